@@ -1,0 +1,139 @@
+#include "firmware/ByteFile.h"
+
+#include <utility>
+
+#include "firmware/Disk.h"
+#include "firmware/IoFailure.h"
+
+namespace flashwright {
+
+ByteFile ByteFile::OpenForReading(const std::string& path) {
+  const int fd = CurrentDisk().OpenForReading(path);
+  if (fd < 0) throw IoFailure(SystemErrorCode(-fd, path));
+  return ByteFile(path, fd);
+}
+
+std::optional<ByteFile> ByteFile::TryOpenForReading(const std::string& path) {
+  const int fd = CurrentDisk().OpenForReading(path);
+  if (fd < 0) return std::nullopt;
+  return ByteFile(path, fd);
+}
+
+ByteFile ByteFile::CreateForWriting(const std::string& path) {
+  const int fd = CurrentDisk().CreateForWriting(path);
+  if (fd < 0) throw IoFailure(SystemErrorCode(-fd, path));
+  return ByteFile(path, fd);
+}
+
+ByteFile::ByteFile(ByteFile&& other) noexcept : path_(std::move(other.path_)), fd_(std::exchange(other.fd_, -1)) {}
+
+ByteFile& ByteFile::operator=(ByteFile&& other) noexcept {
+  if (this != &other) {
+    TryClose();
+    path_ = std::move(other.path_);
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+ByteFile::~ByteFile() { TryClose(); }
+
+std::int32_t ByteFile::CodeOf(std::int64_t result) const {
+  return result == 0 ? ShortWriteCode : SystemErrorCode(static_cast<int>(-result), path_);
+}
+
+void ByteFile::Fail(std::int64_t negativeErrno) const {
+  throw IoFailure(SystemErrorCode(static_cast<int>(-negativeErrno), path_));
+}
+
+void ByteFile::ReadByte(std::uint8_t& byte) {
+  std::uint8_t cell = 0;
+  const auto n = CurrentDisk().Read(fd_, &cell, 1);
+  if (n < 0) Fail(n);
+  if (n == 0) throw IoFailure(EndOfFileCode);
+  byte = cell;
+}
+
+bool ByteFile::TryReadByte(std::uint8_t& byte) {
+  std::uint8_t cell = 0;
+  if (CurrentDisk().Read(fd_, &cell, 1) != 1) return false;
+  byte = cell;
+  return true;
+}
+
+void ByteFile::WriteByte(std::uint8_t byte) {
+  const auto n = CurrentDisk().Write(fd_, &byte, 1);
+  if (n != 1) throw IoFailure(CodeOf(n));
+}
+
+void ByteFile::WriteBytes(std::span<const std::uint8_t> bytes) {
+  std::int32_t lastFailure = 0;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const auto n = CurrentDisk().Write(fd_, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else {
+      // The write of this byte failed; the offset stays, and the next byte is tried there.
+      lastFailure = CodeOf(n);
+      ++done;
+    }
+  }
+  if (lastFailure != 0) throw IoFailure(lastFailure);
+}
+
+std::int64_t ByteFile::Size() {
+  const auto size = CurrentDisk().Size(fd_);
+  if (size < 0) Fail(size);
+  return size;
+}
+
+void ByteFile::Close() {
+  const int fd = std::exchange(fd_, -1);
+  if (fd < 0) return;
+  const int result = CurrentDisk().Close(fd);
+  if (result < 0) Fail(result);
+}
+
+void ByteFile::TryClose() noexcept {
+  const int fd = std::exchange(fd_, -1);
+  if (fd >= 0) CurrentDisk().Close(fd);
+}
+
+ByteFile::ReadRun ByteFile::ReadUpTo(std::span<std::uint8_t> into) {
+  ReadRun run;
+  while (run.count < into.size()) {
+    const auto n = CurrentDisk().Read(fd_, into.data() + run.count, into.size() - run.count);
+    if (n <= 0) {
+      run.failure = n == 0 ? EndOfFileCode : SystemErrorCode(static_cast<int>(-n), path_);
+      break;
+    }
+    run.count += static_cast<std::size_t>(n);
+  }
+  return run;
+}
+
+void ByteFile::TryReadEach(std::span<std::uint8_t> into) noexcept {
+  std::size_t position = 0;
+  while (position < into.size()) {
+    const auto n = CurrentDisk().Read(fd_, into.data() + position, into.size() - position);
+    if (n > 0) {
+      position += static_cast<std::size_t>(n);
+    } else if (n == 0) {
+      return;  // at the end of the file every later read yields nothing as well
+    } else {
+      ++position;  // this byte keeps its value; the next one is read from the same offset
+    }
+  }
+}
+
+void ByteFile::WriteAll(std::span<const std::uint8_t> bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const auto n = CurrentDisk().Write(fd_, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) throw IoFailure(CodeOf(n));
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+}  // namespace flashwright

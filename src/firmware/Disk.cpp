@@ -1,0 +1,75 @@
+#include "firmware/Disk.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace flashwright {
+namespace {
+
+// A call interrupted by a signal has done nothing yet and is made again.
+template <typename Call>
+auto Retry(Call call) {
+  auto result = call();
+  while (result < 0 && errno == EINTR) result = call();
+  return result;
+}
+
+class PosixDisk final : public DiskInterface {
+ public:
+  int OpenForReading(const std::string& path) override {
+    const int fd = Retry([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); });
+    if (fd < 0) return -errno;
+    // Windows refuses to open a folder as a file; Linux would open it and fail at the first read.
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+      ::close(fd);
+      return -EISDIR;
+    }
+    return fd;
+  }
+
+  int CreateForWriting(const std::string& path) override {
+    const int fd = Retry([&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); });
+    return fd < 0 ? -errno : fd;
+  }
+
+  std::int64_t Read(int fd, std::uint8_t* into, std::size_t count) override {
+    const auto n = Retry([&] { return ::read(fd, into, count); });
+    return n < 0 ? -errno : n;
+  }
+
+  std::int64_t Write(int fd, const std::uint8_t* from, std::size_t count) override {
+    const auto n = Retry([&] { return ::write(fd, from, count); });
+    return n < 0 ? -errno : n;
+  }
+
+  std::int64_t Size(int fd) override {
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 ? static_cast<std::int64_t>(info.st_size) : -errno;
+  }
+
+  int Close(int fd) override {
+    // Linux releases the descriptor even when close reports an error, so it is never retried.
+    return ::close(fd) == 0 ? 0 : -errno;
+  }
+};
+
+DiskInterface* current = nullptr;
+
+}  // namespace
+
+DiskInterface& SystemDisk() {
+  static PosixDisk disk;
+  return disk;
+}
+
+DiskInterface& CurrentDisk() { return current ? *current : SystemDisk(); }
+
+ScopedDisk::ScopedDisk(DiskInterface& disk) : previous_(current) { current = &disk; }
+
+ScopedDisk::~ScopedDisk() { current = previous_; }
+
+}  // namespace flashwright

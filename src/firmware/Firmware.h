@@ -1,0 +1,8 @@
+#pragma once
+// Everything the firmware core offers, in one include.
+#include "firmware/ByteFile.h"
+#include "firmware/Disk.h"
+#include "firmware/IoFailure.h"
+#include "firmware/Layout.h"
+#include "firmware/Operations.h"
+#include "unitbios/unitbios.h"

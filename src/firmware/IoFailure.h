@@ -1,0 +1,39 @@
+#pragma once
+// The error of a failed checked file step, its French messages and the text of the error box.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace flashwright {
+
+/// A checked read that found the end of the file.
+inline constexpr std::int32_t EndOfFileCode = 100;
+/// A write that the system accepted but that wrote fewer bytes than asked.
+inline constexpr std::int32_t ShortWriteCode = 101;
+
+/// Raised by a failed checked file step; what() is the same text as message().
+class IoFailure : public std::runtime_error {
+ public:
+  /// The message is looked up from the code.
+  explicit IoFailure(std::int32_t code);
+  std::int32_t code() const noexcept { return code_; }
+  const std::string& message() const noexcept { return message_; }
+
+ private:
+  std::int32_t code_;
+  std::string message_;
+};
+
+/// The message for a code, e.g. 2 -> "Fichier introuvable", 32 -> "Erreur E/S 32".
+std::string IoFailureMessage(std::int32_t code);
+
+/// The error box text: a "." is appended when the message is not empty and its last
+/// character's code is greater than that of ".".
+std::string ErrorBoxText(std::string_view message);
+
+/// The Windows system error code that stands for errno `error` from a call on `path`.
+/// ENOENT is told apart by looking at the path's folder: 2 when it exists, 3 when not.
+std::int32_t SystemErrorCode(int error, const std::string& path);
+
+}  // namespace flashwright

@@ -1,0 +1,42 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "firmware/Operations.h"
+
+namespace flashwright {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The path that creating `path` would write to: absolute, with a dangling link at its
+// end followed (creating through it creates its target) and the existing folders' links
+// resolved.
+fs::path WherePathLeads(const std::string& text) {
+  std::error_code error;
+  fs::path path = fs::absolute(text, error);
+  if (error) return fs::path(text).lexically_normal();
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
+    const fs::path target = fs::read_symlink(path, error);
+    if (error) break;
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  const fs::path resolved = fs::weakly_canonical(path, error);
+  return error ? path.lexically_normal() : resolved;
+}
+
+}  // namespace
+
+bool SameFile(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  struct stat infoA {}, infoB {};
+  const bool aExists = ::stat(a.c_str(), &infoA) == 0;
+  const bool bExists = ::stat(b.c_str(), &infoB) == 0;
+  if (aExists && bExists) return infoA.st_dev == infoB.st_dev && infoA.st_ino == infoB.st_ino;
+  if (aExists != bExists) return false;
+  return WherePathLeads(a) == WherePathLeads(b);
+}
+
+}  // namespace flashwright

@@ -1,0 +1,69 @@
+// The built-in bios set: each image is its data file, and the data files have the
+// traits by which the right images are told apart.
+#include <cstdlib>
+#include <stdexcept>
+
+#include "support/TestSupport.h"
+
+namespace flashwright::test {
+namespace {
+
+constexpr BiosChoice kBuiltIn[] = {BiosChoice::Stock157, BiosChoice::Monitor04, BiosChoice::EuropeanFirst,
+                                   BiosChoice::EuropeanBlu};
+constexpr const char* kFiles[] = {"stock157.bin", "monitor04.bin", "european_first.bin", "european_blu.bin"};
+
+Bytes ImageOf(BiosChoice choice) {
+  const auto image = BiosImage(choice);
+  return Bytes(image.begin(), image.end());
+}
+
+std::uint32_t Vector(const Bytes& image, int index) {
+  std::uint32_t word = 0;
+  for (int i = 3; i >= 0; --i) word = word << 8 | image[static_cast<std::size_t>(index * 4 + i)];
+  return word;
+}
+
+double Agreement(const Bytes& a, const Bytes& b) {
+  std::size_t same = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) same += a[i] == b[i];
+  return static_cast<double>(same) / static_cast<double>(a.size());
+}
+
+TEST(BiosTest, EachBuiltInImageIsItsDataFileByteForByte) {
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(kFiles[i]);
+    EXPECT_EQ(ImageOf(kBuiltIn[i]), ReadFileAt(std::string(FLASHWRIGHT_BIOS_DIR) + "/" + kFiles[i]));
+  }
+  EXPECT_THROW(BiosImage(BiosChoice::CustomFile), std::invalid_argument);
+}
+
+TEST(BiosTest, ImagesHaveTheTraitsOfTheRealSet) {
+  const Bytes stock = ImageOf(BiosChoice::Stock157), monitor = ImageOf(BiosChoice::Monitor04),
+              first = ImageOf(BiosChoice::EuropeanFirst), blu = ImageOf(BiosChoice::EuropeanBlu);
+  for (int v = 0; v < 8; ++v) {
+    SCOPED_TRACE(v);
+    for (const Bytes* image : {&stock, &monitor, &first, &blu})
+      EXPECT_EQ(Vector(*image, v) >> 24, 0xEAu) << "an ARM branch";
+    EXPECT_EQ(Vector(first, v), Vector(stock, v));
+    EXPECT_EQ(Vector(blu, v), Vector(stock, v));
+    const bool monitored = v == 1 || v == 3 || v == 4;  // undefined instruction, prefetch and data abort
+    EXPECT_EQ(Vector(monitor, v) != Vector(stock, v), monitored);
+  }
+  EXPECT_GT(Agreement(stock, monitor), 0.9);
+  EXPECT_GT(Agreement(first, blu), 0.9);
+  EXPECT_LT(Agreement(first, stock), 0.5);
+  EXPECT_LT(Agreement(blu, stock), 0.5);
+}
+
+TEST(BiosTest, StandInsAreWhatTheGeneratorMakes) {
+  if (!BuiltinBiosAreStandIns()) GTEST_SKIP() << "built with real bios images";
+  const std::string folder = ::testing::TempDir() + "standins";
+  ASSERT_EQ(std::system(("mkdir -p '" + folder + "' && '" MAKE_STANDIN_BIOS "' '" + folder + "'").c_str()), 0);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(kFiles[i]);
+    EXPECT_EQ(ReadFileAt(folder + "/" + kFiles[i]), ReadFileAt(std::string(FLASHWRIGHT_STANDIN_BIOS_DIR) + "/" + kFiles[i]));
+  }
+}
+
+}  // namespace
+}  // namespace flashwright::test

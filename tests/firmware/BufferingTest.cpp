@@ -1,0 +1,170 @@
+// The operations read and write in large steps. Under a failure of any one step they
+// must leave every file exactly as the plain one-step-per-byte way leaves it, and raise
+// the same code; this runs both ways under the same fault and compares.
+#include <cerrno>
+#include <filesystem>
+
+#include "support/FaultDisk.h"
+#include "support/Reference.h"
+#include "support/TestSupport.h"
+
+namespace flashwright::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Ending {
+  OperationOutcome outcome;
+  std::int32_t code = 0;
+  int asked = 0;
+  friend bool operator==(const Ending&, const Ending&) = default;
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) {
+  *out << "code " << ending.code << ", asked " << ending.asked;
+  if (ending.outcome) *out << ", box \"" << ending.outcome->text << "\"";
+}
+
+class BufferingTest : public TempDirTest {
+ protected:
+  /// Runs the buffered and the plain operation in two folders holding the same inputs.
+  template <typename Run>
+  void Compare(const std::vector<std::pair<std::string, Bytes>>& inputs, const Fault& fault, Run run) {
+    const std::vector<std::string> sides = {"buffered", "plain"};
+    std::vector<Ending> endings;
+    std::vector<std::vector<std::pair<std::string, Bytes>>> contents;
+    for (const auto& side : sides) {
+      fs::create_directory(dir_ / side);
+      for (const auto& [name, bytes] : inputs) Write(side + "/" + name, bytes);
+      FaultDisk disk(fault);
+      ScopedDisk scoped(disk);
+      Ending ending;
+      ScriptedAnswers answers{{Path(side + "/1.gxb"), Path(side + "/2.gxb"), Path(side + "/3.gxb")}};
+      try {
+        ending.outcome = run(side == "plain", Path(side) + "/", answers.callback());
+      } catch (const IoFailure& failure) {
+        ending.code = failure.code();
+      }
+      ending.asked = answers.asked;
+      endings.push_back(ending);
+      std::vector<std::pair<std::string, Bytes>> files;
+      for (const auto& entry : fs::directory_iterator(dir_ / side))
+        files.emplace_back(entry.path().filename().string(), *ReadFileAt(entry.path()));
+      std::sort(files.begin(), files.end());
+      contents.push_back(files);
+    }
+    EXPECT_EQ(endings[0], endings[1]);
+    ASSERT_EQ(contents[0].size(), contents[1].size());
+    for (std::size_t i = 0; i < contents[0].size(); ++i) {
+      EXPECT_EQ(contents[0][i].first, contents[1][i].first);
+      EXPECT_TRUE(contents[0][i].second == contents[1][i].second)
+          << contents[0][i].first << ": " << contents[0][i].second.size() << " bytes buffered, "
+          << contents[1][i].second.size() << " plain";
+    }
+    fs::remove_all(dir_ / sides[0]);
+    fs::remove_all(dir_ / sides[1]);
+  }
+};
+
+struct FaultRow {
+  const char* name;
+  Fault fault;
+};
+
+TEST_F(BufferingTest, SplitLeavesWhatTheByteByByteSplitLeaves) {
+  const Bytes image = Image(Pattern(32768, 2), Pattern(MaxPayloadSize - 100, 3));
+  const FaultRow rows[] = {
+      {"no fault", {Step::Open, "other", 0, EIO}},
+      {"open image", {Step::Open, "image.bin", 0, EACCES}},
+      {"create bios", {Step::Create, "bios.bin", 0, ENOSPC}},
+      {"create gxb", {Step::Create, "fw.gxb", 0, EMFILE}},
+      {"size", {Step::Size, "image.bin", 0, EIO}},
+      {"read first byte", {Step::Read, "image.bin", 0, EIO}},
+      {"read in the bios area", {Step::Read, "image.bin", 1234, EIO}},
+      {"read last bios byte", {Step::Read, "image.bin", 32767, EIO, true}},
+      {"read header", {Step::Read, "image.bin", 32769, EIO}},
+      {"read payload", {Step::Read, "image.bin", 100'000, EBUSY, true}},
+      {"read last byte", {Step::Read, "image.bin", 524'287, EIO}},
+      {"write bios", {Step::Write, "bios.bin", 0, ENOSPC}},
+      {"short bios write", {Step::Write, "bios.bin", 20'000, 0}},
+      {"write last bios byte", {Step::Write, "bios.bin", 32767, EFBIG, true}},
+      {"write gxb", {Step::Write, "fw.gxb", 0, ENOSPC}},
+      {"short gxb write", {Step::Write, "fw.gxb", 300'000, 0}},
+      {"close gxb", {Step::Close, "fw.gxb", 0, EIO}},
+      {"close bios", {Step::Close, "bios.bin", 0, EIO}},
+      {"close image", {Step::Close, "image.bin", 0, EIO}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Compare({{"image.bin", image}}, row.fault, [](bool plain, const std::string& in, const ChooseSavePath&) {
+      return (plain ? reference::SplitFirmware : SplitFirmware)(in + "image.bin", in + "bios.bin", in + "fw.gxb");
+    });
+  }
+}
+
+TEST_F(BufferingTest, LinkLeavesWhatTheByteByByteLinkLeaves) {
+  const Bytes gxb = Pattern(200'000, 4);
+  const FaultRow rows[] = {
+      {"no fault", {Step::Open, "other", 0, EIO}},
+      {"open gxb", {Step::Open, "in.gxb", 0, ENOENT}},
+      {"create image", {Step::Create, "1.gxb", 0, EROFS}},
+      {"open custom bios", {Step::Open, "custom.bin", 0, EACCES}},
+      {"size gxb", {Step::Size, "in.gxb", 0, EIO}},
+      {"size custom bios", {Step::Size, "custom.bin", 0, EIO}},
+      {"read custom bios", {Step::Read, "custom.bin", 0, EIO}},
+      {"read custom bios late", {Step::Read, "custom.bin", 32767, EIO, true}},
+      {"write bios", {Step::Write, "1.gxb", 100, ENOSPC}},
+      {"short write at the header", {Step::Write, "1.gxb", 32768, 0}},
+      {"first length byte fails once", {Step::Write, "1.gxb", 32768, EIO}},
+      {"second length byte fails once", {Step::Write, "1.gxb", 32769, EIO}},
+      {"every length byte fails", {Step::Write, "1.gxb", 32768, ENOSPC, true}},
+      {"last length byte fails from then on", {Step::Write, "1.gxb", 32770, ENOSPC, true}},
+      {"zero byte", {Step::Write, "1.gxb", 32771, EIO}},
+      {"payload write", {Step::Write, "1.gxb", 40'000, ENOSPC, true}},
+      {"fill write", {Step::Write, "1.gxb", 500'000, 0}},
+      {"last byte", {Step::Write, "1.gxb", 524'287, EIO}},
+      {"read gxb", {Step::Read, "in.gxb", 0, EIO}},
+      {"read gxb late", {Step::Read, "in.gxb", 150'000, EIO, true}},
+      {"close image", {Step::Close, "1.gxb", 0, EIO}},
+      {"close gxb", {Step::Close, "in.gxb", 0, EIO}},
+      {"close custom bios", {Step::Close, "custom.bin", 0, EIO}},
+  };
+  for (const bool custom : {false, true}) {
+    for (const auto& row : rows) {
+      SCOPED_TRACE(std::string(row.name) + (custom ? " (custom bios)" : " (built-in bios)"));
+      Compare({{"in.gxb", gxb}, {"custom.bin", Pattern(32768, 6)}}, row.fault,
+              [custom](bool plain, const std::string& in, const ChooseSavePath& ask) {
+                const auto bios = custom ? BiosChoice::CustomFile : BiosChoice::EuropeanBlu;
+                const auto customPath = custom ? in + "custom.bin" : std::string();
+                return (plain ? reference::LinkFirmware : LinkFirmware)(bios, customPath, in + "in.gxb", ask);
+              });
+    }
+  }
+}
+
+TEST_F(BufferingTest, ExtractLeavesWhatTheByteByByteExtractLeaves) {
+  const Bytes file = MultiFirmware(600'000, {{100, Block(5000, 1)}, {300'000, Block(0, 2)}, {400'000, Block(40'000, 3)}});
+  const FaultRow rows[] = {
+      {"no fault", {Step::Open, "other", 0, EIO}},
+      {"open source", {Step::Open, "multi.bin", 0, EIO}},
+      // A failed tolerant read leaves its byte zero and the next one reads the same offset.
+      {"one read fails early", {Step::Read, "multi.bin", 50, EIO}},
+      {"one read fails in a block", {Step::Read, "multi.bin", 400'010, EIO}},
+      {"reads fail from the middle on", {Step::Read, "multi.bin", 350'000, EIO, true}},
+      {"create second block", {Step::Create, "2.gxb", 0, ENOSPC}},
+      {"write first block", {Step::Write, "1.gxb", 4000, ENOSPC}},
+      {"short write", {Step::Write, "3.gxb", 39'999, 0}},
+      {"close first block", {Step::Close, "1.gxb", 0, EIO}},
+      {"close source", {Step::Close, "multi.bin", 0, EIO}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Compare({{"multi.bin", file}}, row.fault, [](bool plain, const std::string& in, const ChooseSavePath& ask) {
+      (plain ? reference::ExtractFirmwares : ExtractFirmwares)(in + "multi.bin", ask);
+      return OperationOutcome();
+    });
+  }
+}
+
+}  // namespace
+}  // namespace flashwright::test

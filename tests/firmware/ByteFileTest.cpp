@@ -1,0 +1,252 @@
+// The file layer: codes and their messages, the error box rule, errno mapping, and each
+// checked and tolerant step against real files.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <type_traits>
+
+#include "support/FaultDisk.h"
+#include "support/TestSupport.h"
+
+namespace flashwright::test {
+namespace {
+
+static_assert(!std::is_copy_constructible_v<ByteFile> && std::is_nothrow_move_constructible_v<ByteFile>);
+
+TEST(IoFailureMessages, EachCodeHasItsFrenchText) {
+  const struct {
+    std::int32_t code;
+    const char* message;
+  } rows[] = {
+      {2, "Fichier introuvable"},
+      {3, "Nom de fichier incorrect"},
+      {4, "Trop de fichiers ouverts"},
+      {5, "Accès au fichier refusé"},
+      {100, "Lecture au-delà de la fin de fichier"},
+      {101, "Disque plein"},
+      {106, "Saisie numérique incorrecte"},
+      {32, "Erreur E/S 32"},
+      {123, "Erreur E/S 123"},
+      {112, "Erreur E/S 112"},
+      {-7, "Erreur E/S -7"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.code);
+    EXPECT_EQ(IoFailureMessage(row.code), row.message);
+    const IoFailure failure(row.code);
+    EXPECT_EQ(failure.code(), row.code);
+    EXPECT_EQ(failure.message(), row.message);
+    EXPECT_STREQ(failure.what(), row.message);
+  }
+}
+
+TEST(ErrorBoxText, AppendsAFullStopAfterCharactersAboveIt) {
+  const struct {
+    const char* message;
+    const char* shown;
+  } rows[] = {
+      {"Fichier introuvable", "Fichier introuvable."}, {"Erreur E/S 32", "Erreur E/S 32."},
+      {"Ends in colon:", "Ends in colon:."},           {"Why?", "Why?."},
+      {"Accès au fichier refusé", "Accès au fichier refusé."},
+      {"Already.", "Already."},                        {"Bang!", "Bang!"},
+      {"(paren)", "(paren)"},                          {"comma,", "comma,"},
+      {"space ", "space "},                            {"dash-", "dash-"},
+      {"", ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.message);
+    EXPECT_EQ(ErrorBoxText(row.message), row.shown);
+  }
+}
+
+class ByteFileTest : public TempDirTest {};
+
+TEST_F(ByteFileTest, ErrnoMapsOntoWindowsCodesByMeaning) {
+  const std::string inExistingFolder = Path("missing.bin");
+  const std::string inMissingFolder = Path("nowhere/missing.bin");
+  const struct {
+    int error;
+    const std::string& path;
+    std::int32_t code;
+  } rows[] = {
+      {ENOENT, inExistingFolder, 2}, {ENOENT, inMissingFolder, 3}, {ENOTDIR, inExistingFolder, 3},
+      {EMFILE, inExistingFolder, 4}, {ENFILE, inExistingFolder, 4}, {EACCES, inExistingFolder, 5},
+      {EPERM, inExistingFolder, 5},  {EROFS, inExistingFolder, 5},  {EISDIR, inExistingFolder, 5},
+      {EBADF, inExistingFolder, 6},  {EINVAL, inExistingFolder, 87}, {ENOSPC, inExistingFolder, 112},
+      {EDQUOT, inExistingFolder, 112}, {ENAMETOOLONG, inExistingFolder, 206}, {EFBIG, inExistingFolder, 223},
+      {EBUSY, inExistingFolder, 32}, {ETXTBSY, inExistingFolder, 32}, {EIO, inExistingFolder, 1117},
+      {ELOOP, inExistingFolder, 1921}, {EXDEV, inExistingFolder, EXDEV}, {ENXIO, inExistingFolder, ENXIO},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.error);
+    EXPECT_EQ(SystemErrorCode(row.error, row.path), row.code);
+  }
+  EXPECT_EQ(SystemErrorCode(ENOENT, "relative-missing.bin"), 2) << "a bare name lives in the working folder";
+}
+
+TEST_F(ByteFileTest, OpeningFailsWithTheCodeOfTheCause) {
+  Write("file", {1, 2, 3});
+  std::filesystem::create_directory(dir_ / "folder");
+  std::filesystem::create_symlink("loop", dir_ / "loop");
+  const std::string longName(300, 'n');
+  const struct {
+    const char* name;
+    std::string path;
+    std::int32_t code;
+  } rows[] = {
+      {"missing file", Path("missing"), 2},
+      {"missing folder", Path("nowhere/missing"), 3},
+      {"file as a folder", Path("file/inside"), 3},
+      {"a folder", Path("folder"), 5},
+      {"name too long", Path(longName), 206},
+      {"link loop", Path("loop"), 1921},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(FailureCode([&] { ByteFile::OpenForReading(row.path); }), row.code);
+    EXPECT_FALSE(ByteFile::TryOpenForReading(row.path).has_value());
+    if (row.code != 2) {
+      EXPECT_EQ(FailureCode([&] { ByteFile::CreateForWriting(row.path); }), row.code);
+    }
+  }
+}
+
+TEST_F(ByteFileTest, PathsPastWindowsLimitsAreHandedToTheSystem) {
+  std::filesystem::path deep = dir_;
+  while (deep.string().size() < 300) deep /= std::string(60, 'd');
+  std::filesystem::create_directories(deep);
+  const std::string path = (deep / "file.bin").string();
+  ASSERT_GT(path.size(), 259u);
+  ByteFile out = ByteFile::CreateForWriting(path);
+  out.WriteByte(7);
+  out.Close();
+  EXPECT_EQ(ReadFileAt(path), Bytes{7});
+}
+
+TEST_F(ByteFileTest, ReadOnlyFileOpensAndReadsEveryByte) {
+  const auto path = Write("ro.bin", {9, 8, 7});
+  ::chmod(path.c_str(), 0444);
+  ByteFile file = ByteFile::OpenForReading(path);
+  std::uint8_t byte = 0;
+  Bytes seen;
+  for (int i = 0; i < 3; ++i) {
+    file.ReadByte(byte);
+    seen.push_back(byte);
+  }
+  EXPECT_EQ(seen, (Bytes{9, 8, 7}));
+  const int code = FailureCode([&] { file.ReadByte(byte); });
+  EXPECT_EQ(code, 100);
+  EXPECT_EQ(ErrorBoxText(IoFailureMessage(code)), "Lecture au-delà de la fin de fichier.");
+  file.Close();
+}
+
+TEST_F(ByteFileTest, CreatingTruncatesAtOnce) {
+  const auto path = Write("old.bin", Pattern(1000));
+  ByteFile file = ByteFile::CreateForWriting(path);
+  EXPECT_EQ(std::filesystem::file_size(path), 0u);
+  EXPECT_EQ(file.Size(), 0);
+}
+
+TEST_F(ByteFileTest, TolerantReadsPastTheEndKeepTheByteAndLeaveNoTrace) {
+  const auto path = Write("three.bin", {1, 2, 3});
+  auto file = ByteFile::TryOpenForReading(path);
+  ASSERT_TRUE(file);
+  Bytes got(4, 0);
+  for (auto& byte : got) file->TryReadByte(byte);
+  EXPECT_EQ(got, (Bytes{1, 2, 3, 0}));
+  std::uint8_t kept = 42;
+  EXPECT_FALSE(file->TryReadByte(kept));
+  EXPECT_EQ(kept, 42);
+  file->TryClose();
+
+  // The next checked steps, here and on another file, succeed.
+  ByteFile other = ByteFile::OpenForReading(path);
+  std::uint8_t byte = 0;
+  other.ReadByte(byte);
+  EXPECT_EQ(byte, 1);
+  other.Close();
+}
+
+TEST_F(ByteFileTest, SizeDoesNotMoveTheOffset) {
+  EXPECT_EQ(ByteFile::OpenForReading(Write("empty", {})).Size(), 0);
+  ByteFile image = ByteFile::OpenForReading(Write("image", Pattern(FirmwareImageSize)));
+  std::uint8_t first = 0, second = 0;
+  image.ReadByte(first);
+  EXPECT_EQ(image.Size(), FirmwareImageSize);
+  image.ReadByte(second);
+  EXPECT_EQ(second, Pattern(2)[1]);
+}
+
+TEST_F(ByteFileTest, WriteBytesAttemptsEveryByteAndRaisesTheLastFailure) {
+  const struct {
+    const char* name;
+    Fault fault;
+    Bytes left;
+    std::int32_t code;
+  } rows[] = {
+      // The failed first write leaves the offset, so the next two land at 0 and 1.
+      {"first write fails once", {Step::Write, "out", 0, EIO}, {0xB, 0xC}, 1117},
+      {"second write reports nothing written", {Step::Write, "out", 1, 0}, {0xA, 0xC}, 101},
+      {"every write fails", {Step::Write, "out", 0, ENOSPC, true}, {}, 112},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    FaultDisk disk(row.fault);
+    ScopedDisk scoped(disk);
+    ByteFile out = ByteFile::CreateForWriting(Path("out"));
+    const Bytes bytes = {0xA, 0xB, 0xC};
+    EXPECT_EQ(FailureCode([&] { out.WriteBytes(bytes); }), row.code);
+    out.TryClose();
+    EXPECT_EQ(Read("out"), row.left);
+  }
+}
+
+TEST_F(ByteFileTest, FailedCloseRaisesAndStillCloses) {
+  FaultDisk disk({Step::Close, "f", 0, EIO});
+  ScopedDisk scoped(disk);
+  ByteFile file = ByteFile::CreateForWriting(Path("f"));
+  file.WriteByte(1);
+  EXPECT_EQ(FailureCode([&] { file.Close(); }), 1117);
+  EXPECT_EQ(FailureCode([&] { file.Close(); }), 0);
+  EXPECT_EQ(Read("f"), Bytes{1});
+}
+
+TEST_F(ByteFileTest, FullDiskRaisesTheSystemsCode) {
+  ByteFile full = ByteFile::CreateForWriting("/dev/full");
+  EXPECT_EQ(FailureCode([&] { full.WriteByte(1); }), 112);
+  EXPECT_EQ(FailureCode([&] { full.WriteAll(Pattern(100)); }), 112);
+}
+
+TEST_F(ByteFileTest, PermissionDeniedIsCode5ForAnUnprivilegedUser) {
+  std::filesystem::permissions(dir_, std::filesystem::perms::all);
+  const auto secret = Write("secret.bin", {1});
+  ::chmod(secret.c_str(), 0000);
+  std::filesystem::create_directory(dir_ / "locked");
+  std::filesystem::permissions(dir_ / "locked", std::filesystem::perms::owner_all);
+  const int status = RunInChild([&] {
+    if (!DropPrivileges()) return 90;
+    const int read = FailureCode([&] { ByteFile::OpenForReading(secret); });
+    const int create = FailureCode([&] { ByteFile::CreateForWriting(Path("locked/new.bin")); });
+    return read == 5 && create == 5 ? 0 : 91;
+  });
+  EXPECT_EQ(status, 0);
+}
+
+TEST_F(ByteFileTest, TooManyOpenFilesIsCode4) {
+  const auto path = Write("f", {1});
+  const int status = RunInChild([&] {
+    const int lowestFree = ::dup(0);
+    ::close(lowestFree);
+    const rlimit limit{static_cast<rlim_t>(lowestFree), static_cast<rlim_t>(lowestFree)};
+    if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) return 90;
+    return FailureCode([&] { ByteFile::OpenForReading(path); });
+  });
+  EXPECT_EQ(status, 4);
+}
+
+}  // namespace
+}  // namespace flashwright::test

@@ -1,0 +1,140 @@
+// Counting firmware markers in the first 512 KiB of a file and writing out their blocks.
+#include <filesystem>
+
+#include "support/TestSupport.h"
+
+namespace flashwright::test {
+namespace {
+
+constexpr std::size_t kWindow = 524'288;
+
+Bytes Repeat(const Bytes& unit, std::size_t size) {
+  Bytes bytes(size);
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = unit[i % unit.size()];
+  return bytes;
+}
+
+Bytes Slice(const Bytes& bytes, std::size_t from, std::size_t count) {
+  Bytes slice(count, 0);
+  for (std::size_t i = 0; i < count && from + i < bytes.size(); ++i) slice[i] = bytes[from + i];
+  return slice;
+}
+
+class ExtractorTest : public TempDirTest {};
+
+TEST_F(ExtractorTest, CountsEveryMarkerInsideTheWindow) {
+  Bytes endsWithMarker(kWindow, 0);
+  Bytes acrossTheEdge(kWindow + 100, 0);
+  Bytes pastTheWindow(kWindow + 100, 0);
+  for (std::size_t i : {kWindow - 6}) endsWithMarker[i] = 0x45, endsWithMarker[i + 1] = 0x44,
+                                      endsWithMarker[i + 4] = 0x45, endsWithMarker[i + 5] = 0x44;
+  for (std::size_t i : {kWindow - 5}) acrossTheEdge[i] = 0x45, acrossTheEdge[i + 1] = 0x44,
+                                     acrossTheEdge[i + 4] = 0x45, acrossTheEdge[i + 5] = 0x44;
+  for (std::size_t i : {kWindow + 10}) pastTheWindow[i] = 0x45, pastTheWindow[i + 1] = 0x44,
+                                      pastTheWindow[i + 4] = 0x45, pastTheWindow[i + 5] = 0x44;
+  const struct {
+    const char* name;
+    Bytes file;
+    std::uint32_t count;
+  } rows[] = {
+      {"empty file", {}, 0},
+      {"one marker", {0x45, 0x44, 0, 0, 0x45, 0x44}, 1},
+      {"half a marker at the end of a short file", {0x45, 0x44, 0x45, 0x44}, 0},
+      {"overlapping markers", {0x45, 0x44, 0x45, 0x44, 0x45, 0x44, 0x45, 0x44}, 2},
+      {"three pairs hold one marker", {0x45, 0x44, 0x45, 0x44, 0x45, 0x44}, 1},
+      {"the largest count", Repeat({0x45, 0x44}, kWindow), 262'142},
+      {"marker in the last six bytes", endsWithMarker, 1},
+      {"marker across the window's edge", acrossTheEdge, 0},
+      {"marker past the window", pastTheWindow, 0},
+      {"no marker", Pattern(kWindow), 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto path = Write("multi.bin", row.file);
+    EXPECT_EQ(CountFirmwares(path), row.count);
+    EXPECT_EQ(CountFirmwares(path), row.count) << "counting again";
+  }
+}
+
+TEST_F(ExtractorTest, UnreadablePathsCountNothingAndAskNothing) {
+  std::filesystem::create_directory(dir_ / "folder");
+  for (const std::string& path : {std::string(), Path("missing.bin"), Path("folder"), Path("no/such.bin")}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(CountFirmwares(path), 0u);
+    ScriptedAnswers answers{{Path("out.gxb")}};
+    ExtractFirmwares(path, answers.callback());
+    EXPECT_EQ(answers.asked, 0);
+  }
+  EXPECT_FALSE(Exists("out.gxb"));
+}
+
+TEST_F(ExtractorTest, WritesEachBlockToTheAnsweredPath) {
+  // A marker at 100 with length 16 at file offsets 90..92 gives file offsets 70..85.
+  const Bytes file = MultiFirmware(1000, {{70, Block(16, 1)}, {300, Block(0, 2)}, {600, Block(500, 3)}});
+  const auto source = Write("multi.bin", file);
+  ScriptedAnswers answers{{Path("a.gxb"), Path("b.gxb"), Path("c.gxb")}};
+  ExtractFirmwares(source, answers.callback());
+  EXPECT_EQ(answers.asked, 3);
+  EXPECT_EQ(Read("a.gxb"), Slice(file, 70, 16));
+  EXPECT_EQ(Read("b.gxb"), Bytes{}) << "an empty block still gets its file";
+  // The third block runs past the end of the short file: its tail is zero bytes.
+  EXPECT_EQ(Read("c.gxb"), Slice(file, 600, 500));
+  EXPECT_EQ(Read("c.gxb")->size(), 500u);
+  EXPECT_EQ(Read("multi.bin"), file);
+}
+
+TEST_F(ExtractorTest, CancelledAndRepeatedAnswers) {
+  const Bytes file = MultiFirmware(2000, {{100, Block(40, 1)}, {500, Block(50, 2)}, {900, Block(60, 3)}});
+  const auto source = Write("multi.bin", file);
+
+  ScriptedAnswers firstCancelled{{std::nullopt, Path("2.gxb"), Path("3.gxb")}};
+  ExtractFirmwares(source, firstCancelled.callback());
+  EXPECT_EQ(firstCancelled.asked, 3);
+  EXPECT_EQ(Read("2.gxb"), Slice(file, 500, 50));
+  EXPECT_EQ(Read("3.gxb"), Slice(file, 900, 60));
+
+  ScriptedAnswers samePath{{Path("same.gxb"), Path("same.gxb"), std::nullopt}};
+  ExtractFirmwares(source, samePath.callback());
+  EXPECT_EQ(Read("same.gxb"), Slice(file, 500, 50)) << "the later block wins";
+}
+
+TEST_F(ExtractorTest, AFailedCreateEndsTheExtractionAtThatBlock) {
+  const Bytes file = MultiFirmware(2000, {{100, Block(40, 1)}, {500, Block(50, 2)}, {900, Block(60, 3)}});
+  const auto source = Write("multi.bin", file);
+  ScriptedAnswers answers{{Path("1.gxb"), Path("no/2.gxb"), Path("3.gxb")}};
+  EXPECT_EQ(FailureCode([&] { ExtractFirmwares(source, answers.callback()); }), 3);
+  EXPECT_EQ(answers.asked, 2);
+  EXPECT_EQ(Read("1.gxb"), Slice(file, 100, 40));
+  EXPECT_FALSE(Exists("3.gxb"));
+
+  ScriptedAnswers full{{"/dev/full"}};
+  EXPECT_EQ(FailureCode([&] { ExtractFirmwares(source, full.callback()); }), 112);
+}
+
+TEST_F(ExtractorTest, BlocksNotWhollyInsideTheWindowAreCountedButNotOffered) {
+  Bytes file(kWindow + 1000, 0);
+  const auto place = [&](std::size_t marker, std::uint32_t length) {
+    file[marker] = 0x45, file[marker + 1] = 0x44, file[marker + 4] = 0x45, file[marker + 5] = 0x44;
+    if (marker >= 10) {
+      file[marker - 10] = static_cast<std::uint8_t>(length);
+      file[marker - 9] = static_cast<std::uint8_t>(length >> 8);
+      file[marker - 8] = static_cast<std::uint8_t>(length >> 16);
+    }
+  };
+  place(5, 0);                            // even its length lies before the window
+  place(12, 3);                           // its block would start before the file
+  place(30, 36);                          // starts at 0: fine
+  place(200'000, 0xFFFFFF);               // runs far past the window
+  place(kWindow - 100, 130);              // ends exactly at the window's end: fine
+  place(kWindow - 200, 231);              // ends one byte past it
+  const auto source = Write("multi.bin", file);
+  EXPECT_EQ(CountFirmwares(source), 6u);
+  ScriptedAnswers answers{{Path("first.gxb"), Path("last.gxb"), Path("extra.gxb")}};
+  ExtractFirmwares(source, answers.callback());
+  EXPECT_EQ(answers.asked, 2);
+  EXPECT_EQ(Read("first.gxb"), Slice(file, 0, 36));
+  EXPECT_EQ(Read("last.gxb"), Slice(file, kWindow - 130, 130));
+}
+
+}  // namespace
+}  // namespace flashwright::test

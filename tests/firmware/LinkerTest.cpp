@@ -1,0 +1,175 @@
+// Building an image from a bios and a gxb file: layout, silent refusals, size refusals,
+// failures, and the round trip through the splitter.
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "support/TestSupport.h"
+
+namespace flashwright::test {
+namespace {
+
+const OutcomeBox kDone{"Done", "!"};
+const OutcomeBox kRefused{"Bad gxb or bios file", "Warning"};
+
+Bytes BuiltIn(BiosChoice choice) {
+  const auto image = BiosImage(choice);
+  return Bytes(image.begin(), image.end());
+}
+
+class LinkerTest : public TempDirTest {
+ protected:
+  OperationOutcome Link(BiosChoice bios, const std::string& custom, const std::string& gxb) {
+    answers_ = ScriptedAnswers{{Path("out.bin")}};
+    return LinkFirmware(bios, custom, gxb, answers_.callback());
+  }
+  ScriptedAnswers answers_;
+};
+
+TEST_F(LinkerTest, LaysOutBiosHeaderPayloadAndZeroFill) {
+  const struct {
+    const char* name;
+    std::size_t size;
+    std::array<std::uint8_t, 4> header;
+  } rows[] = {
+      {"ten bytes", 10, {0x0A, 0, 0, 0}},
+      {"empty", 0, {0, 0, 0, 0}},
+      {"one byte", 1, {1, 0, 0, 0}},
+      {"three bytes of length", 70'000, {0x70, 0x11, 0x01, 0}},
+      {"largest", static_cast<std::size_t>(MaxPayloadSize), {0xFC, 0x7F, 0x07, 0}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Bytes gxb = Pattern(row.size, 9);
+    EXPECT_EQ(Link(BiosChoice::Stock157, "", Write("in.gxb", gxb)), kDone);
+    const auto image = Read("out.bin");
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->size(), 524'288u);
+    EXPECT_EQ(Bytes(image->begin(), image->begin() + 32768), BuiltIn(BiosChoice::Stock157));
+    EXPECT_EQ(Bytes(image->begin() + 32768, image->begin() + 32772), Bytes(row.header.begin(), row.header.end()));
+    EXPECT_EQ(Bytes(image->begin() + 32772, image->begin() + 32772 + row.size), gxb);
+    EXPECT_TRUE(std::all_of(image->begin() + 32772 + row.size, image->end(), [](auto b) { return b == 0; }));
+  }
+}
+
+TEST_F(LinkerTest, EveryBuiltInBiosFillsTheBiosArea) {
+  for (const auto choice :
+       {BiosChoice::Stock157, BiosChoice::Monitor04, BiosChoice::EuropeanFirst, BiosChoice::EuropeanBlu}) {
+    SCOPED_TRACE(static_cast<int>(choice));
+    EXPECT_EQ(Link(choice, "", Write("in.gxb", Pattern(5))), kDone);
+    EXPECT_EQ(*Read("out.bin"), Image(BuiltIn(choice), Pattern(5)));
+  }
+}
+
+TEST_F(LinkerTest, DisagreeingInputsOrACancelledQuestionDoNothing) {
+  const auto gxb = Write("in.gxb", Pattern(5));
+  const auto custom = Write("custom.bin", Pattern(32768));
+  const struct {
+    const char* name;
+    BiosChoice bios;
+    std::string custom, gxb;
+    int asked;
+  } rows[] = {
+      {"no gxb path", BiosChoice::Stock157, "", "", 0},
+      {"no gxb path with a custom bios", BiosChoice::CustomFile, custom, "", 0},
+      {"custom bios chosen but no path", BiosChoice::CustomFile, "", gxb, 0},
+      {"built-in chosen but a custom path given", BiosChoice::Monitor04, custom, gxb, 0},
+      {"a blank custom path is a path", BiosChoice::EuropeanBlu, " ", gxb, 0},
+      {"question cancelled", BiosChoice::Stock157, "", gxb, 1},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ScriptedAnswers cancel{{std::nullopt}};
+    EXPECT_EQ(LinkFirmware(row.bios, row.custom, row.gxb, cancel.callback()), std::nullopt);
+    EXPECT_EQ(cancel.asked, row.asked);
+  }
+  EXPECT_EQ(Snapshot().size(), 2u);
+}
+
+TEST_F(LinkerTest, WrongSizesAreRefusedAndLeaveTheDestinationEmpty) {
+  const struct {
+    const char* name;
+    std::size_t gxb;
+    std::optional<std::size_t> custom;
+  } rows[] = {
+      {"gxb one byte too large", static_cast<std::size_t>(MaxPayloadSize) + 1, std::nullopt},
+      {"empty custom bios", 10, 0},
+      {"custom bios one short", 10, 32767},
+      {"custom bios one long", 10, 32769},
+      {"both wrong", static_cast<std::size_t>(MaxPayloadSize) + 1, 1},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Write("out.bin", Pattern(600'000));
+    const auto gxb = Write("in.gxb", Pattern(row.gxb));
+    const auto custom = row.custom ? Write("custom.bin", Pattern(*row.custom)) : std::string();
+    EXPECT_EQ(Link(row.custom ? BiosChoice::CustomFile : BiosChoice::Stock157, custom, gxb), kRefused);
+    EXPECT_EQ(Read("out.bin"), Bytes{});
+    EXPECT_EQ(Read("in.gxb"), Pattern(row.gxb));
+  }
+}
+
+TEST_F(LinkerTest, SizesPastTwoGibibytesAreRefusedLikeAnyOther) {
+  // Sparse files: their sizes would pass a 32-bit check after wrapping around.
+  const auto huge = [&](const std::string& name, std::uint64_t size) {
+    const auto path = Path(name);
+    WriteFileAt(path, {});
+    std::filesystem::resize_file(path, size);
+    return path;
+  };
+  const auto gxb = huge("huge.gxb", (std::uint64_t{1} << 32) + 10);
+  EXPECT_EQ(Link(BiosChoice::Stock157, "", gxb), kRefused);
+  EXPECT_EQ(Link(BiosChoice::Stock157, "", huge("two.gxb", std::uint64_t{1} << 31)), kRefused);
+  const auto custom = huge("huge.bin", (std::uint64_t{1} << 32) + 32768);
+  EXPECT_EQ(Link(BiosChoice::CustomFile, custom, Write("in.gxb", Pattern(3))), kRefused);
+  EXPECT_EQ(Read("out.bin"), Bytes{});
+}
+
+TEST_F(LinkerTest, CustomBiosOfTheRightSizeIsCopiedWhateverItHolds) {
+  for (const Bytes& bios : {Bytes(32768, 0), Pattern(32768, 77)}) {
+    EXPECT_EQ(Link(BiosChoice::CustomFile, Write("custom.bin", bios), Write("in.gxb", Pattern(7))), kDone);
+    EXPECT_EQ(*Read("out.bin"), Image(bios, Pattern(7)));
+  }
+}
+
+TEST_F(LinkerTest, InputsAreOpenedBeforeSizesAreChecked) {
+  // The custom bios cannot be opened although the gxb is already too large.
+  const auto gxb = Write("in.gxb", Pattern(MaxPayloadSize + 1));
+  EXPECT_EQ(FailureCode([&] { Link(BiosChoice::CustomFile, Path("none.bin"), gxb); }), 2);
+  EXPECT_EQ(Read("out.bin"), Bytes{});
+}
+
+TEST_F(LinkerTest, FailuresBeforeAndAfterTheDestinationIsCreated) {
+  Write("out.bin", {1, 2, 3});
+  EXPECT_EQ(FailureCode([&] { Link(BiosChoice::Stock157, "", Path("none.gxb")); }), 2);
+  EXPECT_EQ(Read("out.bin"), (Bytes{1, 2, 3})) << "a missing gxb leaves the destination alone";
+
+  const auto gxb = Write("in.gxb", Pattern(10));
+  ScriptedAnswers full{{"/dev/full"}};
+  EXPECT_EQ(FailureCode([&] { LinkFirmware(BiosChoice::Stock157, "", gxb, full.callback()); }), 112);
+  ScriptedAnswers noFolder{{Path("no/out.bin")}};
+  EXPECT_EQ(FailureCode([&] { LinkFirmware(BiosChoice::Stock157, "", gxb, noFolder.callback()); }), 3);
+}
+
+TEST_F(LinkerTest, LargerOldDestinationEndsAtExactlyOneImage) {
+  Write("out.bin", Pattern(600'000));
+  EXPECT_EQ(Link(BiosChoice::EuropeanFirst, "", Write("in.gxb", Pattern(3))), kDone);
+  EXPECT_EQ(Read("out.bin")->size(), 524'288u);
+}
+
+TEST_F(LinkerTest, SplittingALinkedImageGivesBackItsParts) {
+  const Bytes gxb = Pattern(1000, 4);
+  const Bytes bios = Pattern(32768, 8);
+  EXPECT_EQ(Link(BiosChoice::CustomFile, Write("custom.bin", bios), Write("in.gxb", gxb)), kDone);
+  EXPECT_EQ(SplitFirmware(Path("out.bin"), Path("bios.bin"), Path("fw.gxb")), kDone);
+  EXPECT_EQ(Read("bios.bin"), bios);
+  EXPECT_EQ(Read("fw.gxb"), gxb);
+
+  // The bios file so cut is a custom bios that reproduces the image's bios area.
+  answers_ = ScriptedAnswers{{Path("again.bin")}};
+  EXPECT_EQ(LinkFirmware(BiosChoice::CustomFile, Path("bios.bin"), Path("fw.gxb"), answers_.callback()), kDone);
+  EXPECT_EQ(Read("again.bin"), Read("out.bin"));
+}
+
+}  // namespace
+}  // namespace flashwright::test

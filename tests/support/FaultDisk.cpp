@@ -1,0 +1,72 @@
+#include "support/FaultDisk.h"
+
+#include <filesystem>
+
+namespace flashwright::test {
+namespace {
+std::string NameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+}  // namespace
+
+bool FaultDisk::Strikes(Step step, const std::string& name) {
+  if (!armed_ || fault_.step != step || name != fault_.file) return false;
+  if (!fault_.persistent) armed_ = false;
+  return true;
+}
+
+int FaultDisk::OpenForReading(const std::string& path) {
+  if (Strikes(Step::Open, NameOf(path))) return -fault_.error;
+  const int fd = SystemDisk().OpenForReading(path);
+  if (fd >= 0) open_[fd] = {NameOf(path), 0};
+  return fd;
+}
+
+int FaultDisk::CreateForWriting(const std::string& path) {
+  if (Strikes(Step::Create, NameOf(path))) return -fault_.error;
+  const int fd = SystemDisk().CreateForWriting(path);
+  if (fd >= 0) open_[fd] = {NameOf(path), 0};
+  return fd;
+}
+
+std::int64_t FaultDisk::Limit(Step step, const Open& file, std::size_t count) {
+  if (!armed_ || fault_.step != step || file.name != fault_.file) return static_cast<std::int64_t>(count);
+  const auto end = file.offset + static_cast<std::int64_t>(count);
+  if (fault_.offset > file.offset) return fault_.offset < end ? fault_.offset - file.offset : end - file.offset;
+  if (fault_.offset < file.offset && !fault_.persistent) return static_cast<std::int64_t>(count);
+  if (!fault_.persistent) armed_ = false;
+  return -fault_.error;
+}
+
+std::int64_t FaultDisk::Read(int fd, std::uint8_t* into, std::size_t count) {
+  Open& file = open_[fd];
+  const auto limit = Limit(Step::Read, file, count);
+  if (limit < 0) return limit;
+  ++transfers_;
+  const auto n = SystemDisk().Read(fd, into, static_cast<std::size_t>(limit));
+  if (n > 0) file.offset += n;
+  return n;
+}
+
+std::int64_t FaultDisk::Write(int fd, const std::uint8_t* from, std::size_t count) {
+  Open& file = open_[fd];
+  const auto limit = Limit(Step::Write, file, count);
+  if (limit < 0) return fault_.error == 0 ? 0 : limit;
+  ++transfers_;
+  const auto n = SystemDisk().Write(fd, from, static_cast<std::size_t>(limit));
+  if (n > 0) file.offset += n;
+  return n;
+}
+
+std::int64_t FaultDisk::Size(int fd) {
+  if (Strikes(Step::Size, open_[fd].name)) return -fault_.error;
+  return SystemDisk().Size(fd);
+}
+
+int FaultDisk::Close(int fd) {
+  const std::string name = open_[fd].name;
+  open_.erase(fd);
+  const int result = SystemDisk().Close(fd);
+  if (Strikes(Step::Close, name)) return -fault_.error;
+  return result;
+}
+
+}  // namespace flashwright::test

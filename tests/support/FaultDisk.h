@@ -1,0 +1,52 @@
+#pragma once
+// A disk over the system's that fails one chosen step of one chosen file, once or from
+// then on, and counts the calls it passes on.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "firmware/Disk.h"
+
+namespace flashwright::test {
+
+enum class Step { Open, Create, Read, Write, Size, Close };
+
+struct Fault {
+  Step step = Step::Read;
+  const char* file = "";     ///< the final name of the path it strikes
+  std::int64_t offset = 0;   ///< for reads and writes: the byte whose step fails
+  int error = 5;             ///< the errno; 0 on a write makes it write nothing and report success
+  bool persistent = false;   ///< keeps failing every later such step at or past the offset
+};
+
+class FaultDisk final : public DiskInterface {
+ public:
+  explicit FaultDisk(Fault fault) : fault_(std::move(fault)) {}
+  FaultDisk() : armed_(false) {}
+
+  int OpenForReading(const std::string& path) override;
+  int CreateForWriting(const std::string& path) override;
+  std::int64_t Read(int fd, std::uint8_t* into, std::size_t count) override;
+  std::int64_t Write(int fd, const std::uint8_t* from, std::size_t count) override;
+  std::int64_t Size(int fd) override;
+  int Close(int fd) override;
+
+  /// How many read and write calls went to the system.
+  int transfers() const { return transfers_; }
+
+ private:
+  struct Open {
+    std::string name;
+    std::int64_t offset = 0;
+  };
+  bool Strikes(Step step, const std::string& name);
+  /// For a transfer of `count` bytes at the file's offset: the count to pass on, or -errno.
+  std::int64_t Limit(Step step, const Open& file, std::size_t count);
+
+  Fault fault_;
+  bool armed_ = true;
+  std::map<int, Open> open_;
+  int transfers_ = 0;
+};
+
+}  // namespace flashwright::test

@@ -1,0 +1,132 @@
+#include "support/TestSupport.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+namespace flashwright::test {
+
+Bytes Pattern(std::size_t count, std::uint8_t seed) {
+  Bytes bytes(count);
+  for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<std::uint8_t>((i * 7 + seed) % 255 + 1);
+  return bytes;
+}
+
+Bytes Image(const Bytes& bios, const Bytes& gxb) {
+  Bytes image(bios);
+  image.push_back(static_cast<std::uint8_t>(gxb.size()));
+  image.push_back(static_cast<std::uint8_t>(gxb.size() >> 8));
+  image.push_back(static_cast<std::uint8_t>(gxb.size() >> 16));
+  image.push_back(0);
+  image.insert(image.end(), gxb.begin(), gxb.end());
+  image.resize(static_cast<std::size_t>(FirmwareImageSize), 0);
+  return image;
+}
+
+Bytes WithZeros(Bytes bytes, std::size_t zeros) {
+  bytes.resize(bytes.size() + zeros, 0);
+  return bytes;
+}
+
+Bytes Block(std::uint32_t length, std::uint8_t seed) {
+  Bytes block = Pattern(std::max<std::size_t>(length, 36), seed);
+  for (auto& b : block)
+    if (b == 0x45) b = 0x46;  // no stray marker inside the filler
+  block[20] = static_cast<std::uint8_t>(length);
+  block[21] = static_cast<std::uint8_t>(length >> 8);
+  block[22] = static_cast<std::uint8_t>(length >> 16);
+  block[30] = 0x45, block[31] = 0x44, block[34] = 0x45, block[35] = 0x44;
+  return block;
+}
+
+Bytes MultiFirmware(std::size_t size, const std::vector<std::pair<std::size_t, Bytes>>& blocks) {
+  Bytes file(size, 0);
+  for (const auto& [offset, block] : blocks)
+    for (std::size_t i = 0; i < block.size() && offset + i < size; ++i) file[offset + i] = block[i];
+  return file;
+}
+
+ChooseSavePath ScriptedAnswers::callback() {
+  return [this]() -> std::optional<std::string> {
+    const auto index = static_cast<std::size_t>(asked++);
+    return index < answers.size() ? answers[index] : std::nullopt;
+  };
+}
+
+void TempDirTest::SetUp() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "flashwright-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  dir_ = pattern;
+}
+
+void TempDirTest::TearDown() {
+  std::error_code ignored;
+  std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+  std::filesystem::remove_all(dir_, ignored);
+}
+
+std::string TempDirTest::Write(const std::string& name, const Bytes& bytes) const {
+  WriteFileAt(Path(name), bytes);
+  return Path(name);
+}
+
+std::optional<Bytes> TempDirTest::Read(const std::string& name) const { return ReadFileAt(Path(name)); }
+
+bool TempDirTest::Exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+
+std::vector<std::pair<std::string, Bytes>> TempDirTest::Snapshot() const {
+  std::vector<std::pair<std::string, Bytes>> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_))
+    if (entry.is_regular_file())
+      files.emplace_back(std::filesystem::relative(entry.path(), dir_).string(), *ReadFileAt(entry.path()));
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::optional<Bytes> ReadFileAt(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFileAt(const std::string& path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  ASSERT_TRUE(out.good()) << path;
+}
+
+int RunInChild(const std::function<int()>& body) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    int status = 111;
+    try {
+      status = body();
+    } catch (...) {
+      status = 112;
+    }
+    ::_exit(status);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool DropPrivileges() {
+  if (::geteuid() != 0) return true;
+  const uid_t nobody = 65534;
+  return ::setresgid(nobody, nobody, nobody) == 0 && ::setresuid(nobody, nobody, nobody) == 0;
+}
+
+int FailureCode(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const IoFailure& failure) {
+    return failure.code();
+  }
+  return 0;
+}
+
+}  // namespace flashwright::test

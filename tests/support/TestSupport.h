@@ -1,0 +1,67 @@
+#pragma once
+// Shared test helpers: a fresh folder per test, byte builders for images and
+// multi-firmware files, and file readers.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "firmware/Firmware.h"
+
+namespace flashwright::test {
+
+using Bytes = std::vector<std::uint8_t>;
+
+/// `count` bytes of a repeatable pattern that holds no zero byte.
+Bytes Pattern(std::size_t count, std::uint8_t seed = 1);
+/// A firmware image as the linker lays it out.
+Bytes Image(const Bytes& bios, const Bytes& gxb);
+/// `bytes` followed by `zeros` zero bytes.
+Bytes WithZeros(Bytes bytes, std::size_t zeros);
+
+/// One embedded block of a multi-firmware file: length L at offsets 20..22 and the
+/// marker at 30..35, the rest filled with the block's own pattern.
+Bytes Block(std::uint32_t length, std::uint8_t seed);
+/// Places blocks at the given file offsets of a zero-filled file of `size` bytes.
+Bytes MultiFirmware(std::size_t size, const std::vector<std::pair<std::size_t, Bytes>>& blocks);
+
+/// Answers a ChooseSavePath from a list; each call takes the next answer and records it.
+struct ScriptedAnswers {
+  std::vector<std::optional<std::string>> answers;
+  int asked = 0;
+  ChooseSavePath callback();
+};
+
+/// A fresh temporary folder for each test, removed afterwards.
+class TempDirTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string Write(const std::string& name, const Bytes& bytes) const;
+  /// The bytes of a file; nothing when it does not exist.
+  std::optional<Bytes> Read(const std::string& name) const;
+  bool Exists(const std::string& name) const;
+  /// Every regular file of the folder, by name, with its bytes.
+  std::vector<std::pair<std::string, Bytes>> Snapshot() const;
+
+  std::filesystem::path dir_;
+};
+
+std::optional<Bytes> ReadFileAt(const std::string& path);
+void WriteFileAt(const std::string& path, const Bytes& bytes);
+
+/// Runs `body` in a forked child and returns its exit status (or -1 if it did not exit).
+/// `body` returns the status; the child never returns into the test framework.
+int RunInChild(const std::function<int()>& body);
+/// In a child: gives up root for an unprivileged user so that permission bits count.
+bool DropPrivileges();
+/// The code of the IoFailure that `action` raises; 0 if it raises none.
+int FailureCode(const std::function<void()>& action);
+
+}  // namespace flashwright::test
