@@ -1,8 +1,10 @@
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "firmware/ByteFile.h"
+#include "firmware/IoFailure.h"
 #include "firmware/Layout.h"
 #include "firmware/Operations.h"
 
@@ -20,12 +22,23 @@ using ScanWindow = std::unique_ptr<std::uint8_t[]>;
 // The file's first 524,288 bytes at their own positions; what cannot be read stays zero.
 ScanWindow FillScanWindow(const std::string& path) {
   auto window = std::make_unique_for_overwrite<std::uint8_t[]>(ScanWindowSize);
-  std::memset(window.get(), 0, ScanWindowSize);
-  if (path.empty()) return window;
-  if (auto file = ByteFile::TryOpenForReading(path)) {
-    file->TryReadEach({window.get(), ScanWindowSize});
+  const std::span<std::uint8_t> all(window.get(), ScanWindowSize);
+  std::size_t filled = 0;
+  std::optional<ByteFile> file;
+  if (!path.empty()) file = ByteFile::TryOpenForReading(path);
+  if (file) {
+    // One read for the whole window; only a read error (not the end of the file) goes on
+    // step by step, where a failed byte stays zero and the next one reads the same offset.
+    const auto run = file->ReadUpTo(all);
+    filled = run.count;
+    if (run.failure != 0 && run.failure != EndOfFileCode && filled < all.size()) {
+      std::memset(all.data() + filled, 0, all.size() - filled);
+      file->TryReadEach(all.subspan(filled + 1));
+      filled = all.size();
+    }
     file->TryClose();
   }
+  std::memset(all.data() + filled, 0, all.size() - filled);
   return window;
 }
 

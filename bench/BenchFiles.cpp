@@ -1,0 +1,57 @@
+#include "BenchFiles.h"
+
+#include <cstdint>
+#include <fstream>
+#include <vector>
+
+#include "firmware/Firmware.h"
+
+namespace flashwright::bench {
+namespace {
+
+std::vector<std::uint8_t> Noise(std::size_t count, std::uint32_t seed) {
+  std::vector<std::uint8_t> bytes(count);
+  for (auto& byte : bytes) {
+    seed = seed * 1664525u + 1013904223u;
+    byte = static_cast<std::uint8_t>((seed >> 24) | 1);
+  }
+  return bytes;
+}
+
+void Save(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace
+
+BenchFiles LayOut(const std::string& folder, bool create) {
+  BenchFiles files{folder + "/image.bin", folder + "/in.gxb", folder + "/custom.bin", folder + "/multi.bin",
+                   folder + "/bios.out", folder + "/gxb.out", folder + "/image.out",
+                   {folder + "/1.out", folder + "/2.out", folder + "/3.out"}};
+  if (!create) return files;
+
+  const auto gxb = Noise(400'000, 1);
+  Save(files.gxb, gxb);
+  Save(files.customBios, Noise(BiosAreaSize, 2));
+  auto image = Noise(BiosAreaSize, 3);
+  image.insert(image.end(), {0x80, 0x1A, 0x06, 0x00});
+  image.insert(image.end(), gxb.begin(), gxb.end());
+  image.resize(FirmwareImageSize, 0);
+  Save(files.image, image);
+
+  auto multi = Noise(600'000, 4);
+  for (auto& byte : multi)
+    if (byte == 0x45) byte = 0x47;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::size_t start = BlockStarts[i], length = 100'000 + 10'000 * i;
+    multi[start + 20] = static_cast<std::uint8_t>(length);
+    multi[start + 21] = static_cast<std::uint8_t>(length >> 8);
+    multi[start + 22] = static_cast<std::uint8_t>(length >> 16);
+    multi[start + 30] = 0x45, multi[start + 31] = 0x44, multi[start + 34] = 0x45, multi[start + 35] = 0x44;
+  }
+  Save(files.multi, multi);
+  return files;
+}
+
+}  // namespace flashwright::bench

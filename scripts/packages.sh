@@ -1,0 +1,17 @@
+# Installs the Debian packages that building and testing need, when any is missing.
+# Sourced by the other scripts.
+FLASHWRIGHT_PACKAGES=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+                      qt6-base-dev libgl-dev fonts-dejavu-core)
+
+install_missing_packages() {
+  local missing=()
+  for package in "${FLASHWRIGHT_PACKAGES[@]}" "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+}
