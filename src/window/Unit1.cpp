@@ -1,0 +1,429 @@
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTimer>
+#include <QUrl>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+#if FLASHWRIGHT_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
+
+using namespace flashwright;
+
+namespace {
+
+// The layout is drawn for a font whose text height is 13 pixels.
+constexpr double kDesignTextHeight = 13.0;
+constexpr int kClientWidth = 679, kClientHeight = 234;
+constexpr int kLabelHeight = 13;
+
+struct Place {
+  QWidget* control;
+  int left, top, width, height;  // width 0: a label that sizes itself to its caption
+};
+
+QFileDialog* MakeDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode, const QStringList& filters,
+                        const QString& suffix = {}) {
+  auto* dialog = new QFileDialog(parent);
+  dialog->setObjectName(name);
+  dialog->setAcceptMode(mode);
+  dialog->setFileMode(QFileDialog::AnyFile);  // neither the file nor its folder needs to exist
+  dialog->setOption(QFileDialog::DontConfirmOverwrite);
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setNameFilters(filters);
+  dialog->setDefaultSuffix(suffix);
+  return dialog;
+}
+
+QFont WindowFont() {
+  QFont font;
+  font.setFamilies({"DejaVu Sans Condensed", "DejaVu Sans", "Sans Serif"});
+  font.setPointSizeF(8);
+  font.setStyleHint(QFont::SansSerif);
+  return font;
+}
+
+// Qt names a window whose title is empty after the application; a box with an empty
+// caption must show an empty title, so on X11 its names are set to the empty text itself.
+void KeepEmptyTitleEmpty(QWidget& window) {
+#if FLASHWRIGHT_HAVE_XCB
+  if (!window.windowTitle().isEmpty() || QGuiApplication::platformName() != "xcb") return;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr) return;
+  xcb_connection_t* connection = x11->connection();
+  const auto atom = [connection](const char* name) {
+    const auto cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return found;
+  };
+  if (window.windowHandle() == nullptr) return;
+  const auto id = static_cast<xcb_window_t>(window.windowHandle()->winId());
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 8, 0, "");
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, "");
+  xcb_flush(connection);
+#else
+  (void)window;
+#endif
+}
+
+// A box of the application: modal to all of it, one OK button, and no icon on the button.
+void RunBox(QMessageBox& box) {
+  box.setWindowModality(Qt::ApplicationModal);
+  box.button(QMessageBox::Ok)->setIcon(QIcon());
+  // Once shown, when its platform window exists; asking for one earlier would make the box native.
+  QTimer::singleShot(0, &box, [&box] { KeepEmptyTitleEmpty(box); });
+  box.exec();
+}
+
+}  // namespace
+
+void TBevel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const int right = width() - 1;
+  painter.setPen(palette().color(QPalette::Dark));
+  painter.drawLine(right - 1, 0, right - 1, height() - 1);
+  painter.setPen(palette().color(QPalette::Light));
+  painter.drawLine(right, 0, right, height() - 1);
+}
+
+std::string PathOf(const QLineEdit* field) { return QFile::encodeName(field->text()).toStdString(); }
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+  setObjectName("Form1");
+  setWindowTitle(QString::fromUtf8(ApplicationTitle.data(), static_cast<int>(ApplicationTitle.size())));
+  setFont(WindowFont());
+  CreateControls();
+  PlaceControls();
+  move(200, 178);
+}
+
+void TForm1::CreateControls() {
+  const auto label = [this](const char* name, const QString& text) {
+    auto* control = new QLabel(text, this);
+    control->setObjectName(name);
+    return control;
+  };
+  const auto edit = [this](const char* name) {
+    auto* control = new QLineEdit(this);
+    control->setObjectName(name);
+    control->installEventFilter(this);  // file drops
+    return control;
+  };
+  const auto button = [this](const char* name, const QString& text, void (TForm1::*handler)()) {
+    auto* control = new QPushButton(text, this);
+    control->setObjectName(name);
+    control->setAutoDefault(false);
+    connect(control, &QPushButton::clicked, this, handler);
+    return control;
+  };
+  const auto radio = [this](const char* name, const QString& text) {
+    auto* control = new QRadioButton(text, this);
+    control->setObjectName(name);
+    return control;
+  };
+
+  Label1 = label("Label1", "Bios to use :");
+  RadioButton1 = radio("RadioButton1", "Original v1.5.7 bios");
+  RadioButton2 = radio("RadioButton2", "Bios v1.5.7 with Tolvane bios monitor 0.4");
+  RadioButton3 = radio("RadioButton3", "European fw's (first release) bios");
+  RadioButton4 = radio("RadioButton4", "European fw's (gp32 blu's fw) bios");
+  RadioButton5 = radio("RadioButton5", "");
+  Edit1 = edit("Edit1");
+  Button1 = button("Button1", "Open", &TForm1::Button1Click);
+  Label2 = label("Label2", "Firmware (gxb max size : 491516 bytes)");
+  Edit2 = edit("Edit2");
+  Button2 = button("Button2", "Open", &TForm1::Button2Click);
+  Label4 = label("Label4", "FW Splitter");
+  Label5 = label("Label5", "FW Linker");
+  Edit4 = edit("Edit4");
+  Label6 = label("Label6", "Firmware to split (.bin) :");
+  Label7 = label("Label7", "Destination bios file (.bin) :");
+  Edit5 = edit("Edit5");
+  Label8 = label("Label8", "Destination firmware file (.gxb) :");
+  Edit6 = edit("Edit6");
+  Button3 = button("Button3", "Split firmware", &TForm1::Button3Click);
+  Button4 = button("Button4", "Make firmware", &TForm1::Button4Click);
+  OpenDialog1 = MakeDialog(this, "OpenDialog1", QFileDialog::AcceptOpen, {"Bios file (*.bin)", "All files (*.*)"});
+  OpenDialog2 = MakeDialog(this, "OpenDialog2", QFileDialog::AcceptOpen, {"Gxb file (*.gxb)", "All files (*.*)"});
+  SaveDialog1 =
+      MakeDialog(this, "SaveDialog1", QFileDialog::AcceptSave, {"Gp32 firmware (*.bin)", "All files (*.*)"});
+  OpenDialog3 =
+      MakeDialog(this, "OpenDialog3", QFileDialog::AcceptOpen, {"Firmware file (*.bin)", "All files (*.*)"});
+  SaveDialog2 =
+      MakeDialog(this, "SaveDialog2", QFileDialog::AcceptSave, {"Bios file (*.bin)", "All files (*.*)"});
+  SaveDialog3 =
+      MakeDialog(this, "SaveDialog3", QFileDialog::AcceptSave, {"GXB file (*.gxb)", "All files (*.*)"});
+  Button5 = button("Button5", "Open", &TForm1::Button5Click);
+  Button6 = button("Button6", "Explore", &TForm1::Button6Click);
+  Button7 = button("Button7", "Explore", &TForm1::Button7Click);
+  Bevel1 = new TBevel(this);
+  Bevel1->setObjectName("Bevel1");
+  Bevel2 = new TBevel(this);
+  Bevel2->setObjectName("Bevel2");
+  Label3 = label("Label3", "Multi-Firmware Extractor");
+  Button8 = button("Button8", "Open", &TForm1::Button8Click);
+  Edit3 = edit("Edit3");
+  Label9 = label("Label9", "Multi firmware to open :");
+  Label10 = label("Label10", "Number of firmwares detected :");
+  Label11 = label("Label11", "0");
+  Button9 = button("Button9", "Refresh", &TForm1::Button9Click);
+  Button10 = button("Button10", "Extract firmwares", &TForm1::Button10Click);
+  Label12 = label("Label12", "Flashwright v2.0");
+  Label13 = label("Label13", "by Flashwright");
+  Label14 = label("Label14", "Visit flashwright.example for news");
+  SaveDialog4 = MakeDialog(this, "SaveDialog4", QFileDialog::AcceptSave,
+                           {"Gp32 executable (*.gxb)", "All files (*.*)"}, "gxb");
+  // Until its first confirmed use a dialog offers its initial file name, if it has one.
+  memory_[SaveDialog2].path = "bios.bin";
+  memory_[SaveDialog3].path = "fw.gxb";
+
+  RadioButton1->setChecked(true);
+  if (BuiltinBiosAreStandIns()) {
+    const QString warning = "This build carries stand-in bios images: a firmware made with them will not boot a device";
+    for (QRadioButton* builtIn : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) builtIn->setToolTip(warning);
+  }
+
+  QWidget* const tabOrder[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, Edit1,   Button1,
+                               Edit2,        Button2,      Edit4,        Edit5,        Edit6,        Button3, Button4,
+                               Button5,      Button6,      Button7,      Button8,      Edit3,        Button9, Button10};
+  for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+void TForm1::PlaceControls() {
+  const Place places[] = {
+      {Label4, 8, 16, 0, 0},      {Label6, 8, 40, 0, 0},       {Edit4, 8, 56, 145, 21},
+      {Button5, 160, 56, 49, 17}, {Label7, 8, 88, 0, 0},       {Edit5, 8, 104, 145, 21},
+      {Button6, 160, 104, 49, 17}, {Label8, 8, 136, 0, 0},     {Edit6, 8, 152, 145, 21},
+      {Button7, 160, 152, 49, 17}, {Button3, 64, 200, 89, 25}, {Bevel1, 216, 0, 8, 249},
+      {Bevel2, 440, -4, 8, 249},  {Label3, 232, 16, 0, 0},     {Label9, 232, 40, 0, 0},
+      {Edit3, 232, 56, 145, 21},  {Button8, 384, 56, 49, 17},  {Label10, 232, 88, 0, 0},
+      {Label11, 384, 88, 0, 0},   {Button9, 384, 104, 49, 17}, {Button10, 288, 136, 89, 25},
+      {Label12, 232, 192, 0, 0},  {Label13, 352, 192, 0, 0},   {Label14, 232, 208, 0, 0},
+      {Label5, 464, 16, 0, 0},    {Label1, 464, 40, 0, 0},     {RadioButton1, 464, 56, 113, 17},
+      {RadioButton2, 464, 72, 209, 17}, {RadioButton3, 464, 88, 193, 17}, {RadioButton4, 464, 104, 209, 17},
+      {RadioButton5, 464, 120, 25, 17}, {Edit1, 480, 120, 121, 21}, {Button1, 608, 120, 49, 17},
+      {Label2, 464, 152, 0, 0},   {Edit2, 480, 168, 121, 21},  {Button2, 608, 168, 49, 17},
+      {Button4, 520, 200, 89, 25},
+  };
+  // Where a label must end so as not to run into what stands to its right.
+  const std::map<QWidget*, int> labelLimits = {
+      {Label4, 216}, {Label6, 216}, {Label7, 216}, {Label8, 216}, {Label3, 440}, {Label9, 440},
+      {Label10, 384}, {Label11, 440}, {Label12, 352}, {Label13, 440}, {Label14, 440}, {Label5, kClientWidth},
+      {Label1, kClientWidth}, {Label2, kClientWidth},
+  };
+
+  // One factor for the whole layout: the screen's text height against the 13 pixels it
+  // was drawn for, widened where this font is wider than that so every caption is whole.
+  const QFontMetrics metrics(font());
+  scale_ = metrics.height() / kDesignTextHeight;
+  for (const Place& place : places) {
+    double need = 0;
+    if (auto* label = qobject_cast<QLabel*>(place.control)) {
+      need = (label->sizeHint().width() + 1.0) / (labelLimits.at(label) - place.left);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(place.control)) {
+      QStyleOptionButton option;
+      option.initFrom(button);
+      option.text = button->text();
+      option.rect = QRect(0, 0, 1000, 1000);
+      const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+      const QRect contents =
+          style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option,
+                                  button);
+      const int textWidth = button->text().isEmpty() ? 0 : metrics.horizontalAdvance(button->text()) + 2;
+      need = std::max((textWidth + 1000.0 - contents.width()) / place.width,
+                      radio ? 0.0 : (metrics.height() + 1000.0 - contents.height()) / place.height);
+      if (radio) need = std::max(need, double(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight)) / place.height);
+    }
+    scale_ = std::max(scale_, need);
+  }
+  scale_ = std::ceil(scale_ * 64) / 64;  // a tidy factor, never below what was needed
+
+  const auto scaled = [this](int unit) { return static_cast<int>(std::lround(unit * scale_)); };
+  for (const Place& place : places) {
+    const int left = scaled(place.left), top = scaled(place.top);
+    if (place.width == 0) {
+      place.control->move(left, top);
+      place.control->resize(place.control->sizeHint().width(),
+                            std::max(place.control->sizeHint().height(), scaled(kLabelHeight)));
+    } else {
+      place.control->setGeometry(left, top, scaled(place.left + place.width) - left,
+                                 scaled(place.top + place.height) - top);
+    }
+  }
+  setFixedSize(scaled(kClientWidth), scaled(kClientHeight));
+}
+
+std::optional<QString> TForm1::RunDialog(QFileDialog* dialog, NameOnOpening name) {
+  DialogMemory& memory = memory_[dialog];
+  if (name == NameOnOpening::Cleared) {
+    if (!memory.path.isEmpty()) dialog->setDirectory(QFileInfo(memory.path).absolutePath());
+    if (auto* nameField = dialog->findChild<QLineEdit*>("fileNameEdit")) nameField->clear();
+  } else if (!memory.path.isEmpty()) {
+    dialog->selectFile(memory.path);
+  }
+  dialog->selectNameFilter(memory.filter.isEmpty() ? dialog->nameFilters().value(0) : memory.filter);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+  memory = {dialog->selectedFiles().first(), dialog->selectedNameFilter()};
+  return memory.path;
+}
+
+void TForm1::Browse(QFileDialog* dialog, QLineEdit* field) {
+  if (const auto path = RunDialog(dialog, NameOnOpening::Remembered)) field->setText(*path);
+}
+
+ChooseSavePath TForm1::AskWith(QFileDialog* dialog, std::function<bool(const std::string&)> refuse) {
+  return [this, dialog, refuse]() -> std::optional<std::string> {
+    for (;;) {
+      const auto path = RunDialog(dialog, NameOnOpening::Cleared);
+      if (!path) return std::nullopt;
+      std::string bytes = QFile::encodeName(*path).toStdString();
+      if (!refuse || !refuse(bytes)) return bytes;
+      ShowOutcome(OutcomeBox{DestinationIsInputText, "Warning"});
+    }
+  };
+}
+
+void TForm1::ShowOutcome(const OperationOutcome& outcome) {
+  if (!outcome) return;
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(outcome->caption),
+                  QString::fromStdString(outcome->text), QMessageBox::Ok, this);
+  RunBox(box);
+}
+
+void TForm1::ShowErrorBox(const QString& message) {
+  const QString text = QString::fromStdString(ErrorBoxText(message.toStdString()));
+  QMessageBox box(QMessageBox::Critical, windowTitle(), text, QMessageBox::Ok, this);
+  RunBox(box);
+}
+
+void TForm1::Guarded(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const IoFailure& failure) {
+    ShowErrorBox(QString::fromStdString(failure.message()));
+  } catch (const std::exception& error) {
+    ShowErrorBox(QString::fromLocal8Bit(error.what()));
+  } catch (...) {
+    ShowErrorBox("Unknown error");
+  }
+}
+
+void TForm1::Button1Click() {
+  Guarded([this] { Browse(OpenDialog1, Edit1); });
+}
+
+void TForm1::Button5Click() {
+  Guarded([this] { Browse(OpenDialog3, Edit4); });
+}
+
+void TForm1::Button6Click() {
+  Guarded([this] { Browse(SaveDialog2, Edit5); });
+}
+
+void TForm1::Button7Click() {
+  Guarded([this] { Browse(SaveDialog3, Edit6); });
+}
+
+void TForm1::Button3Click() {
+  Guarded([this] { ShowOutcome(SplitFirmware(PathOf(Edit4), PathOf(Edit5), PathOf(Edit6))); });
+}
+
+void TForm1::Button2Click() {
+  Guarded([this] { Browse(OpenDialog2, Edit2); });
+}
+
+void TForm1::Button4Click() {
+  Guarded([this] {
+    const BiosChoice choice = RadioButton2->isChecked()   ? BiosChoice::Monitor04
+                              : RadioButton3->isChecked() ? BiosChoice::EuropeanFirst
+                              : RadioButton4->isChecked() ? BiosChoice::EuropeanBlu
+                              : RadioButton5->isChecked() ? BiosChoice::CustomFile
+                                                          : BiosChoice::Stock157;
+    ShowOutcome(LinkFirmware(choice, PathOf(Edit1), PathOf(Edit2), AskWith(SaveDialog1, nullptr)));
+  });
+}
+
+void TForm1::RefreshCount() {
+  Button9->setEnabled(false);
+  const std::uint32_t count = CountFirmwares(PathOf(Edit3));
+  Label11->setText(QString::number(count));
+  Label11->resize(Label11->sizeHint().width(), Label11->height());
+  Button9->setEnabled(true);
+}
+
+void TForm1::Button9Click() {
+  Guarded([this] { RefreshCount(); });
+}
+
+void TForm1::Button8Click() {
+  Guarded([this] {
+    Browse(OpenDialog3, Edit3);
+    RefreshCount();
+  });
+}
+
+void TForm1::Button10Click() {
+  Guarded([this] {
+    RefreshCount();
+    const std::string source = PathOf(Edit3);
+    Button10->setEnabled(false);
+    // Enabled again however the extraction ends, before any error box is shown.
+    const std::unique_ptr<QPushButton, void (*)(QPushButton*)> enableAgain(Button10,
+                                                                           [](QPushButton* b) { b->setEnabled(true); });
+    // The multi-firmware file itself is refused as a destination, and the same block asked for again.
+    ExtractFirmwares(source, AskWith(SaveDialog4, [source](const std::string& path) { return SameFile(path, source); }));
+  });
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  auto* field = qobject_cast<QLineEdit*>(watched);
+  if (field == nullptr) return QWidget::eventFilter(watched, event);
+  const auto localFile = [](const QMimeData* data) {
+    const QList<QUrl> urls = data ? data->urls() : QList<QUrl>();
+    return !urls.isEmpty() && urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
+  };
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* drag = static_cast<QDragMoveEvent*>(event);
+      if (localFile(drag->mimeData()).isEmpty()) return false;
+      drag->acceptProposedAction();
+      return true;
+    }
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      const QString path = localFile(drop->mimeData());
+      if (path.isEmpty()) return false;
+      drop->acceptProposedAction();
+      field->setText(path);
+      if (field == Edit3) Guarded([this] { RefreshCount(); });
+      return true;
+    }
+    default:
+      return false;
+  }
+}

@@ -1,0 +1,124 @@
+#pragma once
+// The main window: three panels side by side (splitter, extractor, linker). Each click
+// handler gathers the fields, calls one firmware operation, and shows what it returns.
+#include <QWidget>
+#include <QString>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "firmware/Firmware.h"
+
+class QFileDialog;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+/// A divider: a lowered line along the right edge of its strip.
+class TBevel : public QWidget {
+ public:
+  explicit TBevel(QWidget* parent) : QWidget(parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+/// The one window of the program.
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+
+  /// The factor by which every position and size of the layout is scaled.
+  double layoutScale() const { return scale_; }
+
+  QLabel* Label1;
+  QRadioButton* RadioButton1;
+  QRadioButton* RadioButton2;
+  QRadioButton* RadioButton3;
+  QRadioButton* RadioButton4;
+  QRadioButton* RadioButton5;
+  QLineEdit* Edit1;
+  QPushButton* Button1;
+  QLabel* Label2;
+  QLineEdit* Edit2;
+  QPushButton* Button2;
+  QLabel* Label4;
+  QLabel* Label5;
+  QLineEdit* Edit4;
+  QLabel* Label6;
+  QLabel* Label7;
+  QLineEdit* Edit5;
+  QLabel* Label8;
+  QLineEdit* Edit6;
+  QPushButton* Button3;
+  QPushButton* Button4;
+  QFileDialog* OpenDialog1;
+  QFileDialog* OpenDialog2;
+  QFileDialog* SaveDialog1;
+  QFileDialog* OpenDialog3;
+  QFileDialog* SaveDialog2;
+  QFileDialog* SaveDialog3;
+  QPushButton* Button5;
+  QPushButton* Button6;
+  QPushButton* Button7;
+  TBevel* Bevel1;
+  TBevel* Bevel2;
+  QLabel* Label3;
+  QPushButton* Button8;
+  QLineEdit* Edit3;
+  QLabel* Label9;
+  QLabel* Label10;
+  QLabel* Label11;
+  QPushButton* Button9;
+  QPushButton* Button10;
+  QLabel* Label12;
+  QLabel* Label13;
+  QLabel* Label14;
+  QFileDialog* SaveDialog4;
+
+ public Q_SLOTS:
+  void Button1Click();
+  void Button5Click();
+  void Button6Click();
+  void Button7Click();
+  void Button3Click();
+  void Button2Click();
+  void Button4Click();
+  void Button9Click();
+  void Button8Click();
+  void Button10Click();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  enum class NameOnOpening { Remembered, Cleared };
+
+  void CreateControls();
+  void PlaceControls();
+  void RefreshCount();
+  /// Runs a dialog with what it remembers; the confirmed full path, or nothing.
+  std::optional<QString> RunDialog(QFileDialog* dialog, NameOnOpening name);
+  void Browse(QFileDialog* dialog, QLineEdit* field);
+  flashwright::ChooseSavePath AskWith(QFileDialog* dialog, std::function<bool(const std::string&)> refuse);
+  void ShowOutcome(const flashwright::OperationOutcome& outcome);
+  void ShowErrorBox(const QString& message);
+  /// Runs a handler's work; whatever error leaves it is shown in the error box.
+  void Guarded(const std::function<void()>& work);
+
+  /// What a dialog remembers from one confirmed use to the next.
+  struct DialogMemory {
+    QString path;
+    QString filter;
+  };
+
+  double scale_ = 1.0;
+  std::map<const QFileDialog*, DialogMemory> memory_;
+};
+
+/// The path text of a field, as the bytes the system is handed.
+std::string PathOf(const QLineEdit* field);
