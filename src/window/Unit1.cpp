@@ -98,6 +98,18 @@ void RunBox(QMessageBox& box) {
   box.exec();
 }
 
+// Disables a button for the length of its operation and enables it again however that ends.
+class DisabledWhileRunning {
+ public:
+  explicit DisabledWhileRunning(QPushButton* button) : button_(button) { button_->setEnabled(false); }
+  ~DisabledWhileRunning() { button_->setEnabled(true); }
+  DisabledWhileRunning(const DisabledWhileRunning&) = delete;
+  DisabledWhileRunning& operator=(const DisabledWhileRunning&) = delete;
+
+ private:
+  QPushButton* button_;
+};
+
 }  // namespace
 
 void TBevel::paintEvent(QPaintEvent*) {
@@ -223,9 +235,11 @@ void TForm1::PlaceControls() {
       {Edit3, 232, 56, 145, 21},  {Button8, 384, 56, 49, 17},  {Label10, 232, 88, 0, 0},
       {Label11, 384, 88, 0, 0},   {Button9, 384, 104, 49, 17}, {Button10, 288, 136, 89, 25},
       {Label12, 232, 192, 0, 0},  {Label13, 352, 192, 0, 0},   {Label14, 232, 208, 0, 0},
-      {Label5, 464, 16, 0, 0},    {Label1, 464, 40, 0, 0},     {RadioButton1, 464, 56, 113, 17},
-      {RadioButton2, 464, 72, 209, 17}, {RadioButton3, 464, 88, 193, 17}, {RadioButton4, 464, 104, 209, 17},
-      {RadioButton5, 464, 120, 25, 17}, {Edit1, 480, 120, 121, 21}, {Button1, 608, 120, 49, 17},
+      {Label5, 464, 16, 0, 0},    {Label1, 464, 40, 0, 0},
+      // The radio buttons stand 16 apart; at 17 high each would cover the top row of the next.
+      {RadioButton1, 464, 56, 113, 16}, {RadioButton2, 464, 72, 209, 16}, {RadioButton3, 464, 88, 193, 16},
+      {RadioButton4, 464, 104, 209, 16}, {RadioButton5, 464, 120, 25, 16},
+      {Edit1, 480, 120, 121, 21}, {Button1, 608, 120, 49, 17},
       {Label2, 464, 152, 0, 0},   {Edit2, 480, 168, 121, 21},  {Button2, 608, 168, 49, 17},
       {Button4, 520, 200, 89, 25},
   };
@@ -283,7 +297,14 @@ std::optional<QString> TForm1::RunDialog(QFileDialog* dialog, NameOnOpening name
     if (!memory.path.isEmpty()) dialog->setDirectory(QFileInfo(memory.path).absolutePath());
     if (auto* nameField = dialog->findChild<QLineEdit*>("fileNameEdit")) nameField->clear();
   } else if (!memory.path.isEmpty()) {
-    dialog->selectFile(memory.path);
+    const QFileInfo remembered(memory.path);
+    auto* nameField = dialog->findChild<QLineEdit*>("fileNameEdit");
+    // The dialog cannot show a folder that does not exist; the whole path goes in the name field then.
+    if (remembered.isAbsolute() && !remembered.dir().exists() && nameField != nullptr) {
+      nameField->setText(memory.path);
+    } else {
+      dialog->selectFile(memory.path);
+    }
   }
   dialog->selectNameFilter(memory.filter.isEmpty() ? dialog->nameFilters().value(0) : memory.filter);
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
@@ -368,11 +389,9 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::RefreshCount() {
-  Button9->setEnabled(false);
-  const std::uint32_t count = CountFirmwares(PathOf(Edit3));
-  Label11->setText(QString::number(count));
+  const DisabledWhileRunning counting(Button9);
+  Label11->setText(QString::number(CountFirmwares(PathOf(Edit3))));
   Label11->resize(Label11->sizeHint().width(), Label11->height());
-  Button9->setEnabled(true);
 }
 
 void TForm1::Button9Click() {
@@ -390,10 +409,8 @@ void TForm1::Button10Click() {
   Guarded([this] {
     RefreshCount();
     const std::string source = PathOf(Edit3);
-    Button10->setEnabled(false);
-    // Enabled again however the extraction ends, before any error box is shown.
-    const std::unique_ptr<QPushButton, void (*)(QPushButton*)> enableAgain(Button10,
-                                                                           [](QPushButton* b) { b->setEnabled(true); });
+    // Enabled again before an error box is shown: the guard ends before Guarded catches.
+    const DisabledWhileRunning extracting(Button10);
     // The multi-firmware file itself is refused as a destination, and the same block asked for again.
     ExtractFirmwares(source, AskWith(SaveDialog4, [source](const std::string& path) { return SameFile(path, source); }));
   });

@@ -1,0 +1,70 @@
+#include "ModalScript.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace flashwright::test {
+
+ModalScript::ModalScript(std::vector<Answer> answers) : answers_(std::move(answers)) {
+  QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
+  timer_.start(5);
+}
+
+ModalScript::~ModalScript() { timer_.stop(); }
+
+void ModalScript::Tick() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal == nullptr || !modal->isVisible()) return;
+  Shown shown;
+  shown.title = modal->windowTitle();
+  if (auto* top = modal->parentWidget() ? modal->parentWidget()->window() : nullptr)
+    if (auto* extract = top->findChild<QPushButton*>("Button10")) shown.extractEnabled = extract->isEnabled();
+  if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+    shown.name = dialog->objectName();
+    if (auto* field = dialog->findChild<QLineEdit*>("fileNameEdit")) shown.text = field->text();
+    shown.folder = dialog->directory().absolutePath();
+    shown.filter = dialog->selectedNameFilter();
+  } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    shown.text = box->text();
+    shown.icon = box->icon();
+    shown.buttons = static_cast<int>(box->buttons().size());
+  }
+  shown_.push_back(shown);
+  if (next_ < answers_.size()) {
+    answers_[next_++](modal);
+  } else {
+    ++unexpected_;
+    Cancel()(modal);
+  }
+}
+
+ModalScript::Answer ModalScript::Confirm(const QString& path) {
+  return [path](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (dialog == nullptr) return Cancel()(modal);
+    // Typed into the name field, as a user would; the dialog cannot browse to a missing folder.
+    if (auto* field = dialog->findChild<QLineEdit*>("fileNameEdit")) field->setText(path);
+    else dialog->selectFile(path);
+    static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own accept() checks the name like a click on Save
+  };
+}
+
+ModalScript::Answer ModalScript::Cancel() {
+  return [](QWidget* modal) {
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+    else modal->close();
+  };
+}
+
+ModalScript::Answer ModalScript::Ok() {
+  return [](QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->button(QMessageBox::Ok)) box->button(QMessageBox::Ok)->click();
+    else Cancel()(modal);
+  };
+}
+
+}  // namespace flashwright::test

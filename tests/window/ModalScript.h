@@ -1,0 +1,52 @@
+#pragma once
+// Answers the modal dialogs and boxes that the window opens, in the order they come,
+// and records what each one showed.
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace flashwright::test {
+
+/// What a file dialog or a message box showed when it came up.
+struct Shown {
+  QString name;     ///< the dialog's object name; empty for a message box
+  QString title;    ///< the window title
+  QString text;     ///< a box's text; a file dialog's file name field
+  QString folder;   ///< a file dialog's folder
+  QString filter;   ///< a file dialog's selected filter
+  int icon = -1;    ///< a box's icon (QMessageBox::Icon)
+  int buttons = 0;  ///< a box's buttons
+  bool extractEnabled = true;  ///< "Extract firmwares" while it was up
+};
+
+class ModalScript {
+ public:
+  using Answer = std::function<void(QWidget*)>;
+  explicit ModalScript(std::vector<Answer> answers);
+  ~ModalScript();
+
+  /// Confirms a file dialog with `path`.
+  static Answer Confirm(const QString& path);
+  /// Cancels a file dialog, or closes a box.
+  static Answer Cancel();
+  /// Closes a box with its OK button.
+  static Answer Ok();
+
+  const std::vector<Shown>& shown() const { return shown_; }
+  /// Modal windows that came up with no answer left (each was cancelled).
+  int unexpected() const { return unexpected_; }
+
+ private:
+  void Tick();
+  std::vector<Answer> answers_;
+  std::size_t next_ = 0;
+  std::vector<Shown> shown_;
+  int unexpected_ = 0;
+  QTimer timer_;
+};
+
+}  // namespace flashwright::test

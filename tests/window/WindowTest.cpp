@@ -1,0 +1,432 @@
+// The real window, driven offscreen: controls found by name, buttons clicked, dialogs
+// and boxes answered as they come up, and what the user would see checked.
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QUrl>
+#include <filesystem>
+#include <set>
+
+#include "ModalScript.h"
+#include "Unit1.h"
+#include "support/TestSupport.h"
+
+namespace flashwright::test {
+namespace {
+
+using Answers = std::vector<ModalScript::Answer>;
+const auto Confirm = ModalScript::Confirm;
+const auto Cancel = ModalScript::Cancel;
+const auto Ok = ModalScript::Ok;
+
+class WindowTest : public TempDirTest {
+ protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+  }
+  void TearDown() override {
+    form_.reset();
+    TempDirTest::TearDown();
+  }
+
+  template <typename T = QWidget>
+  T* Find(const char* name) const {
+    T* control = form_->findChild<T*>(name);
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+  QLineEdit* Edit(const char* name) const { return Find<QLineEdit>(name); }
+  QString Q(const std::string& path) const { return QString::fromStdString(path); }
+
+  /// Clicks a button while the script answers what comes up; returns what came up.
+  std::vector<Shown> Click(const char* button, Answers answers, int expectedUnanswered = 0) {
+    ModalScript script(std::move(answers));
+    Find<QPushButton>(button)->click();
+    EXPECT_EQ(script.unexpected(), expectedUnanswered) << "modal windows nobody expected after " << button;
+    return script.shown();
+  }
+
+  std::unique_ptr<TForm1> form_;
+};
+
+void ExpectBox(const Shown& shown, const QString& text, const QString& title, QMessageBox::Icon icon) {
+  EXPECT_EQ(shown.name, "");
+  EXPECT_EQ(shown.text, text);
+  EXPECT_EQ(shown.title, title);
+  EXPECT_EQ(shown.icon, icon);
+  EXPECT_EQ(shown.buttons, 1);
+}
+
+TEST_F(WindowTest, StartsEmptyWithTheFirstBiosCheckedAndEverythingEnabled) {
+  EXPECT_EQ(form_->objectName(), "Form1");
+  EXPECT_EQ(form_->windowTitle(), "Flashwright 2");
+  EXPECT_TRUE(form_->isWindow());
+  const Qt::WindowFlags flags = form_->windowFlags();
+  EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_NE(flags & Qt::WindowType_Mask, Qt::Tool) << "a tool window has no task bar button";
+  EXPECT_EQ(form_->minimumSize(), form_->maximumSize()) << "not resizable";
+
+  for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}) EXPECT_EQ(Edit(name)->text(), "");
+  EXPECT_TRUE(Find<QRadioButton>("RadioButton1")->isChecked());
+  for (const char* name : {"RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5"})
+    EXPECT_FALSE(Find<QRadioButton>(name)->isChecked()) << name;
+  EXPECT_EQ(Find<QLabel>("Label11")->text(), "0");
+  for (auto* button : form_->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+    EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+}
+
+TEST_F(WindowTest, EveryControlHasItsCaption) {
+  const std::pair<const char*, const char*> captions[] = {
+      {"Label1", "Bios to use :"},
+      {"Label2", "Firmware (gxb max size : 491516 bytes)"},
+      {"Label3", "Multi-Firmware Extractor"},
+      {"Label4", "FW Splitter"},
+      {"Label5", "FW Linker"},
+      {"Label6", "Firmware to split (.bin) :"},
+      {"Label7", "Destination bios file (.bin) :"},
+      {"Label8", "Destination firmware file (.gxb) :"},
+      {"Label9", "Multi firmware to open :"},
+      {"Label10", "Number of firmwares detected :"},
+      {"Label12", "Flashwright v2.0"},
+      {"RadioButton1", "Original v1.5.7 bios"},
+      {"RadioButton2", "Bios v1.5.7 with Tolvane bios monitor 0.4"},
+      {"RadioButton3", "European fw's (first release) bios"},
+      {"RadioButton4", "European fw's (gp32 blu's fw) bios"},
+      {"RadioButton5", ""},
+      {"Button1", "Open"}, {"Button2", "Open"}, {"Button3", "Split firmware"}, {"Button4", "Make firmware"},
+      {"Button5", "Open"}, {"Button6", "Explore"}, {"Button7", "Explore"}, {"Button8", "Open"},
+      {"Button9", "Refresh"}, {"Button10", "Extract firmwares"},
+  };
+  for (const auto& [name, caption] : captions) {
+    SCOPED_TRACE(name);
+    QWidget* control = Find(name);
+    QString text;
+    if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) text = button->text();
+    EXPECT_EQ(text, caption);
+  }
+  EXPECT_FALSE(Find<QLabel>("Label13")->text().isEmpty());
+  EXPECT_FALSE(Find<QLabel>("Label14")->text().isEmpty());
+  for (const char* name : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"})
+    EXPECT_EQ(Find(name)->toolTip().contains("will not boot"), BuiltinBiosAreStandIns()) << name;
+}
+
+TEST_F(WindowTest, LayoutKeepsItsProportionsAndEveryCaptionIsWhole) {
+  const double scale = form_->layoutScale();
+  EXPECT_GE(scale, QFontMetrics(form_->font()).height() / 13.0);
+  const auto scaled = [scale](int unit) { return static_cast<int>(std::lround(unit * scale)); };
+  EXPECT_EQ(form_->size(), QSize(scaled(679), scaled(234)));
+  const struct {
+    const char* name;
+    int left, top, width, height;
+  } boxes[] = {
+      {"Edit4", 8, 56, 145, 21},   {"Button5", 160, 56, 49, 17},   {"Button3", 64, 200, 89, 25},
+      {"Bevel1", 216, 0, 8, 249},  {"Bevel2", 440, -4, 8, 249},    {"Edit3", 232, 56, 145, 21},
+      {"Button10", 288, 136, 89, 25}, {"RadioButton2", 464, 72, 209, 16}, {"RadioButton5", 464, 120, 25, 16},
+      {"Edit1", 480, 120, 121, 21}, {"Button1", 608, 120, 49, 17}, {"Button4", 520, 200, 89, 25},
+  };
+  for (const auto& box : boxes) {
+    SCOPED_TRACE(box.name);
+    EXPECT_EQ(Find(box.name)->geometry(), QRect(QPoint(scaled(box.left), scaled(box.top)),
+                                                QPoint(scaled(box.left + box.width) - 1, scaled(box.top + box.height) - 1)));
+  }
+  EXPECT_EQ(Find("Label11")->pos(), QPoint(scaled(384), scaled(88)));
+
+  const QFontMetrics metrics(form_->font());
+  std::vector<QWidget*> controls;
+  for (QWidget* control : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!control->isWindow()) controls.push_back(control);
+  EXPECT_EQ(controls.size(), 37u);
+  for (QWidget* control : controls) {
+    SCOPED_TRACE(control->objectName().toStdString());
+    QString text;
+    QRect room = control->rect();
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+      text = label->text();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+      text = button->text();
+      QStyleOptionButton option;
+      option.initFrom(button);
+      option.text = text;
+      const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+      room = button->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents,
+                                             &option, button);
+    }
+    if (!text.isEmpty()) {
+      EXPECT_LE(metrics.horizontalAdvance(text), room.width()) << text.toStdString();
+      EXPECT_LE(metrics.height(), room.height()) << text.toStdString();
+    }
+    if (control->objectName() != "Bevel1" && control->objectName() != "Bevel2") {
+      EXPECT_TRUE(form_->rect().contains(control->geometry())) << "inside the client area";
+    }
+  }
+  const std::set<std::pair<QString, QString>> sharedRow = {
+      {"RadioButton5", "Edit1"}, {"Edit1", "RadioButton5"}};
+  for (QWidget* a : controls) {
+    for (QWidget* b : controls) {
+      if (a >= b || sharedRow.count({a->objectName(), b->objectName()})) continue;
+      EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+          << a->objectName().toStdString() << " overlaps " << b->objectName().toStdString();
+    }
+  }
+}
+
+TEST_F(WindowTest, DividersAreALoweredLineAtTheRightOfTheirStrip) {
+  for (const char* name : {"Bevel1", "Bevel2"}) {
+    SCOPED_TRACE(name);
+    QWidget* bevel = Find(name);
+    const QImage image = bevel->grab().toImage();
+    const int right = image.width() - 1;
+    for (int y : {0, image.height() / 2, image.height() - 1}) {
+      EXPECT_EQ(image.pixel(right - 1, y), bevel->palette().color(QPalette::Dark).rgb());
+      EXPECT_EQ(image.pixel(right, y), bevel->palette().color(QPalette::Light).rgb());
+      EXPECT_EQ(image.pixel(0, y), form_->palette().color(QPalette::Window).rgb());
+    }
+  }
+}
+
+TEST_F(WindowTest, TabVisitsTheControlsInOrderWithOnlyTheCheckedRadioButton) {
+  QApplication::setActiveWindow(form_.get());
+  const auto tour = [&] {
+    Find("RadioButton1")->setFocus();
+    std::vector<QString> visited;
+    for (int i = 0; i < 18; ++i) {
+      visited.push_back(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+      QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+      QApplication::sendEvent(QApplication::focusWidget(), &tab);
+    }
+    return visited;
+  };
+  const std::vector<QString> expected = {"RadioButton1", "Edit1", "Button1", "Edit2", "Button2", "Edit4",
+                                         "Edit5", "Edit6", "Button3", "Button4", "Button5", "Button6",
+                                         "Button7", "Button8", "Edit3", "Button9", "Button10", "RadioButton1"};
+  EXPECT_EQ(tour(), expected);
+}
+
+TEST_F(WindowTest, BrowsingFillsItsFieldAndCancellingLeavesIt) {
+  const struct {
+    const char* button;
+    const char* dialog;
+    const char* field;
+    const char* filter;
+  } rows[] = {
+      {"Button1", "OpenDialog1", "Edit1", "Bios file (*.bin)"},
+      {"Button2", "OpenDialog2", "Edit2", "Gxb file (*.gxb)"},
+      {"Button5", "OpenDialog3", "Edit4", "Firmware file (*.bin)"},
+      {"Button6", "SaveDialog2", "Edit5", "Bios file (*.bin)"},
+      {"Button7", "SaveDialog3", "Edit6", "GXB file (*.gxb)"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.button);
+    Edit(row.field)->setText("typed by hand");
+    auto shown = Click(row.button, {Cancel()});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].name, row.dialog);
+    EXPECT_EQ(shown[0].filter, row.filter) << "the first filter at the first use";
+    EXPECT_EQ(Edit(row.field)->text(), "typed by hand");
+
+    const QString chosen = Q(Path("no folder") + "/chosen file.bin");
+    Click(row.button, {Confirm(chosen)});
+    EXPECT_EQ(Edit(row.field)->text(), chosen) << "neither the file nor its folder needs to exist";
+  }
+}
+
+TEST_F(WindowTest, DialogsRememberTheirLastConfirmedPathAndFilter) {
+  // SaveDialog2 and SaveDialog3 start from their own names, then offer the last path.
+  auto first = Click("Button6", {Confirm(Q(Path("mine.bin")))});
+  EXPECT_EQ(first.at(0).text, "bios.bin");
+  EXPECT_EQ(Click("Button7", {Cancel()}).at(0).text, "fw.gxb");
+  Edit("Edit5")->setText(Q(Path("edited by hand.bin")));
+  auto again = Click("Button6", {Cancel()});
+  EXPECT_EQ(again.at(0).text, "mine.bin");
+  EXPECT_EQ(again.at(0).folder, Q(dir_.string()));
+
+  // OpenDialog3 is one dialog for two buttons.
+  Click("Button5", {[&](QWidget* modal) {
+          auto* dialog = qobject_cast<QFileDialog*>(modal);
+          dialog->selectNameFilter("All files (*.*)");
+          Confirm(Q(Path("image.bin")))(modal);
+        }});
+  auto shared = Click("Button8", {Cancel()});
+  EXPECT_EQ(shared.at(0).name, "OpenDialog3");
+  EXPECT_EQ(shared.at(0).text, "image.bin");
+  EXPECT_EQ(shared.at(0).filter, "All files (*.*)");
+}
+
+TEST_F(WindowTest, SplitShowsItsOutcomesAndFailures) {
+  auto empty = Click("Button3", {Ok()});
+  ASSERT_EQ(empty.size(), 1u);
+  ExpectBox(empty[0], "An error occured.", "", QMessageBox::NoIcon);
+
+  Edit("Edit4")->setText(Q(Path("missing.bin")));
+  Edit("Edit5")->setText(Q(Path("bios.bin")));
+  Edit("Edit6")->setText(Q(Path("fw.gxb")));
+  auto missing = Click("Button3", {Ok()});
+  ASSERT_EQ(missing.size(), 1u) << "the error box and nothing else";
+  ExpectBox(missing[0], "Fichier introuvable.", "Flashwright 2", QMessageBox::Critical);
+
+  // The window works as before.
+  Edit("Edit4")->setText(Q(Write("image.bin", Image(Pattern(32768), Pattern(99)))));
+  ExpectBox(Click("Button3", {Ok()}).at(0), "Done", "!", QMessageBox::NoIcon);
+  EXPECT_EQ(Read("fw.gxb"), Pattern(99));
+  Write("short.bin", Pattern(100));
+  Edit("Edit4")->setText(Q(Path("short.bin")));
+  ExpectBox(Click("Button3", {Ok()}).at(0), "Bad sized firmware", "Warning", QMessageBox::NoIcon);
+  Edit("Edit6")->setText(Q(Path("short.bin")));
+  EXPECT_EQ(Click("Button3", {Ok()}).at(0).title, "Warning") << "a destination that is the image";
+  EXPECT_EQ(Read("short.bin"), Pattern(100));
+}
+
+TEST_F(WindowTest, MakeFirmwareFollowsTheRadioButtonsAndTheCustomBiosField) {
+  const auto gxb = Write("in.gxb", Pattern(10));
+  Edit("Edit2")->setText(Q(gxb));
+  const std::pair<const char*, BiosChoice> radios[] = {{"RadioButton1", BiosChoice::Stock157},
+                                                       {"RadioButton2", BiosChoice::Monitor04},
+                                                       {"RadioButton3", BiosChoice::EuropeanFirst},
+                                                       {"RadioButton4", BiosChoice::EuropeanBlu}};
+  for (const auto& [radio, choice] : radios) {
+    SCOPED_TRACE(radio);
+    Find<QRadioButton>(radio)->click();
+    auto shown = Click("Button4", {Confirm(Q(Path("out.bin"))), Ok()});
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].name, "SaveDialog1");
+    EXPECT_EQ(shown[0].text, "") << "SaveDialog1 opens with an empty name every time";
+    ExpectBox(shown[1], "Done", "!", QMessageBox::NoIcon);
+    const auto bios = BiosImage(choice);
+    EXPECT_EQ(Read("out.bin"), Image(Bytes(bios.begin(), bios.end()), Pattern(10)));
+  }
+
+  // Choosing a custom bios fills Edit1 but leaves the radio buttons: nothing happens.
+  const auto custom = Write("custom.bin", Pattern(32768, 5));
+  Click("Button1", {Confirm(Q(custom))});
+  EXPECT_TRUE(Find<QRadioButton>("RadioButton4")->isChecked());
+  EXPECT_TRUE(Click("Button4", {}).empty());
+  Find<QRadioButton>("RadioButton5")->click();
+  EXPECT_EQ(Click("Button4", {Confirm(Q(Path("custom-out.bin"))), Ok()}).size(), 2u);
+  EXPECT_EQ(Read("custom-out.bin"), Image(Pattern(32768, 5), Pattern(10)));
+
+  Edit("Edit1")->clear();
+  EXPECT_TRUE(Click("Button4", {}).empty()) << "custom bios checked with an empty field";
+  Edit("Edit1")->setText(Q(Write("short.bin", Pattern(32767))));
+  ExpectBox(Click("Button4", {Confirm(Q(Path("refused.bin"))), Ok()}).at(1), "Bad gxb or bios file", "Warning",
+            QMessageBox::NoIcon);
+  EXPECT_EQ(Read("refused.bin"), Bytes{});
+  Edit("Edit2")->clear();
+  EXPECT_TRUE(Click("Button4", {}).empty()) << "no gxb";
+
+  Edit("Edit2")->setText(Q(gxb));
+  EXPECT_EQ(Click("Button4", {Cancel()}).size(), 1u) << "a cancelled question ends it silently";
+}
+
+TEST_F(WindowTest, OpenAndRefreshCountTheMarkers) {
+  const auto multi = Write("multi.bin", MultiFirmware(1000, {{100, Block(40, 1)}, {300, Block(40, 2)}}));
+  Click("Button8", {Confirm(Q(multi))});
+  EXPECT_EQ(Find<QLabel>("Label11")->text(), "2");
+
+  Edit("Edit3")->setText(Q(Path("missing.bin")));
+  EXPECT_EQ(Find<QLabel>("Label11")->text(), "2") << "typing changes no count";
+  Click("Button8", {Cancel()});
+  EXPECT_EQ(Find<QLabel>("Label11")->text(), "0") << "a cancelled Open still refreshes";
+
+  Edit("Edit3")->setText(Q(multi));
+  for (int i = 0; i < 2; ++i) {
+    Click("Button9", {});
+    EXPECT_EQ(Find<QLabel>("Label11")->text(), "2");
+    EXPECT_TRUE(Find("Button9")->isEnabled());
+  }
+  Edit("Edit3")->clear();
+  Click("Button9", {});
+  EXPECT_EQ(Find<QLabel>("Label11")->text(), "0");
+}
+
+TEST_F(WindowTest, ExtractAsksOncePerMarkerWithAnEmptyName) {
+  const Bytes file = MultiFirmware(2000, {{100, Block(40, 1)}, {500, Block(50, 2)}, {900, Block(60, 3)}});
+  Edit("Edit3")->setText(Q(Write("multi.bin", file)));
+  auto shown = Click("Button10", {Confirm(Q(Path("1.gxb"))), Confirm(Q(Path("2"))), Cancel()});
+  ASSERT_EQ(shown.size(), 3u) << "no message at the end";
+  for (const auto& question : shown) {
+    EXPECT_EQ(question.name, "SaveDialog4");
+    EXPECT_EQ(question.text, "");
+    EXPECT_FALSE(question.extractEnabled);
+  }
+  EXPECT_EQ(Find<QLabel>("Label11")->text(), "3");
+  EXPECT_EQ(Read("1.gxb"), Bytes(file.begin() + 100, file.begin() + 140));
+  EXPECT_EQ(Read("2.gxb"), Bytes(file.begin() + 500, file.begin() + 550)) << "the default suffix";
+  EXPECT_TRUE(Find("Button10")->isEnabled());
+}
+
+TEST_F(WindowTest, ExtractRefusesTheSourceAndAsksAgainForTheSameBlock) {
+  const Bytes file = MultiFirmware(1000, {{100, Block(40, 1)}});
+  const auto source = Write("multi.bin", file);
+  Edit("Edit3")->setText(Q(source));
+  auto shown = Click("Button10", {Confirm(Q(source)), Ok(), Confirm(Q(Path("block.gxb")))});
+  ASSERT_EQ(shown.size(), 3u);
+  ExpectBox(shown[1], DestinationIsInputText, "Warning", QMessageBox::NoIcon);
+  EXPECT_EQ(shown[2].name, "SaveDialog4");
+  EXPECT_EQ(Read("multi.bin"), file);
+  EXPECT_EQ(Read("block.gxb"), Bytes(file.begin() + 100, file.begin() + 140));
+}
+
+TEST_F(WindowTest, AFailingBlockShowsTheErrorAndEnablesExtractAgain) {
+  const Bytes file = MultiFirmware(2000, {{100, Block(40, 1)}, {500, Block(50, 2)}, {900, Block(60, 3)}});
+  Edit("Edit3")->setText(Q(Write("multi.bin", file)));
+  auto shown = Click("Button10", {Confirm(Q(Path("1.gxb"))), Confirm(Q(Path("none/2.gxb"))), Ok()});
+  ASSERT_EQ(shown.size(), 3u) << "the third block is never asked for";
+  ExpectBox(shown[2], "Nom de fichier incorrect.", "Flashwright 2", QMessageBox::Critical);
+  EXPECT_TRUE(shown[2].extractEnabled) << "enabled again before the error box";
+  EXPECT_TRUE(Find("Button10")->isEnabled());
+  EXPECT_EQ(Read("1.gxb"), Bytes(file.begin() + 100, file.begin() + 140));
+
+  EXPECT_EQ(Click("Button10", {Cancel(), Cancel(), Cancel()}).size(), 3u) << "and it works again";
+}
+
+TEST_F(WindowTest, DroppingAFileSetsTheFieldAndRefreshesTheCount) {
+  const auto multi = Write("multi.bin", MultiFirmware(1000, {{100, Block(40, 1)}}));
+  const auto drop = [&](const char* field, const QUrl& url) {
+    QMimeData data;
+    data.setUrls({url});
+    QWidget* target = Edit(field);
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &dropped);
+    return dropped.isAccepted();
+  };
+  for (const char* field : {"Edit1", "Edit2", "Edit4", "Edit5", "Edit6"}) {
+    SCOPED_TRACE(field);
+    EXPECT_TRUE(drop(field, QUrl::fromLocalFile(Q(Path("dropped file.bin")))));
+    EXPECT_EQ(Edit(field)->text(), Q(Path("dropped file.bin")));
+  }
+  EXPECT_EQ(Find<QLabel>("Label11")->text(), "0");
+  EXPECT_TRUE(drop("Edit3", QUrl::fromLocalFile(Q(multi))));
+  EXPECT_EQ(Edit("Edit3")->text(), Q(multi));
+  EXPECT_EQ(Find<QLabel>("Label11")->text(), "1");
+}
+
+}  // namespace
+}  // namespace flashwright::test
+
+int main(int argc, char** argv) {
+  // Offscreen by default, also when the tests are only listed.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
