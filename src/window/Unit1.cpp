@@ -1,6 +1,8 @@
 #include "Unit1.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -293,6 +295,9 @@ void TForm1::PlaceControls() {
 
 std::optional<QString> TForm1::RunDialog(QFileDialog* dialog, NameOnOpening name) {
   DialogMemory& memory = memory_[dialog];
+  // A selection left from the last use would win over the name typed this time.
+  for (auto* view : dialog->findChildren<QAbstractItemView*>())
+    if (view->selectionModel() != nullptr) view->selectionModel()->clearSelection();
   if (name == NameOnOpening::Cleared) {
     if (!memory.path.isEmpty()) dialog->setDirectory(QFileInfo(memory.path).absolutePath());
     if (auto* nameField = dialog->findChild<QLineEdit*>("fileNameEdit")) nameField->clear();

@@ -222,17 +222,16 @@ TEST_F(ByteFileTest, FullDiskRaisesTheSystemsCode) {
 }
 
 TEST_F(ByteFileTest, PermissionDeniedIsCode5ForAnUnprivilegedUser) {
-  std::filesystem::permissions(dir_, std::filesystem::perms::all);
   const auto secret = Write("secret.bin", {1});
   ::chmod(secret.c_str(), 0000);
   std::filesystem::create_directory(dir_ / "locked");
   std::filesystem::permissions(dir_ / "locked", std::filesystem::perms::owner_all);
-  const int status = RunInChild([&] {
-    if (!DropPrivileges()) return 90;
+  const int status = RunUnprivileged([&] {
     const int read = FailureCode([&] { ByteFile::OpenForReading(secret); });
     const int create = FailureCode([&] { ByteFile::CreateForWriting(Path("locked/new.bin")); });
     return read == 5 && create == 5 ? 0 : 91;
   });
+  if (status == kFolderUnreachable) GTEST_SKIP() << "the test folder is out of an unprivileged user's reach";
   EXPECT_EQ(status, 0);
 }
 

@@ -141,26 +141,24 @@ TEST_F(SplitterTest, LargerOldBiosFileEndsAtExactly32768Bytes) {
 }
 
 TEST_F(SplitterTest, ReadOnlyImageSplitsForAnUnprivilegedUser) {
-  std::filesystem::permissions(dir_, std::filesystem::perms::all);
   const auto image = Write("image.bin", Image(bios_, Pattern(10)));
   ::chmod(image.c_str(), 0444);
-  const int status = RunInChild([&] {
-    if (!DropPrivileges()) return 90;
+  const int status = RunUnprivileged([&] {
     const auto outcome = SplitFirmware(image, Path("bios.bin"), Path("fw.gxb"));
     return outcome == kDone ? 0 : 91;
   });
+  if (status == kFolderUnreachable) GTEST_SKIP() << "the test folder is out of an unprivileged user's reach";
   EXPECT_EQ(status, 0);
   EXPECT_EQ(Read("fw.gxb"), Pattern(10));
 }
 
 TEST_F(SplitterTest, UnreadableImageIsRefusedBeforeAnythingIsCreated) {
-  std::filesystem::permissions(dir_, std::filesystem::perms::all);
   const auto image = Write("image.bin", Image(bios_, Pattern(10)));
   ::chmod(image.c_str(), 0200);
-  const int status = RunInChild([&] {
-    if (!DropPrivileges()) return 90;
+  const int status = RunUnprivileged([&] {
     return FailureCode([&] { SplitFirmware(image, Path("bios.bin"), Path("fw.gxb")); });
   });
+  if (status == kFolderUnreachable) GTEST_SKIP() << "the test folder is out of an unprivileged user's reach";
   EXPECT_EQ(status, 5);
   EXPECT_FALSE(Exists("bios.bin"));
 }

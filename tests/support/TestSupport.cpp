@@ -114,10 +114,16 @@ int RunInChild(const std::function<int()>& body) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-bool DropPrivileges() {
-  if (::geteuid() != 0) return true;
-  const uid_t nobody = 65534;
-  return ::setresgid(nobody, nobody, nobody) == 0 && ::setresuid(nobody, nobody, nobody) == 0;
+int TempDirTest::RunUnprivileged(const std::function<int()>& body) const {
+  std::filesystem::permissions(dir_, std::filesystem::perms::all);
+  return RunInChild([&] {
+    if (::geteuid() == 0) {
+      const uid_t nobody = 65534;
+      if (::setresgid(nobody, nobody, nobody) != 0 || ::setresuid(nobody, nobody, nobody) != 0) return 90;
+    }
+    if (::access(dir_.c_str(), W_OK | X_OK) != 0) return kFolderUnreachable;
+    return body();
+  });
 }
 
 int FailureCode(const std::function<void()>& action) {

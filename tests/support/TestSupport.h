@@ -47,6 +47,10 @@ class TempDirTest : public ::testing::Test {
   /// The bytes of a file; nothing when it does not exist.
   std::optional<Bytes> Read(const std::string& name) const;
   bool Exists(const std::string& name) const;
+  /// Runs `body` in a forked child as an unprivileged user (root gives up its rights there,
+  /// so that permission bits count) and returns its status; skips the test when that user
+  /// cannot reach the test folder.
+  int RunUnprivileged(const std::function<int()>& body) const;
   /// Every regular file of the folder, by name, with its bytes.
   std::vector<std::pair<std::string, Bytes>> Snapshot() const;
 
@@ -59,8 +63,8 @@ void WriteFileAt(const std::string& path, const Bytes& bytes);
 /// Runs `body` in a forked child and returns its exit status (or -1 if it did not exit).
 /// `body` returns the status; the child never returns into the test framework.
 int RunInChild(const std::function<int()>& body);
-/// In a child: gives up root for an unprivileged user so that permission bits count.
-bool DropPrivileges();
+/// The exit status of a child that could not reach the test folder as an unprivileged user.
+inline constexpr int kFolderUnreachable = 77;
 /// The code of the IoFailure that `action` raises; 0 if it raises none.
 int FailureCode(const std::function<void()>& action);
 
