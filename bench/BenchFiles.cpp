@@ -19,16 +19,17 @@ std::vector<std::uint8_t> Noise(std::size_t count, std::uint32_t seed) {
 }
 
 void Save(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace
 
 BenchFiles LayOut(const std::string& folder, bool create) {
-  BenchFiles files{folder + "/image.bin", folder + "/in.gxb", folder + "/custom.bin", folder + "/multi.bin",
-                   folder + "/bios.out", folder + "/gxb.out", folder + "/image.out",
-                   {folder + "/1.out", folder + "/2.out", folder + "/3.out"}};
+  BenchFiles files{folder + "/image.bin",  folder + "/in.gxb",
+                   folder + "/custom.bin", folder + "/multi.bin",
+                   folder + "/bios.out",   folder + "/gxb.out",
+                   folder + "/image.out",  {folder + "/1.out", folder + "/2.out", folder + "/3.out"}};
   if (!create) return files;
 
   const auto gxb = Noise(400'000, 1);

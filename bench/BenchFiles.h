@@ -5,8 +5,8 @@
 namespace flashwright::bench {
 
 struct BenchFiles {
-  std::string image, gxb, customBios, multi;            // inputs
-  std::string biosOut, gxbOut, imageOut, blockOut[3];   // destinations
+  std::string image, gxb, customBios, multi;           // inputs
+  std::string biosOut, gxbOut, imageOut, blockOut[3];  // destinations
 };
 
 /// Names the files in `folder`; with `create`, writes the inputs too.

@@ -81,8 +81,10 @@ void LinkBaseline(benchmark::State& state, bool custom) {
   Buffer buffer;
   for (auto _ : state) {
     std::fill_n(buffer.get() + PayloadOffset, MaxPayloadSize, 0);
-    if (custom) ReadWhole(f.customBios, buffer.get(), BiosAreaSize);
-    else std::copy_n(BiosImage(BiosChoice::Stock157).data(), BiosAreaSize, buffer.get());
+    if (custom)
+      ReadWhole(f.customBios, buffer.get(), BiosAreaSize);
+    else
+      std::copy_n(BiosImage(BiosChoice::Stock157).data(), BiosAreaSize, buffer.get());
     ReadWhole(f.gxb, buffer.get() + PayloadOffset, MaxPayloadSize);
     WriteWhole(f.imageOut, buffer.get(), FirmwareImageSize);
   }

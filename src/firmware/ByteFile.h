@@ -44,8 +44,8 @@ class ByteFile {
 
   /// What a run of checked reads delivered before the first that would have failed.
   struct ReadRun {
-    std::size_t count = 0;       ///< bytes stored, from the start of the span
-    std::int32_t failure = 0;    ///< the code that read would have raised; 0 if none failed
+    std::size_t count = 0;     ///< bytes stored, from the start of the span
+    std::int32_t failure = 0;  ///< the code that read would have raised; 0 if none failed
   };
   /// Reads into `into` as successive ReadByte steps would, stopping where one would fail
   /// instead of raising, so the caller can first write out what came before (never throws).

@@ -10,14 +10,22 @@ IoFailure::IoFailure(std::int32_t code) : std::runtime_error(IoFailureMessage(co
 
 std::string IoFailureMessage(std::int32_t code) {
   switch (code) {
-    case 2: return "Fichier introuvable";
-    case 3: return "Nom de fichier incorrect";
-    case 4: return "Trop de fichiers ouverts";
-    case 5: return "Accès au fichier refusé";
-    case EndOfFileCode: return "Lecture au-delà de la fin de fichier";
-    case ShortWriteCode: return "Disque plein";
-    case 106: return "Saisie numérique incorrecte";
-    default: return "Erreur E/S " + std::to_string(code);
+    case 2:
+      return "Fichier introuvable";
+    case 3:
+      return "Nom de fichier incorrect";
+    case 4:
+      return "Trop de fichiers ouverts";
+    case 5:
+      return "Accès au fichier refusé";
+    case EndOfFileCode:
+      return "Lecture au-delà de la fin de fichier";
+    case ShortWriteCode:
+      return "Disque plein";
+    case 106:
+      return "Saisie numérique incorrecte";
+    default:
+      return "Erreur E/S " + std::to_string(code);
   }
 }
 
@@ -44,25 +52,38 @@ bool FolderOfPathExists(const std::string& path) {
 
 std::int32_t SystemErrorCode(int error, const std::string& path) {
   switch (error) {
-    case ENOENT: return !path.empty() && FolderOfPathExists(path) ? 2 : 3;
-    case ENOTDIR: return 3;
+    case ENOENT:
+      return !path.empty() && FolderOfPathExists(path) ? 2 : 3;
+    case ENOTDIR:
+      return 3;
     case EMFILE:
-    case ENFILE: return 4;
+    case ENFILE:
+      return 4;
     case EACCES:
     case EPERM:
     case EROFS:
-    case EISDIR: return 5;
-    case EBADF: return 6;
-    case EINVAL: return 87;
+    case EISDIR:
+      return 5;
+    case EBADF:
+      return 6;
+    case EINVAL:
+      return 87;
     case ENOSPC:
-    case EDQUOT: return 112;
-    case ENAMETOOLONG: return 206;
-    case EFBIG: return 223;
+    case EDQUOT:
+      return 112;
+    case ENAMETOOLONG:
+      return 206;
+    case EFBIG:
+      return 223;
     case EBUSY:
-    case ETXTBSY: return 32;
-    case EIO: return 1117;
-    case ELOOP: return 1921;
-    default: return error;
+    case ETXTBSY:
+      return 32;
+    case EIO:
+      return 1117;
+    case ELOOP:
+      return 1921;
+    default:
+      return error;
   }
 }
 

@@ -13,8 +13,7 @@ namespace {
 
 // Copies `count` bytes of `input` behind `prefix` into `out`, as reading and writing
 // them a byte at a time would: what was read before a failed read is written first.
-void CopyAfter(ByteFile& input, ByteFile& out, std::span<std::uint8_t> buffer, std::size_t prefix,
-               std::size_t count) {
+void CopyAfter(ByteFile& input, ByteFile& out, std::span<std::uint8_t> buffer, std::size_t prefix, std::size_t count) {
   const auto read = input.ReadUpTo(buffer.subspan(prefix, count));
   if (read.count < count) {
     out.WriteAll(buffer.first(prefix + read.count));

@@ -31,7 +31,8 @@ fs::path WherePathLeads(const std::string& text) {
 
 bool SameFile(const std::string& a, const std::string& b) {
   if (a.empty() || b.empty()) return false;
-  struct stat infoA {}, infoB {};
+  struct stat infoA {
+  }, infoB{};
   const bool aExists = ::stat(a.c_str(), &infoA) == 0;
   const bool bExists = ::stat(b.c_str(), &infoB) == 0;
   if (aExists && bExists) return infoA.st_dev == infoB.st_dev && infoA.st_ino == infoB.st_ino;

@@ -1,13 +1,15 @@
 #include "Unit1.h"
 
+#include <QtGui/qguiapplication_platform.h>
+
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QItemSelectionModel>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -20,7 +22,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -183,14 +184,10 @@ void TForm1::CreateControls() {
   Button4 = button("Button4", "Make firmware", &TForm1::Button4Click);
   OpenDialog1 = MakeDialog(this, "OpenDialog1", QFileDialog::AcceptOpen, {"Bios file (*.bin)", "All files (*.*)"});
   OpenDialog2 = MakeDialog(this, "OpenDialog2", QFileDialog::AcceptOpen, {"Gxb file (*.gxb)", "All files (*.*)"});
-  SaveDialog1 =
-      MakeDialog(this, "SaveDialog1", QFileDialog::AcceptSave, {"Gp32 firmware (*.bin)", "All files (*.*)"});
-  OpenDialog3 =
-      MakeDialog(this, "OpenDialog3", QFileDialog::AcceptOpen, {"Firmware file (*.bin)", "All files (*.*)"});
-  SaveDialog2 =
-      MakeDialog(this, "SaveDialog2", QFileDialog::AcceptSave, {"Bios file (*.bin)", "All files (*.*)"});
-  SaveDialog3 =
-      MakeDialog(this, "SaveDialog3", QFileDialog::AcceptSave, {"GXB file (*.gxb)", "All files (*.*)"});
+  SaveDialog1 = MakeDialog(this, "SaveDialog1", QFileDialog::AcceptSave, {"Gp32 firmware (*.bin)", "All files (*.*)"});
+  OpenDialog3 = MakeDialog(this, "OpenDialog3", QFileDialog::AcceptOpen, {"Firmware file (*.bin)", "All files (*.*)"});
+  SaveDialog2 = MakeDialog(this, "SaveDialog2", QFileDialog::AcceptSave, {"Bios file (*.bin)", "All files (*.*)"});
+  SaveDialog3 = MakeDialog(this, "SaveDialog3", QFileDialog::AcceptSave, {"GXB file (*.gxb)", "All files (*.*)"});
   Button5 = button("Button5", "Open", &TForm1::Button5Click);
   Button6 = button("Button6", "Explore", &TForm1::Button6Click);
   Button7 = button("Button7", "Explore", &TForm1::Button7Click);
@@ -209,8 +206,8 @@ void TForm1::CreateControls() {
   Label12 = label("Label12", "Flashwright v2.0");
   Label13 = label("Label13", "by Flashwright");
   Label14 = label("Label14", "Visit flashwright.example for news");
-  SaveDialog4 = MakeDialog(this, "SaveDialog4", QFileDialog::AcceptSave,
-                           {"Gp32 executable (*.gxb)", "All files (*.*)"}, "gxb");
+  SaveDialog4 =
+      MakeDialog(this, "SaveDialog4", QFileDialog::AcceptSave, {"Gp32 executable (*.gxb)", "All files (*.*)"}, "gxb");
   // Until its first confirmed use a dialog offers its initial file name, if it has one.
   memory_[SaveDialog2].path = "bios.bin";
   memory_[SaveDialog3].path = "fw.gxb";
@@ -229,27 +226,50 @@ void TForm1::CreateControls() {
 
 void TForm1::PlaceControls() {
   const Place places[] = {
-      {Label4, 8, 16, 0, 0},      {Label6, 8, 40, 0, 0},       {Edit4, 8, 56, 145, 21},
-      {Button5, 160, 56, 49, 17}, {Label7, 8, 88, 0, 0},       {Edit5, 8, 104, 145, 21},
-      {Button6, 160, 104, 49, 17}, {Label8, 8, 136, 0, 0},     {Edit6, 8, 152, 145, 21},
-      {Button7, 160, 152, 49, 17}, {Button3, 64, 200, 89, 25}, {Bevel1, 216, 0, 8, 249},
-      {Bevel2, 440, -4, 8, 249},  {Label3, 232, 16, 0, 0},     {Label9, 232, 40, 0, 0},
-      {Edit3, 232, 56, 145, 21},  {Button8, 384, 56, 49, 17},  {Label10, 232, 88, 0, 0},
-      {Label11, 384, 88, 0, 0},   {Button9, 384, 104, 49, 17}, {Button10, 288, 136, 89, 25},
-      {Label12, 232, 192, 0, 0},  {Label13, 352, 192, 0, 0},   {Label14, 232, 208, 0, 0},
-      {Label5, 464, 16, 0, 0},    {Label1, 464, 40, 0, 0},
+      {Label4, 8, 16, 0, 0},
+      {Label6, 8, 40, 0, 0},
+      {Edit4, 8, 56, 145, 21},
+      {Button5, 160, 56, 49, 17},
+      {Label7, 8, 88, 0, 0},
+      {Edit5, 8, 104, 145, 21},
+      {Button6, 160, 104, 49, 17},
+      {Label8, 8, 136, 0, 0},
+      {Edit6, 8, 152, 145, 21},
+      {Button7, 160, 152, 49, 17},
+      {Button3, 64, 200, 89, 25},
+      {Bevel1, 216, 0, 8, 249},
+      {Bevel2, 440, -4, 8, 249},
+      {Label3, 232, 16, 0, 0},
+      {Label9, 232, 40, 0, 0},
+      {Edit3, 232, 56, 145, 21},
+      {Button8, 384, 56, 49, 17},
+      {Label10, 232, 88, 0, 0},
+      {Label11, 384, 88, 0, 0},
+      {Button9, 384, 104, 49, 17},
+      {Button10, 288, 136, 89, 25},
+      {Label12, 232, 192, 0, 0},
+      {Label13, 352, 192, 0, 0},
+      {Label14, 232, 208, 0, 0},
+      {Label5, 464, 16, 0, 0},
+      {Label1, 464, 40, 0, 0},
       // The radio buttons stand 16 apart; at 17 high each would cover the top row of the next.
-      {RadioButton1, 464, 56, 113, 16}, {RadioButton2, 464, 72, 209, 16}, {RadioButton3, 464, 88, 193, 16},
-      {RadioButton4, 464, 104, 209, 16}, {RadioButton5, 464, 120, 25, 16},
-      {Edit1, 480, 120, 121, 21}, {Button1, 608, 120, 49, 17},
-      {Label2, 464, 152, 0, 0},   {Edit2, 480, 168, 121, 21},  {Button2, 608, 168, 49, 17},
+      {RadioButton1, 464, 56, 113, 16},
+      {RadioButton2, 464, 72, 209, 16},
+      {RadioButton3, 464, 88, 193, 16},
+      {RadioButton4, 464, 104, 209, 16},
+      {RadioButton5, 464, 120, 25, 16},
+      {Edit1, 480, 120, 121, 21},
+      {Button1, 608, 120, 49, 17},
+      {Label2, 464, 152, 0, 0},
+      {Edit2, 480, 168, 121, 21},
+      {Button2, 608, 168, 49, 17},
       {Button4, 520, 200, 89, 25},
   };
   // Where a label must end so as not to run into what stands to its right.
   const std::map<QWidget*, int> labelLimits = {
-      {Label4, 216}, {Label6, 216}, {Label7, 216}, {Label8, 216}, {Label3, 440}, {Label9, 440},
-      {Label10, 384}, {Label11, 440}, {Label12, 352}, {Label13, 440}, {Label14, 440}, {Label5, kClientWidth},
-      {Label1, kClientWidth}, {Label2, kClientWidth},
+      {Label4, 216},  {Label6, 216},          {Label7, 216},          {Label8, 216},          {Label3, 440},
+      {Label9, 440},  {Label10, 384},         {Label11, 440},         {Label12, 352},         {Label13, 440},
+      {Label14, 440}, {Label5, kClientWidth}, {Label1, kClientWidth}, {Label2, kClientWidth},
   };
 
   // One factor for the whole layout: the screen's text height against the 13 pixels it
@@ -266,13 +286,13 @@ void TForm1::PlaceControls() {
       option.text = button->text();
       option.rect = QRect(0, 0, 1000, 1000);
       const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
-      const QRect contents =
-          style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option,
-                                  button);
+      const QRect contents = style()->subElementRect(
+          radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, button);
       const int textWidth = button->text().isEmpty() ? 0 : metrics.horizontalAdvance(button->text()) + 2;
       need = std::max((textWidth + 1000.0 - contents.width()) / place.width,
                       radio ? 0.0 : (metrics.height() + 1000.0 - contents.height()) / place.height);
-      if (radio) need = std::max(need, double(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight)) / place.height);
+      if (radio)
+        need = std::max(need, double(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight)) / place.height);
     }
     scale_ = std::max(scale_, need);
   }
@@ -335,8 +355,8 @@ ChooseSavePath TForm1::AskWith(QFileDialog* dialog, std::function<bool(const std
 
 void TForm1::ShowOutcome(const OperationOutcome& outcome) {
   if (!outcome) return;
-  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(outcome->caption),
-                  QString::fromStdString(outcome->text), QMessageBox::Ok, this);
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(outcome->caption), QString::fromStdString(outcome->text),
+                  QMessageBox::Ok, this);
   RunBox(box);
 }
 
@@ -417,7 +437,8 @@ void TForm1::Button10Click() {
     // Enabled again before an error box is shown: the guard ends before Guarded catches.
     const DisabledWhileRunning extracting(Button10);
     // The multi-firmware file itself is refused as a destination, and the same block asked for again.
-    ExtractFirmwares(source, AskWith(SaveDialog4, [source](const std::string& path) { return SameFile(path, source); }));
+    ExtractFirmwares(source,
+                     AskWith(SaveDialog4, [source](const std::string& path) { return SameFile(path, source); }));
   });
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The main window: three panels side by side (splitter, extractor, linker). Each click
 // handler gathers the fields, calls one firmware operation, and shows what it returns.
-#include <QWidget>
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <map>
 #include <optional>

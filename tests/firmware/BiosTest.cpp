@@ -61,7 +61,8 @@ TEST(BiosTest, StandInsAreWhatTheGeneratorMakes) {
   ASSERT_EQ(std::system(("mkdir -p '" + folder + "' && '" MAKE_STANDIN_BIOS "' '" + folder + "'").c_str()), 0);
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(kFiles[i]);
-    EXPECT_EQ(ReadFileAt(folder + "/" + kFiles[i]), ReadFileAt(std::string(FLASHWRIGHT_STANDIN_BIOS_DIR) + "/" + kFiles[i]));
+    EXPECT_EQ(ReadFileAt(folder + "/" + kFiles[i]),
+              ReadFileAt(std::string(FLASHWRIGHT_STANDIN_BIOS_DIR) + "/" + kFiles[i]));
   }
 }
 

@@ -143,7 +143,8 @@ TEST_F(BufferingTest, LinkLeavesWhatTheByteByByteLinkLeaves) {
 }
 
 TEST_F(BufferingTest, ExtractLeavesWhatTheByteByByteExtractLeaves) {
-  const Bytes file = MultiFirmware(600'000, {{100, Block(5000, 1)}, {300'000, Block(0, 2)}, {400'000, Block(40'000, 3)}});
+  const Bytes file =
+      MultiFirmware(600'000, {{100, Block(5000, 1)}, {300'000, Block(0, 2)}, {400'000, Block(40'000, 3)}});
   const FaultRow rows[] = {
       {"no fault", {Step::Open, "other", 0, EIO}},
       {"open source", {Step::Open, "multi.bin", 0, EIO}},

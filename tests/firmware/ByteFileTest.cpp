@@ -49,12 +49,17 @@ TEST(ErrorBoxText, AppendsAFullStopAfterCharactersAboveIt) {
     const char* message;
     const char* shown;
   } rows[] = {
-      {"Fichier introuvable", "Fichier introuvable."}, {"Erreur E/S 32", "Erreur E/S 32."},
-      {"Ends in colon:", "Ends in colon:."},           {"Why?", "Why?."},
+      {"Fichier introuvable", "Fichier introuvable."},
+      {"Erreur E/S 32", "Erreur E/S 32."},
+      {"Ends in colon:", "Ends in colon:."},
+      {"Why?", "Why?."},
       {"Accès au fichier refusé", "Accès au fichier refusé."},
-      {"Already.", "Already."},                        {"Bang!", "Bang!"},
-      {"(paren)", "(paren)"},                          {"comma,", "comma,"},
-      {"space ", "space "},                            {"dash-", "dash-"},
+      {"Already.", "Already."},
+      {"Bang!", "Bang!"},
+      {"(paren)", "(paren)"},
+      {"comma,", "comma,"},
+      {"space ", "space "},
+      {"dash-", "dash-"},
       {"", ""},
   };
   for (const auto& row : rows) {
@@ -73,13 +78,13 @@ TEST_F(ByteFileTest, ErrnoMapsOntoWindowsCodesByMeaning) {
     const std::string& path;
     std::int32_t code;
   } rows[] = {
-      {ENOENT, inExistingFolder, 2}, {ENOENT, inMissingFolder, 3}, {ENOTDIR, inExistingFolder, 3},
-      {EMFILE, inExistingFolder, 4}, {ENFILE, inExistingFolder, 4}, {EACCES, inExistingFolder, 5},
-      {EPERM, inExistingFolder, 5},  {EROFS, inExistingFolder, 5},  {EISDIR, inExistingFolder, 5},
-      {EBADF, inExistingFolder, 6},  {EINVAL, inExistingFolder, 87}, {ENOSPC, inExistingFolder, 112},
+      {ENOENT, inExistingFolder, 2},   {ENOENT, inMissingFolder, 3},          {ENOTDIR, inExistingFolder, 3},
+      {EMFILE, inExistingFolder, 4},   {ENFILE, inExistingFolder, 4},         {EACCES, inExistingFolder, 5},
+      {EPERM, inExistingFolder, 5},    {EROFS, inExistingFolder, 5},          {EISDIR, inExistingFolder, 5},
+      {EBADF, inExistingFolder, 6},    {EINVAL, inExistingFolder, 87},        {ENOSPC, inExistingFolder, 112},
       {EDQUOT, inExistingFolder, 112}, {ENAMETOOLONG, inExistingFolder, 206}, {EFBIG, inExistingFolder, 223},
-      {EBUSY, inExistingFolder, 32}, {ETXTBSY, inExistingFolder, 32}, {EIO, inExistingFolder, 1117},
-      {ELOOP, inExistingFolder, 1921}, {EXDEV, inExistingFolder, EXDEV}, {ENXIO, inExistingFolder, ENXIO},
+      {EBUSY, inExistingFolder, 32},   {ETXTBSY, inExistingFolder, 32},       {EIO, inExistingFolder, 1117},
+      {ELOOP, inExistingFolder, 1921}, {EXDEV, inExistingFolder, EXDEV},      {ENXIO, inExistingFolder, ENXIO},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.error);
@@ -98,12 +103,9 @@ TEST_F(ByteFileTest, OpeningFailsWithTheCodeOfTheCause) {
     std::string path;
     std::int32_t code;
   } rows[] = {
-      {"missing file", Path("missing"), 2},
-      {"missing folder", Path("nowhere/missing"), 3},
-      {"file as a folder", Path("file/inside"), 3},
-      {"a folder", Path("folder"), 5},
-      {"name too long", Path(longName), 206},
-      {"link loop", Path("loop"), 1921},
+      {"missing file", Path("missing"), 2},         {"missing folder", Path("nowhere/missing"), 3},
+      {"file as a folder", Path("file/inside"), 3}, {"a folder", Path("folder"), 5},
+      {"name too long", Path(longName), 206},       {"link loop", Path("loop"), 1921},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

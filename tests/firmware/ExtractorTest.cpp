@@ -26,12 +26,12 @@ TEST_F(ExtractorTest, CountsEveryMarkerInsideTheWindow) {
   Bytes endsWithMarker(kWindow, 0);
   Bytes acrossTheEdge(kWindow + 100, 0);
   Bytes pastTheWindow(kWindow + 100, 0);
-  for (std::size_t i : {kWindow - 6}) endsWithMarker[i] = 0x45, endsWithMarker[i + 1] = 0x44,
-                                      endsWithMarker[i + 4] = 0x45, endsWithMarker[i + 5] = 0x44;
-  for (std::size_t i : {kWindow - 5}) acrossTheEdge[i] = 0x45, acrossTheEdge[i + 1] = 0x44,
-                                     acrossTheEdge[i + 4] = 0x45, acrossTheEdge[i + 5] = 0x44;
-  for (std::size_t i : {kWindow + 10}) pastTheWindow[i] = 0x45, pastTheWindow[i + 1] = 0x44,
-                                      pastTheWindow[i + 4] = 0x45, pastTheWindow[i + 5] = 0x44;
+  for (std::size_t i : {kWindow - 6})
+    endsWithMarker[i] = 0x45, endsWithMarker[i + 1] = 0x44, endsWithMarker[i + 4] = 0x45, endsWithMarker[i + 5] = 0x44;
+  for (std::size_t i : {kWindow - 5})
+    acrossTheEdge[i] = 0x45, acrossTheEdge[i + 1] = 0x44, acrossTheEdge[i + 4] = 0x45, acrossTheEdge[i + 5] = 0x44;
+  for (std::size_t i : {kWindow + 10})
+    pastTheWindow[i] = 0x45, pastTheWindow[i + 1] = 0x44, pastTheWindow[i + 4] = 0x45, pastTheWindow[i + 5] = 0x44;
   const struct {
     const char* name;
     Bytes file;
@@ -121,12 +121,12 @@ TEST_F(ExtractorTest, BlocksNotWhollyInsideTheWindowAreCountedButNotOffered) {
       file[marker - 8] = static_cast<std::uint8_t>(length >> 16);
     }
   };
-  place(5, 0);                            // even its length lies before the window
-  place(12, 3);                           // its block would start before the file
-  place(30, 36);                          // starts at 0: fine
-  place(200'000, 0xFFFFFF);               // runs far past the window
-  place(kWindow - 100, 130);              // ends exactly at the window's end: fine
-  place(kWindow - 200, 231);              // ends one byte past it
+  place(5, 0);                // even its length lies before the window
+  place(12, 3);               // its block would start before the file
+  place(30, 36);              // starts at 0: fine
+  place(200'000, 0xFFFFFF);   // runs far past the window
+  place(kWindow - 100, 130);  // ends exactly at the window's end: fine
+  place(kWindow - 200, 231);  // ends one byte past it
   const auto source = Write("multi.bin", file);
   EXPECT_EQ(CountFirmwares(source), 6u);
   ScriptedAnswers answers{{Path("first.gxb"), Path("last.gxb"), Path("extra.gxb")}};

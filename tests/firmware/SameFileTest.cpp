@@ -30,12 +30,9 @@ class SameFileTest : public TempDirTest {
   }
   /// Every other name of real/input.bin.
   std::vector<std::pair<const char*, std::string>> Aliases() const {
-    return {{"same text", Path("real/input.bin")},
-            {"symbolic link", Path("symlink.bin")},
-            {"hard link", Path("hardlink.bin")},
-            {"relative", "input.bin"},
-            {"dot-dot", Path("real/../real/./input.bin")},
-            {"through a linked folder", Path("linked/input.bin")}};
+    return {{"same text", Path("real/input.bin")},         {"symbolic link", Path("symlink.bin")},
+            {"hard link", Path("hardlink.bin")},           {"relative", "input.bin"},
+            {"dot-dot", Path("real/../real/./input.bin")}, {"through a linked folder", Path("linked/input.bin")}};
   }
   fs::path previous_;
 };

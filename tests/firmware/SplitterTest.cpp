@@ -94,12 +94,10 @@ TEST_F(SplitterTest, FailuresLeaveWhatTheStepsBeforeThemDid) {
   } rows[] = {
       {"missing image", Path("none.bin"), Path("bios.bin"), Path("fw.gxb"), 2, std::nullopt, std::nullopt},
       {"folder as image", Path("folder"), Path("bios.bin"), Path("fw.gxb"), 5, std::nullopt, std::nullopt},
-      {"bios folder missing", Path("image.bin"), Path("no/bios.bin"), Path("fw.gxb"), 3, std::nullopt,
-       std::nullopt},
+      {"bios folder missing", Path("image.bin"), Path("no/bios.bin"), Path("fw.gxb"), 3, std::nullopt, std::nullopt},
       {"gxb folder missing", Path("image.bin"), Path("bios.bin"), Path("no/fw.gxb"), 3, Bytes{}, std::nullopt},
       {"gxb is a folder", Path("image.bin"), Path("bios.bin"), Path("folder"), 5, Bytes{}, std::nullopt},
-      {"blank-padded image name", Path("image.bin "), Path("bios.bin"), Path("fw.gxb"), 2, std::nullopt,
-       std::nullopt},
+      {"blank-padded image name", Path("image.bin "), Path("bios.bin"), Path("fw.gxb"), 2, std::nullopt, std::nullopt},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -155,9 +153,8 @@ TEST_F(SplitterTest, ReadOnlyImageSplitsForAnUnprivilegedUser) {
 TEST_F(SplitterTest, UnreadableImageIsRefusedBeforeAnythingIsCreated) {
   const auto image = Write("image.bin", Image(bios_, Pattern(10)));
   ::chmod(image.c_str(), 0200);
-  const int status = RunUnprivileged([&] {
-    return FailureCode([&] { SplitFirmware(image, Path("bios.bin"), Path("fw.gxb")); });
-  });
+  const int status =
+      RunUnprivileged([&] { return FailureCode([&] { SplitFirmware(image, Path("bios.bin"), Path("fw.gxb")); }); });
   if (status == kFolderUnreachable) GTEST_SKIP() << "the test folder is out of an unprivileged user's reach";
   EXPECT_EQ(status, 5);
   EXPECT_FALSE(Exists("bios.bin"));

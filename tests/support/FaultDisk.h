@@ -13,10 +13,10 @@ enum class Step { Open, Create, Read, Write, Size, Close };
 
 struct Fault {
   Step step = Step::Read;
-  const char* file = "";     ///< the final name of the path it strikes
-  std::int64_t offset = 0;   ///< for reads and writes: the byte whose step fails
-  int error = 5;             ///< the errno; 0 on a write makes it write nothing and report success
-  bool persistent = false;   ///< keeps failing every later such step at or past the offset
+  const char* file = "";    ///< the final name of the path it strikes
+  std::int64_t offset = 0;  ///< for reads and writes: the byte whose step fails
+  int error = 5;            ///< the errno; 0 on a write makes it write nothing and report success
+  bool persistent = false;  ///< keeps failing every later such step at or past the offset
 };
 
 class FaultDisk final : public DiskInterface {

@@ -47,23 +47,29 @@ ModalScript::Answer ModalScript::Confirm(const QString& path) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     if (dialog == nullptr) return Cancel()(modal);
     // Typed into the name field, as a user would; the dialog cannot browse to a missing folder.
-    if (auto* field = dialog->findChild<QLineEdit*>("fileNameEdit")) field->setText(path);
-    else dialog->selectFile(path);
+    if (auto* field = dialog->findChild<QLineEdit*>("fileNameEdit"))
+      field->setText(path);
+    else
+      dialog->selectFile(path);
     static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own accept() checks the name like a click on Save
   };
 }
 
 ModalScript::Answer ModalScript::Cancel() {
   return [](QWidget* modal) {
-    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-    else modal->close();
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+      dialog->reject();
+    else
+      modal->close();
   };
 }
 
 ModalScript::Answer ModalScript::Ok() {
   return [](QWidget* modal) {
-    if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->button(QMessageBox::Ok)) box->button(QMessageBox::Ok)->click();
-    else Cancel()(modal);
+    if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->button(QMessageBox::Ok))
+      box->button(QMessageBox::Ok)->click();
+    else
+      Cancel()(modal);
   };
 }
 

@@ -13,13 +13,13 @@ namespace flashwright::test {
 
 /// What a file dialog or a message box showed when it came up.
 struct Shown {
-  QString name;     ///< the dialog's object name; empty for a message box
-  QString title;    ///< the window title
-  QString text;     ///< a box's text; a file dialog's file name field
-  QString folder;   ///< a file dialog's folder
-  QString filter;   ///< a file dialog's selected filter
-  int icon = -1;    ///< a box's icon (QMessageBox::Icon)
-  int buttons = 0;  ///< a box's buttons
+  QString name;                ///< the dialog's object name; empty for a message box
+  QString title;               ///< the window title
+  QString text;                ///< a box's text; a file dialog's file name field
+  QString folder;              ///< a file dialog's folder
+  QString filter;              ///< a file dialog's selected filter
+  int icon = -1;               ///< a box's icon (QMessageBox::Icon)
+  int buttons = 0;             ///< a box's buttons
   bool extractEnabled = true;  ///< "Extract firmwares" while it was up
 };
 

@@ -108,9 +108,16 @@ TEST_F(WindowTest, EveryControlHasItsCaption) {
       {"RadioButton3", "European fw's (first release) bios"},
       {"RadioButton4", "European fw's (gp32 blu's fw) bios"},
       {"RadioButton5", ""},
-      {"Button1", "Open"}, {"Button2", "Open"}, {"Button3", "Split firmware"}, {"Button4", "Make firmware"},
-      {"Button5", "Open"}, {"Button6", "Explore"}, {"Button7", "Explore"}, {"Button8", "Open"},
-      {"Button9", "Refresh"}, {"Button10", "Extract firmwares"},
+      {"Button1", "Open"},
+      {"Button2", "Open"},
+      {"Button3", "Split firmware"},
+      {"Button4", "Make firmware"},
+      {"Button5", "Open"},
+      {"Button6", "Explore"},
+      {"Button7", "Explore"},
+      {"Button8", "Open"},
+      {"Button9", "Refresh"},
+      {"Button10", "Extract firmwares"},
   };
   for (const auto& [name, caption] : captions) {
     SCOPED_TRACE(name);
@@ -135,15 +142,16 @@ TEST_F(WindowTest, LayoutKeepsItsProportionsAndEveryCaptionIsWhole) {
     const char* name;
     int left, top, width, height;
   } boxes[] = {
-      {"Edit4", 8, 56, 145, 21},   {"Button5", 160, 56, 49, 17},   {"Button3", 64, 200, 89, 25},
-      {"Bevel1", 216, 0, 8, 249},  {"Bevel2", 440, -4, 8, 249},    {"Edit3", 232, 56, 145, 21},
+      {"Edit4", 8, 56, 145, 21},      {"Button5", 160, 56, 49, 17},       {"Button3", 64, 200, 89, 25},
+      {"Bevel1", 216, 0, 8, 249},     {"Bevel2", 440, -4, 8, 249},        {"Edit3", 232, 56, 145, 21},
       {"Button10", 288, 136, 89, 25}, {"RadioButton2", 464, 72, 209, 16}, {"RadioButton5", 464, 120, 25, 16},
-      {"Edit1", 480, 120, 121, 21}, {"Button1", 608, 120, 49, 17}, {"Button4", 520, 200, 89, 25},
+      {"Edit1", 480, 120, 121, 21},   {"Button1", 608, 120, 49, 17},      {"Button4", 520, 200, 89, 25},
   };
   for (const auto& box : boxes) {
     SCOPED_TRACE(box.name);
-    EXPECT_EQ(Find(box.name)->geometry(), QRect(QPoint(scaled(box.left), scaled(box.top)),
-                                                QPoint(scaled(box.left + box.width) - 1, scaled(box.top + box.height) - 1)));
+    EXPECT_EQ(Find(box.name)->geometry(),
+              QRect(QPoint(scaled(box.left), scaled(box.top)),
+                    QPoint(scaled(box.left + box.width) - 1, scaled(box.top + box.height) - 1)));
   }
   EXPECT_EQ(Find("Label11")->pos(), QPoint(scaled(384), scaled(88)));
 
@@ -175,8 +183,7 @@ TEST_F(WindowTest, LayoutKeepsItsProportionsAndEveryCaptionIsWhole) {
       EXPECT_TRUE(form_->rect().contains(control->geometry())) << "inside the client area";
     }
   }
-  const std::set<std::pair<QString, QString>> sharedRow = {
-      {"RadioButton5", "Edit1"}, {"Edit1", "RadioButton5"}};
+  const std::set<std::pair<QString, QString>> sharedRow = {{"RadioButton5", "Edit1"}, {"Edit1", "RadioButton5"}};
   for (QWidget* a : controls) {
     for (QWidget* b : controls) {
       if (a >= b || sharedRow.count({a->objectName(), b->objectName()})) continue;
@@ -212,9 +219,9 @@ TEST_F(WindowTest, TabVisitsTheControlsInOrderWithOnlyTheCheckedRadioButton) {
     }
     return visited;
   };
-  const std::vector<QString> expected = {"RadioButton1", "Edit1", "Button1", "Edit2", "Button2", "Edit4",
-                                         "Edit5", "Edit6", "Button3", "Button4", "Button5", "Button6",
-                                         "Button7", "Button8", "Edit3", "Button9", "Button10", "RadioButton1"};
+  const std::vector<QString> expected = {"RadioButton1", "Edit1",   "Button1", "Edit2",   "Button2",  "Edit4",
+                                         "Edit5",        "Edit6",   "Button3", "Button4", "Button5",  "Button6",
+                                         "Button7",      "Button8", "Edit3",   "Button9", "Button10", "RadioButton1"};
   EXPECT_EQ(tour(), expected);
 }
 
