@@ -315,9 +315,6 @@ void TForm1::PlaceControls() {
 
 std::optional<QString> TForm1::RunDialog(QFileDialog* dialog, NameOnOpening name) {
   DialogMemory& memory = memory_[dialog];
-  // A selection left from the last use would win over the name typed this time.
-  for (auto* view : dialog->findChildren<QAbstractItemView*>())
-    if (view->selectionModel() != nullptr) view->selectionModel()->clearSelection();
   if (name == NameOnOpening::Cleared) {
     if (!memory.path.isEmpty()) dialog->setDirectory(QFileInfo(memory.path).absolutePath());
     if (auto* nameField = dialog->findChild<QLineEdit*>("fileNameEdit")) nameField->clear();
@@ -332,6 +329,10 @@ std::optional<QString> TForm1::RunDialog(QFileDialog* dialog, NameOnOpening name
     }
   }
   dialog->selectNameFilter(memory.filter.isEmpty() ? dialog->nameFilters().value(0) : memory.filter);
+  // Setting the name selects what it names (an empty name, the folder itself); a selection
+  // left over would win over the name the user types next.
+  for (auto* view : dialog->findChildren<QAbstractItemView*>())
+    if (view->selectionModel() != nullptr) view->selectionModel()->clearSelection();
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
   memory = {dialog->selectedFiles().first(), dialog->selectedNameFilter()};
   return memory.path;
