@@ -1,6 +1,6 @@
 # Installs the Debian packages that building and testing need, when any is missing.
 # Sourced by the other scripts.
-FLASHWRIGHT_PACKAGES=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+FLASHWRIGHT_PACKAGES=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev
                       qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra)
 
 install_missing_packages() {
