@@ -315,12 +315,12 @@ void TForm1::PlaceControls() {
 
 std::optional<QString> TForm1::RunDialog(QFileDialog* dialog, NameOnOpening name) {
   DialogMemory& memory = memory_[dialog];
+  auto* nameField = dialog->findChild<QLineEdit*>("fileNameEdit");
   if (name == NameOnOpening::Cleared) {
     if (!memory.path.isEmpty()) dialog->setDirectory(QFileInfo(memory.path).absolutePath());
-    if (auto* nameField = dialog->findChild<QLineEdit*>("fileNameEdit")) nameField->clear();
+    if (nameField != nullptr) nameField->clear();
   } else if (!memory.path.isEmpty()) {
     const QFileInfo remembered(memory.path);
-    auto* nameField = dialog->findChild<QLineEdit*>("fileNameEdit");
     // The dialog cannot show a folder that does not exist; the whole path goes in the name field then.
     if (remembered.isAbsolute() && !remembered.dir().exists() && nameField != nullptr) {
       nameField->setText(memory.path);
