@@ -18,10 +18,10 @@ int main(int argc, char** argv) {
   const std::string op = argv[2];
   const auto f = bench::LayOut(argv[1], op == "prepare");
   const ChooseSavePath ask = [&] { return std::optional<std::string>(f.imageOut); };
-  if (op == "split") return SplitFirmware(f.image, f.biosOut, f.gxbOut)->text == "Done" ? 0 : 1;
-  if (op == "link-builtin") return LinkFirmware(BiosChoice::Stock157, "", f.gxb, ask)->text == "Done" ? 0 : 1;
+  if (op == "split") return SplitFirmware(f.image, f.biosOut, f.gxbOut)->kind == OutcomeKind::Done ? 0 : 1;
+  if (op == "link-builtin") return LinkFirmware(BiosChoice::Stock157, "", f.gxb, ask)->kind == OutcomeKind::Done ? 0 : 1;
   if (op == "link-custom")
-    return LinkFirmware(BiosChoice::CustomFile, f.customBios, f.gxb, ask)->text == "Done" ? 0 : 1;
+    return LinkFirmware(BiosChoice::CustomFile, f.customBios, f.gxb, ask)->kind == OutcomeKind::Done ? 0 : 1;
   if (op == "count") return CountFirmwares(f.multi) == 3 ? 0 : 1;
   if (op == "extract") {
     int next = 0;

@@ -9,7 +9,7 @@ namespace flashwright {
 
 ByteFile ByteFile::OpenForReading(const std::string& path) {
   const int fd = CurrentDisk().OpenForReading(path);
-  if (fd < 0) throw IoFailure(SystemErrorCode(-fd, path));
+  if (fd < 0) throw IoFailure(SystemErrorCode(-fd, path), path);
   return ByteFile(path, fd);
 }
 
@@ -21,7 +21,7 @@ std::optional<ByteFile> ByteFile::TryOpenForReading(const std::string& path) {
 
 ByteFile ByteFile::CreateForWriting(const std::string& path) {
   const int fd = CurrentDisk().CreateForWriting(path);
-  if (fd < 0) throw IoFailure(SystemErrorCode(-fd, path));
+  if (fd < 0) throw IoFailure(SystemErrorCode(-fd, path), path);
   return ByteFile(path, fd);
 }
 
@@ -43,14 +43,14 @@ std::int32_t ByteFile::CodeOf(std::int64_t result) const {
 }
 
 void ByteFile::Fail(std::int64_t negativeErrno) const {
-  throw IoFailure(SystemErrorCode(static_cast<int>(-negativeErrno), path_));
+  throw IoFailure(SystemErrorCode(static_cast<int>(-negativeErrno), path_), path_);
 }
 
 void ByteFile::ReadByte(std::uint8_t& byte) {
   std::uint8_t cell = 0;
   const auto n = CurrentDisk().Read(fd_, &cell, 1);
   if (n < 0) Fail(n);
-  if (n == 0) throw IoFailure(EndOfFileCode);
+  if (n == 0) throw IoFailure(EndOfFileCode, path_);
   byte = cell;
 }
 
@@ -63,7 +63,7 @@ bool ByteFile::TryReadByte(std::uint8_t& byte) {
 
 void ByteFile::WriteByte(std::uint8_t byte) {
   const auto n = CurrentDisk().Write(fd_, &byte, 1);
-  if (n != 1) throw IoFailure(CodeOf(n));
+  if (n != 1) throw IoFailure(CodeOf(n), path_);
 }
 
 void ByteFile::WriteBytes(std::span<const std::uint8_t> bytes) {
@@ -79,7 +79,7 @@ void ByteFile::WriteBytes(std::span<const std::uint8_t> bytes) {
       ++done;
     }
   }
-  if (lastFailure != 0) throw IoFailure(lastFailure);
+  if (lastFailure != 0) throw IoFailure(lastFailure, path_);
 }
 
 std::int64_t ByteFile::Size() {
@@ -131,7 +131,7 @@ void ByteFile::WriteAll(std::span<const std::uint8_t> bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const auto n = CurrentDisk().Write(fd_, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) throw IoFailure(CodeOf(n));
+    if (n <= 0) throw IoFailure(CodeOf(n), path_);
     done += static_cast<std::size_t>(n);
   }
 }

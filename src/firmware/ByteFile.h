@@ -13,11 +13,11 @@ namespace flashwright {
 class ByteFile {
  public:
   /// Opens an existing file for reading only (checked).
-  static ByteFile OpenForReading(const std::string& path);
+  [[nodiscard]] static ByteFile OpenForReading(const std::string& path);
   /// Opens an existing file for reading only; nothing when that fails (tolerant).
-  static std::optional<ByteFile> TryOpenForReading(const std::string& path);
+  [[nodiscard]] static std::optional<ByteFile> TryOpenForReading(const std::string& path);
   /// Creates a file, or truncates an existing one to 0 bytes, for writing (checked).
-  static ByteFile CreateForWriting(const std::string& path);
+  [[nodiscard]] static ByteFile CreateForWriting(const std::string& path);
 
   ByteFile(ByteFile&& other) noexcept;
   ByteFile& operator=(ByteFile&& other) noexcept;
@@ -36,7 +36,7 @@ class ByteFile {
   /// failed write is raised (checked).
   void WriteBytes(std::span<const std::uint8_t> bytes);
   /// The file's length in bytes (checked).
-  std::int64_t Size();
+  [[nodiscard]] std::int64_t Size();
   /// Closes the file (checked); it is closed afterwards all the same.
   void Close();
   /// Closes the file and ignores a failure (tolerant).
@@ -49,7 +49,7 @@ class ByteFile {
   };
   /// Reads into `into` as successive ReadByte steps would, stopping where one would fail
   /// instead of raising, so the caller can first write out what came before (never throws).
-  ReadRun ReadUpTo(std::span<std::uint8_t> into);
+  [[nodiscard]] ReadRun ReadUpTo(std::span<std::uint8_t> into);
   /// Fills `into` as successive TryReadByte steps would: a step that fails leaves its
   /// byte as it was and the offset where it was (tolerant).
   void TryReadEach(std::span<std::uint8_t> into) noexcept;
@@ -57,7 +57,7 @@ class ByteFile {
   /// failing write are in the file when it raises (checked).
   void WriteAll(std::span<const std::uint8_t> bytes);
 
-  const std::string& path() const noexcept { return path_; }
+  [[nodiscard]] const std::string& path() const noexcept { return path_; }
 
  private:
   ByteFile(std::string path, int fd) noexcept : path_(std::move(path)), fd_(fd) {}

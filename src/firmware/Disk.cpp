@@ -55,6 +55,14 @@ class PosixDisk final : public DiskInterface {
     // Linux releases the descriptor even when close reports an error, so it is never retried.
     return ::close(fd) == 0 ? 0 : -errno;
   }
+
+  int Stat(const std::string& path, FileStatus& status, bool followLinks) override {
+    struct stat info {};
+    if ((followLinks ? ::stat(path.c_str(), &info) : ::lstat(path.c_str(), &info)) != 0) return -errno;
+    status = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+              static_cast<std::uint32_t>(info.st_mode), static_cast<std::int64_t>(info.st_size)};
+    return 0;
+  }
 };
 
 DiskInterface* current = nullptr;

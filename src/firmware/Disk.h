@@ -7,6 +7,14 @@
 
 namespace flashwright {
 
+/// What stat(2) tells of a path.
+struct FileStatus {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint32_t mode = 0;  ///< type and permission bits, as st_mode
+  std::int64_t size = 0;
+};
+
 /// One call each; a negative result is -errno.
 class DiskInterface {
  public:
@@ -23,13 +31,15 @@ class DiskInterface {
   virtual std::int64_t Size(int fd) = 0;
   /// Releases the descriptor whatever happens: 0, or -errno.
   virtual int Close(int fd) = 0;
+  /// What the path names, following a final symbolic link or not: 0, or -errno.
+  virtual int Stat(const std::string& path, FileStatus& status, bool followLinks) = 0;
 };
 
 /// The operating system itself.
-DiskInterface& SystemDisk();
+[[nodiscard]] DiskInterface& SystemDisk();
 
 /// The disk that ByteFile uses now: the system's unless a ScopedDisk says otherwise.
-DiskInterface& CurrentDisk();
+[[nodiscard]] DiskInterface& CurrentDisk();
 
 /// Puts another disk under ByteFile for its lifetime (tests and measurements).
 class ScopedDisk {

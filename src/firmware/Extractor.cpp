@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "firmware/ByteFile.h"
 #include "firmware/IoFailure.h"
@@ -55,34 +57,54 @@ void ForEachMarker(const std::uint8_t* window, OnMarker onMarker) {
   }
 }
 
+// The listing of a filled window: one entry per marker, in ascending order.
+std::vector<FirmwareBlock> ListBlocks(const std::uint8_t* w) {
+  std::vector<FirmwareBlock> blocks;
+  ForEachMarker(w, [&](std::size_t marker) {
+    FirmwareBlock block;
+    block.number = static_cast<std::uint32_t>(blocks.size() + 1);
+    block.markerOffset = static_cast<std::uint32_t>(marker);
+    block.start = static_cast<std::int64_t>(marker) - static_cast<std::int64_t>(MarkerOffsetInBlock);
+    // Below 10 the length field would lie before the file's first byte.
+    if (marker >= MarkerOffsetInBlock - LengthOffsetInBlock) {
+      const std::uint8_t* length = w + marker - (MarkerOffsetInBlock - LengthOffsetInBlock);
+      block.length = static_cast<std::uint32_t>(length[0] | (length[1] << 8) | (length[2] << 16));
+    }
+    // A block that does not lie wholly inside the window would be written cut short, so
+    // it is not offered.
+    block.offered = block.start >= 0 && static_cast<std::uint64_t>(block.start) + block.length <= ScanWindowSize;
+    blocks.push_back(block);
+  });
+  return blocks;
+}
+
 }  // namespace
 
+std::vector<FirmwareBlock> ScanFirmwares(const std::string& path) { return ListBlocks(FillScanWindow(path).get()); }
+
 std::uint32_t CountFirmwares(const std::string& path) {
+  return static_cast<std::uint32_t>(ScanFirmwares(path).size());
+}
+
+void ExtractFirmwares(const std::string& path, const ChooseBlockPath& chooseBlockPath) {
   const ScanWindow window = FillScanWindow(path);
-  std::uint32_t count = 0;
-  ForEachMarker(window.get(), [&](std::size_t) { ++count; });
-  return count;
+  const std::vector<FirmwareBlock> blocks = ListBlocks(window.get());
+  const auto offered = static_cast<std::size_t>(
+      std::count_if(blocks.begin(), blocks.end(), [](const FirmwareBlock& block) { return block.offered; }));
+  std::size_t asked = 0;
+  for (const FirmwareBlock& block : blocks) {
+    if (!block.offered) continue;
+    const std::optional<std::string> destination = chooseBlockPath(block, ++asked, offered);
+    // The source is never replaced: answering with it skips the block as cancelling does.
+    if (!destination || SameFile(*destination, path)) continue;
+    ByteFile out = ByteFile::CreateForWriting(*destination);
+    out.WriteAll({window.get() + block.start, block.length});
+    out.Close();
+  }
 }
 
 void ExtractFirmwares(const std::string& path, const ChooseSavePath& chooseSavePath) {
-  const ScanWindow window = FillScanWindow(path);
-  const std::uint8_t* const w = window.get();
-  ForEachMarker(w, [&](std::size_t marker) {
-    // A block that does not lie wholly inside the window would be written cut short, so
-    // it is not offered.
-    if (marker < MarkerOffsetInBlock) return;
-    const std::size_t start = marker - MarkerOffsetInBlock;
-    const std::uint8_t* length = w + start + LengthOffsetInBlock;
-    const std::size_t blockSize = length[0] | (length[1] << 8) | (length[2] << 16);
-    if (start + blockSize > ScanWindowSize) return;
-
-    const std::optional<std::string> destination = chooseSavePath();
-    // The source is never replaced: answering with it skips the block as cancelling does.
-    if (!destination || SameFile(*destination, path)) return;
-    ByteFile out = ByteFile::CreateForWriting(*destination);
-    out.WriteAll({w + start, blockSize});
-    out.Close();
-  });
+  ExtractFirmwares(path, [&](const FirmwareBlock&, std::size_t, std::size_t) { return chooseSavePath(); });
 }
 
 }  // namespace flashwright

@@ -2,40 +2,46 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
+
+#include "firmware/Disk.h"
 
 namespace flashwright {
-
-IoFailure::IoFailure(std::int32_t code) : std::runtime_error(IoFailureMessage(code)), code_(code), message_(what()) {}
-
-std::string IoFailureMessage(std::int32_t code) {
-  switch (code) {
-    case 2:
-      return "Fichier introuvable";
-    case 3:
-      return "Nom de fichier incorrect";
-    case 4:
-      return "Trop de fichiers ouverts";
-    case 5:
-      return "Accès au fichier refusé";
-    case EndOfFileCode:
-      return "Lecture au-delà de la fin de fichier";
-    case ShortWriteCode:
-      return "Disque plein";
-    case 106:
-      return "Saisie numérique incorrecte";
-    default:
-      return "Erreur E/S " + std::to_string(code);
-  }
-}
-
-std::string ErrorBoxText(std::string_view message) {
-  std::string text(message);
-  if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) text += '.';
-  return text;
-}
-
 namespace {
+
+struct CodeText {
+  std::int32_t code;
+  const char* message;      ///< French, shown by the window; nullptr: the generic "Erreur E/S N"
+  const char* explanation;  ///< English, shown by the command line
+};
+
+// Every code that a file step can raise, with the two texts that describe it.
+constexpr CodeText kCodeTexts[] = {
+    {1, nullptr, "this kind of file cannot be opened (a socket, or a device with nothing behind it)"},
+    {2, "Fichier introuvable", "the file does not exist"},
+    {3, "Nom de fichier incorrect", "a folder on its path does not exist"},
+    {4, "Trop de fichiers ouverts", "too many files are open"},
+    {5, "Accès au fichier refusé", "access denied, or the path is a folder"},
+    {6, nullptr, "the file handle is not valid"},
+    {32, nullptr, "the file is in use"},
+    {87, nullptr, "the request is not valid for this file"},
+    {EndOfFileCode, "Lecture au-delà de la fin de fichier", "the file ended before the bytes that were to be read"},
+    {ShortWriteCode, "Disque plein", "the disk took fewer bytes than were written"},
+    {106, "Saisie numérique incorrecte", "a number was not valid"},
+    {112, nullptr, "the disk is full"},
+    {206, nullptr, "the file name or its path is too long"},
+    {223, nullptr, "the file would be larger than the system allows"},
+    {1117, nullptr, "the device reported an input/output error"},
+    {1921, nullptr, "the path has too many levels of symbolic links"},
+};
+
+const CodeText* Find(std::int32_t code) {
+  const auto row = std::find_if(std::begin(kCodeTexts), std::end(kCodeTexts),
+                                [&](const CodeText& text) { return text.code == code; });
+  return row == std::end(kCodeTexts) ? nullptr : row;
+}
 
 // open(2) says ENOENT both for a missing file and for a missing folder on its path;
 // Windows tells them apart, so look at the folder that would hold the file.
@@ -44,11 +50,34 @@ bool FolderOfPathExists(const std::string& path) {
   while (p.size() > 1 && p.back() == '/') p.pop_back();
   const auto slash = p.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : p.substr(0, slash);
-  struct stat info {};
-  return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  FileStatus status;
+  return CurrentDisk().Stat(folder, status, true) == 0 && S_ISDIR(status.mode);
 }
 
 }  // namespace
+
+IoFailure::IoFailure(std::int32_t code, std::string path)
+    : std::runtime_error(IoFailureMessage(code)), code_(code), message_(what()), path_(std::move(path)) {}
+
+std::string IoFailure::explanation() const { return IoFailureExplanation(code_); }
+
+std::string IoFailureMessage(std::int32_t code) {
+  const CodeText* row = Find(code);
+  if (row != nullptr && row->message != nullptr) return row->message;
+  return "Erreur E/S " + std::to_string(code);
+}
+
+std::string IoFailureExplanation(std::int32_t code) {
+  const CodeText* row = Find(code);
+  if (row != nullptr) return row->explanation;
+  return "the system reported error " + std::to_string(code);
+}
+
+std::string ErrorBoxText(std::string_view message) {
+  std::string text(message);
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) text += '.';
+  return text;
+}
 
 std::int32_t SystemErrorCode(int error, const std::string& path) {
   switch (error) {
@@ -64,6 +93,9 @@ std::int32_t SystemErrorCode(int error, const std::string& path) {
     case EROFS:
     case EISDIR:
       return 5;
+    case ENXIO:
+    case ENODEV:
+      return 1;
     case EBADF:
       return 6;
     case EINVAL:

@@ -1,5 +1,6 @@
 #pragma once
-// The error of a failed checked file step, its French messages and the text of the error box.
+// The error of a failed checked file step: its code, the French message the window shows,
+// a short English explanation for other front ends, and the path of the step that failed.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -15,25 +16,34 @@ inline constexpr std::int32_t ShortWriteCode = 101;
 /// Raised by a failed checked file step; what() is the same text as message().
 class IoFailure : public std::runtime_error {
  public:
-  /// The message is looked up from the code.
-  explicit IoFailure(std::int32_t code);
-  std::int32_t code() const noexcept { return code_; }
-  const std::string& message() const noexcept { return message_; }
+  /// The message and the explanation are looked up from the code; `path` names the file
+  /// of the failed step (empty when none is known).
+  explicit IoFailure(std::int32_t code, std::string path = {});
+  [[nodiscard]] std::int32_t code() const noexcept { return code_; }
+  /// The French message, e.g. "Fichier introuvable".
+  [[nodiscard]] const std::string& message() const noexcept { return message_; }
+  /// A short English explanation, e.g. "the file does not exist".
+  [[nodiscard]] std::string explanation() const;
+  [[nodiscard]] const std::string& path() const noexcept { return path_; }
 
  private:
   std::int32_t code_;
   std::string message_;
+  std::string path_;
 };
 
 /// The message for a code, e.g. 2 -> "Fichier introuvable", 32 -> "Erreur E/S 32".
-std::string IoFailureMessage(std::int32_t code);
+[[nodiscard]] std::string IoFailureMessage(std::int32_t code);
+
+/// A short English explanation for a code, e.g. 3 -> "a folder on its path does not exist".
+[[nodiscard]] std::string IoFailureExplanation(std::int32_t code);
 
 /// The error box text: a "." is appended when the message is not empty and its last
 /// character's code is greater than that of ".".
-std::string ErrorBoxText(std::string_view message);
+[[nodiscard]] std::string ErrorBoxText(std::string_view message);
 
 /// The Windows system error code that stands for errno `error` from a call on `path`.
 /// ENOENT is told apart by looking at the path's folder: 2 when it exists, 3 when not.
-std::int32_t SystemErrorCode(int error, const std::string& path);
+[[nodiscard]] std::int32_t SystemErrorCode(int error, const std::string& path);
 
 }  // namespace flashwright

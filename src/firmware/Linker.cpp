@@ -17,7 +17,7 @@ void CopyAfter(ByteFile& input, ByteFile& out, std::span<std::uint8_t> buffer, s
   const auto read = input.ReadUpTo(buffer.subspan(prefix, count));
   if (read.count < count) {
     out.WriteAll(buffer.first(prefix + read.count));
-    throw IoFailure(read.failure);
+    throw IoFailure(read.failure, input.path());
   }
 }
 
@@ -32,7 +32,7 @@ OperationOutcome LinkFirmware(BiosChoice bios, const std::string& customBiosPath
   if (!destination) return std::nullopt;
   // Creating the destination would empty an input before it is read.
   if (SameFile(*destination, gxbPath) || (custom && SameFile(*destination, customBiosPath)))
-    return OutcomeBox{DestinationIsInputText, "Warning"};
+    return Outcome(OutcomeKind::DestinationIsInput);
 
   ByteFile gxb = ByteFile::OpenForReading(gxbPath);
   ByteFile out = ByteFile::CreateForWriting(*destination);
@@ -44,7 +44,7 @@ OperationOutcome LinkFirmware(BiosChoice bios, const std::string& customBiosPath
     out.Close();
     gxb.Close();
     if (customBios) customBios->Close();
-    return OutcomeBox{"Bad gxb or bios file", "Warning"};
+    return Outcome(OutcomeKind::BadGxbOrBios);
   }
   const auto payloadSize = static_cast<std::size_t>(gxbSize);
 
@@ -71,7 +71,7 @@ OperationOutcome LinkFirmware(BiosChoice bios, const std::string& customBiosPath
   out.Close();
   gxb.Close();
   if (customBios) customBios->Close();
-  return OutcomeBox{"Done", "!"};
+  return Outcome(OutcomeKind::Done);
 }
 
 }  // namespace flashwright

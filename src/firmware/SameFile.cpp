@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "firmware/Disk.h"
 #include "firmware/Operations.h"
 
 namespace flashwright {
@@ -17,8 +18,8 @@ fs::path WherePathLeads(const std::string& text) {
   fs::path path = fs::absolute(text, error);
   if (error) return fs::path(text).lexically_normal();
   for (int hop = 0; hop < 40; ++hop) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
+    FileStatus status;
+    if (CurrentDisk().Stat(path.string(), status, false) != 0 || !S_ISLNK(status.mode)) break;
     const fs::path target = fs::read_symlink(path, error);
     if (error) break;
     path = target.is_absolute() ? target : path.parent_path() / target;
@@ -31,11 +32,10 @@ fs::path WherePathLeads(const std::string& text) {
 
 bool SameFile(const std::string& a, const std::string& b) {
   if (a.empty() || b.empty()) return false;
-  struct stat infoA {
-  }, infoB{};
-  const bool aExists = ::stat(a.c_str(), &infoA) == 0;
-  const bool bExists = ::stat(b.c_str(), &infoB) == 0;
-  if (aExists && bExists) return infoA.st_dev == infoB.st_dev && infoA.st_ino == infoB.st_ino;
+  FileStatus statusA, statusB;
+  const bool aExists = CurrentDisk().Stat(a, statusA, true) == 0;
+  const bool bExists = CurrentDisk().Stat(b, statusB, true) == 0;
+  if (aExists && bExists) return statusA.device == statusB.device && statusA.inode == statusB.inode;
   if (aExists != bExists) return false;
   return WherePathLeads(a) == WherePathLeads(b);
 }

@@ -11,12 +11,12 @@ namespace flashwright {
 
 OperationOutcome SplitFirmware(const std::string& firmwarePath, const std::string& biosPath,
                                const std::string& gxbPath) {
-  if (firmwarePath.empty() || biosPath.empty() || gxbPath.empty()) return OutcomeBox{"An error occured.", ""};
+  if (firmwarePath.empty() || biosPath.empty() || gxbPath.empty()) return Outcome(OutcomeKind::EmptyPath);
   // Creating a destination truncates it, so a destination that is the image, or one
   // file for both destinations, is refused before anything is opened.
   if (SameFile(biosPath, firmwarePath) || SameFile(gxbPath, firmwarePath))
-    return OutcomeBox{DestinationIsInputText, "Warning"};
-  if (SameFile(biosPath, gxbPath)) return OutcomeBox{SameDestinationsText, "Warning"};
+    return Outcome(OutcomeKind::DestinationIsInput);
+  if (SameFile(biosPath, gxbPath)) return Outcome(OutcomeKind::SameDestinations);
 
   ByteFile image = ByteFile::OpenForReading(firmwarePath);
   ByteFile bios = ByteFile::CreateForWriting(biosPath);
@@ -25,7 +25,7 @@ OperationOutcome SplitFirmware(const std::string& firmwarePath, const std::strin
     bios.Close();
     gxb.Close();
     image.Close();
-    return OutcomeBox{"Bad sized firmware", "Warning"};
+    return Outcome(OutcomeKind::BadSize);
   }
 
   // The whole image in one read; the bios bytes that were read are written out before a
@@ -34,7 +34,7 @@ OperationOutcome SplitFirmware(const std::string& firmwarePath, const std::strin
   const std::span<std::uint8_t> whole(buffer.get(), FirmwareImageSize);
   const auto read = image.ReadUpTo(whole);
   bios.WriteAll(whole.first(std::min<std::size_t>(read.count, BiosAreaSize)));
-  if (read.count < whole.size()) throw IoFailure(read.failure);
+  if (read.count < whole.size()) throw IoFailure(read.failure, firmwarePath);
 
   // The payload ends at its last non-zero byte: trailing zero bytes are fill.
   const auto payload = whole.subspan(PayloadOffset);
@@ -44,7 +44,7 @@ OperationOutcome SplitFirmware(const std::string& firmwarePath, const std::strin
   gxb.Close();
   bios.Close();
   image.Close();
-  return OutcomeBox{"Done", "!"};
+  return Outcome(OutcomeKind::Done);
 }
 
 }  // namespace flashwright

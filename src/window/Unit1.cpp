@@ -349,7 +349,7 @@ ChooseSavePath TForm1::AskWith(QFileDialog* dialog, std::function<bool(const std
       if (!path) return std::nullopt;
       std::string bytes = QFile::encodeName(*path).toStdString();
       if (!refuse || !refuse(bytes)) return bytes;
-      ShowOutcome(OutcomeBox{DestinationIsInputText, "Warning"});
+      ShowOutcome(Outcome(OutcomeKind::DestinationIsInput));
     }
   };
 }

@@ -161,7 +161,11 @@ TEST_F(BufferingTest, ExtractLeavesWhatTheByteByByteExtractLeaves) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     Compare({{"multi.bin", file}}, row.fault, [](bool plain, const std::string& in, const ChooseSavePath& ask) {
-      (plain ? reference::ExtractFirmwares : ExtractFirmwares)(in + "multi.bin", ask);
+      if (plain) {
+        reference::ExtractFirmwares(in + "multi.bin", ask);
+      } else {
+        ExtractFirmwares(in + "multi.bin", ask);
+      }
       return OperationOutcome();
     });
   }

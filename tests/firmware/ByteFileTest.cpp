@@ -17,30 +17,41 @@ namespace {
 
 static_assert(!std::is_copy_constructible_v<ByteFile> && std::is_nothrow_move_constructible_v<ByteFile>);
 
-TEST(IoFailureMessages, EachCodeHasItsFrenchText) {
+TEST(IoFailureMessages, EachCodeHasItsFrenchTextAndEnglishExplanation) {
   const struct {
     std::int32_t code;
     const char* message;
+    const char* explanation;
   } rows[] = {
-      {2, "Fichier introuvable"},
-      {3, "Nom de fichier incorrect"},
-      {4, "Trop de fichiers ouverts"},
-      {5, "Accès au fichier refusé"},
-      {100, "Lecture au-delà de la fin de fichier"},
-      {101, "Disque plein"},
-      {106, "Saisie numérique incorrecte"},
-      {32, "Erreur E/S 32"},
-      {123, "Erreur E/S 123"},
-      {112, "Erreur E/S 112"},
-      {-7, "Erreur E/S -7"},
+      {1, "Erreur E/S 1", "this kind of file cannot be opened (a socket, or a device with nothing behind it)"},
+      {2, "Fichier introuvable", "the file does not exist"},
+      {3, "Nom de fichier incorrect", "a folder on its path does not exist"},
+      {4, "Trop de fichiers ouverts", "too many files are open"},
+      {5, "Accès au fichier refusé", "access denied, or the path is a folder"},
+      {6, "Erreur E/S 6", "the file handle is not valid"},
+      {32, "Erreur E/S 32", "the file is in use"},
+      {87, "Erreur E/S 87", "the request is not valid for this file"},
+      {100, "Lecture au-delà de la fin de fichier", "the file ended before the bytes that were to be read"},
+      {101, "Disque plein", "the disk took fewer bytes than were written"},
+      {106, "Saisie numérique incorrecte", "a number was not valid"},
+      {112, "Erreur E/S 112", "the disk is full"},
+      {206, "Erreur E/S 206", "the file name or its path is too long"},
+      {223, "Erreur E/S 223", "the file would be larger than the system allows"},
+      {1117, "Erreur E/S 1117", "the device reported an input/output error"},
+      {1921, "Erreur E/S 1921", "the path has too many levels of symbolic links"},
+      {123, "Erreur E/S 123", "the system reported error 123"},
+      {-7, "Erreur E/S -7", "the system reported error -7"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.code);
     EXPECT_EQ(IoFailureMessage(row.code), row.message);
-    const IoFailure failure(row.code);
+    EXPECT_EQ(IoFailureExplanation(row.code), row.explanation);
+    const IoFailure failure(row.code, "/some/file");
     EXPECT_EQ(failure.code(), row.code);
     EXPECT_EQ(failure.message(), row.message);
     EXPECT_STREQ(failure.what(), row.message);
+    EXPECT_EQ(failure.explanation(), row.explanation);
+    EXPECT_EQ(failure.path(), "/some/file");
   }
 }
 
@@ -84,7 +95,8 @@ TEST_F(ByteFileTest, ErrnoMapsOntoWindowsCodesByMeaning) {
       {EBADF, inExistingFolder, 6},    {EINVAL, inExistingFolder, 87},        {ENOSPC, inExistingFolder, 112},
       {EDQUOT, inExistingFolder, 112}, {ENAMETOOLONG, inExistingFolder, 206}, {EFBIG, inExistingFolder, 223},
       {EBUSY, inExistingFolder, 32},   {ETXTBSY, inExistingFolder, 32},       {EIO, inExistingFolder, 1117},
-      {ELOOP, inExistingFolder, 1921}, {EXDEV, inExistingFolder, EXDEV},      {ENXIO, inExistingFolder, ENXIO},
+      {ELOOP, inExistingFolder, 1921}, {EXDEV, inExistingFolder, EXDEV},      {ENXIO, inExistingFolder, 1},
+      {ENODEV, inExistingFolder, 1},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.error);
@@ -109,10 +121,53 @@ TEST_F(ByteFileTest, OpeningFailsWithTheCodeOfTheCause) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(FailureCode([&] { ByteFile::OpenForReading(row.path); }), row.code);
+    EXPECT_EQ(FailureCode([&] { (void)ByteFile::OpenForReading(row.path); }), row.code);
     EXPECT_FALSE(ByteFile::TryOpenForReading(row.path).has_value());
     if (row.code != 2) {
-      EXPECT_EQ(FailureCode([&] { ByteFile::CreateForWriting(row.path); }), row.code);
+      EXPECT_EQ(FailureCode([&] { (void)ByteFile::CreateForWriting(row.path); }), row.code);
+    }
+  }
+}
+
+TEST_F(ByteFileTest, FailuresNameTheFileOfTheStepThatFailed) {
+  const auto image = Write("image.bin", Image(Pattern(32'768), Pattern(100)));
+  const auto gxb = Write("in.gxb", Pattern(100));
+  const auto bios = Write("custom.bin", Pattern(32'768));
+  const auto multi = Write("multi.bin", MultiFirmware(1000, {{70, Block(16, 1)}}));
+  const struct {
+    const char* name;
+    Fault fault;
+    std::function<void()> run;
+    std::string path;
+    std::int32_t code;
+  } rows[] = {
+      {"split: the image cannot be read", {Step::Read, "image.bin", 40'000, EIO},
+       [&] { (void)SplitFirmware(image, Path("b.bin"), Path("g.gxb")); }, image, 1117},
+      {"split: the bios cannot be written", {Step::Write, "b.bin", 10, ENOSPC},
+       [&] { (void)SplitFirmware(image, Path("b.bin"), Path("g.gxb")); }, Path("b.bin"), 112},
+      {"split: the gxb cannot be created", {Step::Create, "g.gxb", 0, ENOENT},
+       [&] { (void)SplitFirmware(image, Path("b.bin"), Path("g.gxb")); }, Path("g.gxb"), 2},
+      {"link: the custom bios cannot be read", {Step::Read, "custom.bin", 5, EIO},
+       [&] {
+         (void)LinkFirmware(BiosChoice::CustomFile, bios, gxb, [&] { return std::optional(Path("out.bin")); });
+       },
+       bios, 1117},
+      {"link: the image cannot be closed", {Step::Close, "out.bin", 0, EIO},
+       [&] { (void)LinkFirmware(BiosChoice::Stock157, "", gxb, [&] { return std::optional(Path("out.bin")); }); },
+       Path("out.bin"), 1117},
+      {"extract: a block cannot be created", {Step::Create, "block.gxb", 0, EACCES},
+       [&] { ExtractFirmwares(multi, [&] { return std::optional(Path("block.gxb")); }); }, Path("block.gxb"), 5},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    FaultDisk disk(row.fault);
+    ScopedDisk scoped(disk);
+    try {
+      row.run();
+      ADD_FAILURE() << "no failure was raised";
+    } catch (const IoFailure& failure) {
+      EXPECT_EQ(failure.path(), row.path);
+      EXPECT_EQ(failure.code(), row.code);
     }
   }
 }
@@ -229,8 +284,8 @@ TEST_F(ByteFileTest, PermissionDeniedIsCode5ForAnUnprivilegedUser) {
   std::filesystem::create_directory(dir_ / "locked");
   std::filesystem::permissions(dir_ / "locked", std::filesystem::perms::owner_all);
   const int status = RunUnprivileged([&] {
-    const int read = FailureCode([&] { ByteFile::OpenForReading(secret); });
-    const int create = FailureCode([&] { ByteFile::CreateForWriting(Path("locked/new.bin")); });
+    const int read = FailureCode([&] { (void)ByteFile::OpenForReading(secret); });
+    const int create = FailureCode([&] { (void)ByteFile::CreateForWriting(Path("locked/new.bin")); });
     return read == 5 && create == 5 ? 0 : 91;
   });
   if (status == kFolderUnreachable) GTEST_SKIP() << "the test folder is out of an unprivileged user's reach";
@@ -244,7 +299,7 @@ TEST_F(ByteFileTest, TooManyOpenFilesIsCode4) {
     ::close(lowestFree);
     const rlimit limit{static_cast<rlim_t>(lowestFree), static_cast<rlim_t>(lowestFree)};
     if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) return 90;
-    return FailureCode([&] { ByteFile::OpenForReading(path); });
+    return FailureCode([&] { (void)ByteFile::OpenForReading(path); });
   });
   EXPECT_EQ(status, 4);
 }

@@ -1,5 +1,6 @@
 // Counting firmware markers in the first 512 KiB of a file and writing out their blocks.
 #include <filesystem>
+#include <tuple>
 
 #include "support/TestSupport.h"
 
@@ -134,6 +135,41 @@ TEST_F(ExtractorTest, BlocksNotWhollyInsideTheWindowAreCountedButNotOffered) {
   EXPECT_EQ(answers.asked, 2);
   EXPECT_EQ(Read("first.gxb"), Slice(file, 0, 36));
   EXPECT_EQ(Read("last.gxb"), Slice(file, kWindow - 130, 130));
+
+  const auto w = static_cast<std::uint32_t>(kWindow);
+  const std::vector<FirmwareBlock> listing = {
+      {1, 5, -25, 0, false},
+      {2, 12, -18, 3, false},
+      {3, 30, 0, 36, true},
+      {4, 200'000, 199'970, 0xFFFFFF, false},
+      {5, w - 200, w - 230, 231, false},
+      {6, w - 100, w - 130, 130, true},
+  };
+  EXPECT_EQ(ScanFirmwares(source), listing);
+
+  // The question that is told which block it is for hears of the offered ones only.
+  std::vector<std::tuple<std::uint32_t, std::size_t, std::size_t>> asked;
+  ExtractFirmwares(source, [&](const FirmwareBlock& block, std::size_t number, std::size_t offered) {
+    asked.emplace_back(block.number, number, offered);
+    return number == 1 ? std::optional(Path("told.gxb")) : std::nullopt;
+  });
+  using Asked = std::tuple<std::uint32_t, std::size_t, std::size_t>;
+  EXPECT_EQ(asked, (std::vector<Asked>{{3, 1, 2}, {6, 2, 2}}));
+  EXPECT_EQ(Read("told.gxb"), Slice(file, 0, 36));
+}
+
+TEST_F(ExtractorTest, ScanListsWhatTheCountCounts) {
+  EXPECT_TRUE(ScanFirmwares("").empty());
+  EXPECT_TRUE(ScanFirmwares(Path("missing.bin")).empty());
+  const Bytes file = MultiFirmware(2000, {{100, Block(40, 1)}, {500, Block(0, 2)}, {1960, Block(60, 3)}});
+  const auto source = Write("multi.bin", file);
+  const std::vector<FirmwareBlock> listing = {
+      {1, 130, 100, 40, true},
+      {2, 530, 500, 0, true},
+      {3, 1990, 1960, 60, true},  // its tail lies past the short file's end, inside the window
+  };
+  EXPECT_EQ(ScanFirmwares(source), listing);
+  EXPECT_EQ(CountFirmwares(source), 3u);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 namespace flashwright::test {
 namespace {
 
-const OutcomeBox kDone{"Done", "!"};
-const OutcomeBox kRefused{"Bad gxb or bios file", "Warning"};
+const OutcomeBox kDone = Outcome(OutcomeKind::Done);
+const OutcomeBox kRefused = Outcome(OutcomeKind::BadGxbOrBios);
 
 Bytes BuiltIn(BiosChoice choice) {
   const auto image = BiosImage(choice);
@@ -146,9 +146,9 @@ TEST_F(LinkerTest, FailuresBeforeAndAfterTheDestinationIsCreated) {
 
   const auto gxb = Write("in.gxb", Pattern(10));
   ScriptedAnswers full{{"/dev/full"}};
-  EXPECT_EQ(FailureCode([&] { LinkFirmware(BiosChoice::Stock157, "", gxb, full.callback()); }), 112);
+  EXPECT_EQ(FailureCode([&] { (void)LinkFirmware(BiosChoice::Stock157, "", gxb, full.callback()); }), 112);
   ScriptedAnswers noFolder{{Path("no/out.bin")}};
-  EXPECT_EQ(FailureCode([&] { LinkFirmware(BiosChoice::Stock157, "", gxb, noFolder.callback()); }), 3);
+  EXPECT_EQ(FailureCode([&] { (void)LinkFirmware(BiosChoice::Stock157, "", gxb, noFolder.callback()); }), 3);
 }
 
 TEST_F(LinkerTest, LargerOldDestinationEndsAtExactlyOneImage) {

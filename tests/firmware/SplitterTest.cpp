@@ -11,7 +11,7 @@
 namespace flashwright::test {
 namespace {
 
-const OutcomeBox kDone{"Done", "!"};
+const OutcomeBox kDone = Outcome(OutcomeKind::Done);
 
 class SplitterTest : public TempDirTest {
  protected:
@@ -21,6 +21,30 @@ class SplitterTest : public TempDirTest {
   }
   const Bytes bios_ = Pattern(BiosAreaSize, 3);
 };
+
+TEST(Outcomes, EachKindHasItsTextCaptionAndName) {
+  const struct {
+    OutcomeKind kind;
+    const char* text;
+    const char* caption;
+    const char* name;
+  } rows[] = {
+      {OutcomeKind::Done, "Done", "!", "done"},
+      {OutcomeKind::EmptyPath, "An error occured.", "", "empty-path"},
+      {OutcomeKind::BadSize, "Bad sized firmware", "Warning", "bad-size"},
+      {OutcomeKind::BadGxbOrBios, "Bad gxb or bios file", "Warning", "bad-gxb-or-bios"},
+      {OutcomeKind::DestinationIsInput, "A destination file is also an input file", "Warning", "destination-is-input"},
+      {OutcomeKind::SameDestinations, "Both destination files are the same file", "Warning", "same-destinations"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const OutcomeBox box = Outcome(row.kind);
+    EXPECT_EQ(box.kind, row.kind);
+    EXPECT_EQ(box.text, row.text);
+    EXPECT_EQ(box.caption, row.caption);
+    EXPECT_EQ(OutcomeKindName(row.kind), row.name);
+  }
+}
 
 TEST_F(SplitterTest, GivesBackTheBiosAndThePayloadUpToItsLastNonZeroByte) {
   Bytes oddHeader = Image(bios_, WithZeros(Pattern(100), 50));
@@ -56,7 +80,7 @@ TEST_F(SplitterTest, WrongSizeEmptiesBothDestinations) {
     Write("bios.bin", Pattern(50'000));
     Write("fw.gxb", Pattern(10));
     const Bytes image = Pattern(size);
-    EXPECT_EQ(Split(image), (OutcomeBox{"Bad sized firmware", "Warning"}));
+    EXPECT_EQ(Split(image), Outcome(OutcomeKind::BadSize));
     EXPECT_EQ(Read("bios.bin"), Bytes{});
     EXPECT_EQ(Read("fw.gxb"), Bytes{});
     EXPECT_EQ(Read("image.bin"), image);
@@ -77,7 +101,7 @@ TEST_F(SplitterTest, AnEmptyPathTouchesNothing) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(SplitFirmware(row.firmware, row.bios, row.gxb), (OutcomeBox{"An error occured.", ""}));
+    EXPECT_EQ(SplitFirmware(row.firmware, row.bios, row.gxb), Outcome(OutcomeKind::EmptyPath));
     EXPECT_EQ(Read("bios.bin"), (Bytes{1, 2}));
     EXPECT_FALSE(Exists("fw.gxb"));
   }
@@ -105,7 +129,7 @@ TEST_F(SplitterTest, FailuresLeaveWhatTheStepsBeforeThemDid) {
     std::filesystem::remove(Path("fw.gxb"));
     int code = 0;
     try {
-      SplitFirmware(row.firmware, row.bios, row.gxb);
+      (void)SplitFirmware(row.firmware, row.bios, row.gxb);
     } catch (const IoFailure& failure) {
       code = failure.code();
       EXPECT_EQ(ErrorBoxText(failure.message()), ErrorBoxText(IoFailureMessage(row.code)));
@@ -119,7 +143,7 @@ TEST_F(SplitterTest, FailuresLeaveWhatTheStepsBeforeThemDid) {
 
 TEST_F(SplitterTest, MissingImageShowsFichierIntrouvable) {
   try {
-    SplitFirmware(Path("none.bin"), Path("bios.bin"), Path("fw.gxb"));
+    (void)SplitFirmware(Path("none.bin"), Path("bios.bin"), Path("fw.gxb"));
     FAIL() << "no failure";
   } catch (const IoFailure& failure) {
     EXPECT_EQ(ErrorBoxText(failure.message()), "Fichier introuvable.");
@@ -128,7 +152,7 @@ TEST_F(SplitterTest, MissingImageShowsFichierIntrouvable) {
 
 TEST_F(SplitterTest, FullDiskForTheGxbLeavesACompleteBios) {
   Write("image.bin", Image(bios_, Pattern(10)));
-  EXPECT_EQ(FailureCode([&] { SplitFirmware(Path("image.bin"), Path("bios.bin"), "/dev/full"); }), 112);
+  EXPECT_EQ(FailureCode([&] { (void)SplitFirmware(Path("image.bin"), Path("bios.bin"), "/dev/full"); }), 112);
   EXPECT_EQ(Read("bios.bin"), bios_);
 }
 
@@ -154,7 +178,7 @@ TEST_F(SplitterTest, UnreadableImageIsRefusedBeforeAnythingIsCreated) {
   const auto image = Write("image.bin", Image(bios_, Pattern(10)));
   ::chmod(image.c_str(), 0200);
   const int status =
-      RunUnprivileged([&] { return FailureCode([&] { SplitFirmware(image, Path("bios.bin"), Path("fw.gxb")); }); });
+      RunUnprivileged([&] { return FailureCode([&] { (void)SplitFirmware(image, Path("bios.bin"), Path("fw.gxb")); }); });
   if (status == kFolderUnreachable) GTEST_SKIP() << "the test folder is out of an unprivileged user's reach";
   EXPECT_EQ(status, 5);
   EXPECT_FALSE(Exists("bios.bin"));
@@ -168,7 +192,7 @@ TEST_F(SplitterTest, TooManyOpenFilesStopsAtTheStepThatNeedsOneMore) {
     // Room for the image and the bios file, not for the gxb file.
     const rlimit limit{static_cast<rlim_t>(lowestFree + 2), static_cast<rlim_t>(lowestFree + 2)};
     if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) return 90;
-    return FailureCode([&] { SplitFirmware(image, Path("bios.bin"), Path("fw.gxb")); });
+    return FailureCode([&] { (void)SplitFirmware(image, Path("bios.bin"), Path("fw.gxb")); });
   });
   EXPECT_EQ(status, 4);
   EXPECT_EQ(Read("bios.bin"), Bytes{});

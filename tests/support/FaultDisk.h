@@ -30,6 +30,9 @@ class FaultDisk final : public DiskInterface {
   std::int64_t Write(int fd, const std::uint8_t* from, std::size_t count) override;
   std::int64_t Size(int fd) override;
   int Close(int fd) override;
+  int Stat(const std::string& path, FileStatus& status, bool followLinks) override {
+    return SystemDisk().Stat(path, status, followLinks);
+  }
 
   /// How many read and write calls went to the system.
   int transfers() const { return transfers_; }

@@ -7,10 +7,10 @@ namespace flashwright::test::reference {
 
 OperationOutcome SplitFirmware(const std::string& firmwarePath, const std::string& biosPath,
                                const std::string& gxbPath) {
-  if (firmwarePath.empty() || biosPath.empty() || gxbPath.empty()) return OutcomeBox{"An error occured.", ""};
+  if (firmwarePath.empty() || biosPath.empty() || gxbPath.empty()) return Outcome(OutcomeKind::EmptyPath);
   if (SameFile(biosPath, firmwarePath) || SameFile(gxbPath, firmwarePath))
-    return OutcomeBox{DestinationIsInputText, "Warning"};
-  if (SameFile(biosPath, gxbPath)) return OutcomeBox{SameDestinationsText, "Warning"};
+    return Outcome(OutcomeKind::DestinationIsInput);
+  if (SameFile(biosPath, gxbPath)) return Outcome(OutcomeKind::SameDestinations);
   ByteFile image = ByteFile::OpenForReading(firmwarePath);
   ByteFile bios = ByteFile::CreateForWriting(biosPath);
   ByteFile gxb = ByteFile::CreateForWriting(gxbPath);
@@ -18,7 +18,7 @@ OperationOutcome SplitFirmware(const std::string& firmwarePath, const std::strin
     bios.Close();
     gxb.Close();
     image.Close();
-    return OutcomeBox{"Bad sized firmware", "Warning"};
+    return Outcome(OutcomeKind::BadSize);
   }
   std::uint8_t cell = 0;
   for (std::int64_t i = 0; i < BiosAreaSize; ++i) {
@@ -34,7 +34,7 @@ OperationOutcome SplitFirmware(const std::string& firmwarePath, const std::strin
   gxb.Close();
   bios.Close();
   image.Close();
-  return OutcomeBox{"Done", "!"};
+  return Outcome(OutcomeKind::Done);
 }
 
 OperationOutcome LinkFirmware(BiosChoice bios, const std::string& customBiosPath, const std::string& gxbPath,
@@ -45,7 +45,7 @@ OperationOutcome LinkFirmware(BiosChoice bios, const std::string& customBiosPath
   const auto destination = chooseSavePath();
   if (!destination) return std::nullopt;
   if (SameFile(*destination, gxbPath) || (custom && SameFile(*destination, customBiosPath)))
-    return OutcomeBox{DestinationIsInputText, "Warning"};
+    return Outcome(OutcomeKind::DestinationIsInput);
   ByteFile gxb = ByteFile::OpenForReading(gxbPath);
   ByteFile out = ByteFile::CreateForWriting(*destination);
   std::optional<ByteFile> customBios;
@@ -55,7 +55,7 @@ OperationOutcome LinkFirmware(BiosChoice bios, const std::string& customBiosPath
     out.Close();
     gxb.Close();
     if (customBios) customBios->Close();
-    return OutcomeBox{"Bad gxb or bios file", "Warning"};
+    return Outcome(OutcomeKind::BadGxbOrBios);
   }
   std::uint8_t cell = 0;
   for (std::int64_t i = 0; i < BiosAreaSize; ++i) {
@@ -78,7 +78,7 @@ OperationOutcome LinkFirmware(BiosChoice bios, const std::string& customBiosPath
   out.Close();
   gxb.Close();
   if (customBios) customBios->Close();
-  return OutcomeBox{"Done", "!"};
+  return Outcome(OutcomeKind::Done);
 }
 
 void ExtractFirmwares(const std::string& path, const ChooseSavePath& chooseSavePath) {

@@ -383,7 +383,7 @@ TEST_F(WindowTest, ExtractRefusesTheSourceAndAsksAgainForTheSameBlock) {
   Edit("Edit3")->setText(Q(source));
   auto shown = Click("Button10", {Confirm(Q(source)), Ok(), Confirm(Q(Path("block.gxb")))});
   ASSERT_EQ(shown.size(), 3u);
-  ExpectBox(shown[1], DestinationIsInputText, "Warning", QMessageBox::NoIcon);
+  ExpectBox(shown[1], "A destination file is also an input file", "Warning", QMessageBox::NoIcon);
   EXPECT_EQ(shown[2].name, "SaveDialog4");
   EXPECT_EQ(Read("multi.bin"), file);
   EXPECT_EQ(Read("block.gxb"), Bytes(file.begin() + 100, file.begin() + 140));

@@ -1,0 +1,40 @@
+#include <algorithm>
+#include <iterator>
+
+#include "firmware/Operations.h"
+
+namespace flashwright {
+namespace {
+
+struct KindText {
+  OutcomeKind kind;
+  const char* name;
+  const char* text;
+  const char* caption;
+};
+
+// The one place where an outcome's texts live; the spelling of "occured" is the tool's own.
+constexpr KindText kKindTexts[] = {
+    {OutcomeKind::Done, "done", "Done", "!"},
+    {OutcomeKind::EmptyPath, "empty-path", "An error occured.", ""},
+    {OutcomeKind::BadSize, "bad-size", "Bad sized firmware", "Warning"},
+    {OutcomeKind::BadGxbOrBios, "bad-gxb-or-bios", "Bad gxb or bios file", "Warning"},
+    {OutcomeKind::DestinationIsInput, "destination-is-input", "A destination file is also an input file", "Warning"},
+    {OutcomeKind::SameDestinations, "same-destinations", "Both destination files are the same file", "Warning"},
+};
+
+const KindText& Row(OutcomeKind kind) {
+  return *std::find_if(std::begin(kKindTexts), std::end(kKindTexts),
+                       [&](const KindText& row) { return row.kind == kind; });
+}
+
+}  // namespace
+
+OutcomeBox Outcome(OutcomeKind kind) {
+  const KindText& row = Row(kind);
+  return OutcomeBox{kind, row.text, row.caption};
+}
+
+std::string_view OutcomeKindName(OutcomeKind kind) { return Row(kind).name; }
+
+}  // namespace flashwright
