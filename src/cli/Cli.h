@@ -1,0 +1,11 @@
+#pragma once
+// The command line: parses the arguments, runs one subcommand, and returns its exit code.
+#include <ostream>
+
+namespace flashwright::cli {
+
+/// Runs flashwright-cli with `argv`, writing to `out` and `err`; returns the exit code:
+/// 0 done, 1 refused, 2 wrong usage, 3 a failed file step.
+int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+}  // namespace flashwright::cli

@@ -1,0 +1,87 @@
+#include "cli/Staging.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "firmware/IoFailure.h"
+
+namespace flashwright::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The end of a chain of symbolic links, followed even when it dangles: writing through a
+// link writes its target.
+std::string FollowLinks(const std::string& path) {
+  fs::path at = path;
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat info {};
+    if (::lstat(at.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
+    std::error_code error;
+    const fs::path target = fs::read_symlink(at, error);
+    if (error) break;
+    at = target.is_absolute() ? target : at.parent_path() / target;
+  }
+  return at.string();
+}
+
+[[noreturn]] void Raise(int error, const std::string& path) { throw IoFailure(SystemErrorCode(error, path), path); }
+
+mode_t CurrentUmask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
+}  // namespace
+
+StagedFile::StagedFile(std::string destination) : destination_(std::move(destination)) {
+  target_ = FollowLinks(destination_);
+  struct stat info {};
+  inPlace_ = ::stat(target_.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+}
+
+StagedFile::~StagedFile() {
+  if (!temporary_.empty() && !committed_) ::unlink(temporary_.c_str());
+}
+
+const std::string& StagedFile::WritePath() {
+  if (inPlace_) return destination_;
+  if (!temporary_.empty()) return temporary_;
+  const fs::path target(target_);
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::string name(1, '.');
+  name.append(target.filename().string()).append(".flashwright-XXXXXX");
+  std::string pattern = (folder / name).string();
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) Raise(errno, destination_);
+  ::close(fd);
+  temporary_ = std::move(pattern);
+  return temporary_;
+}
+
+void StagedFile::Commit() {
+  if (inPlace_ || temporary_.empty()) return;
+  struct stat existing {};
+  const mode_t mode = ::stat(target_.c_str(), &existing) == 0 ? existing.st_mode & 07777 : 0666 & ~CurrentUmask();
+  const int fd = ::open(temporary_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) Raise(errno, destination_);
+  const bool synced = ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+  const int error = errno;
+  ::close(fd);
+  if (!synced) Raise(error, destination_);
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) Raise(errno, destination_);
+  committed_ = true;
+}
+
+std::string DestinationOf(const std::string& path, const std::vector<StagedFile*>& files) {
+  for (const StagedFile* file : files)
+    if (file->IsTemporary(path)) return file->destination();
+  return path;
+}
+
+}  // namespace flashwright::cli
