@@ -7,15 +7,20 @@
 namespace flashwright::cli {
 namespace {
 
-std::string Column(const std::string& text, std::size_t width, bool right = true) {
-  if (text.size() >= width) return text;
-  return right ? std::string(width - text.size(), ' ') + text : text + std::string(width - text.size(), ' ');
+std::string Column(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
+// "  150,030  0x00024A0E": the decimal right-aligned, then the hexadecimal; a negative
+// offset (a block that would start before the file) has no hexadecimal.
 std::string OffsetText(std::int64_t offset) {
-  if (offset < 0) return "-" + Thousands(static_cast<std::uint64_t>(-offset)) + " (before the file)";
-  return Thousands(static_cast<std::uint64_t>(offset)) + "  " + Hex32(static_cast<std::uint64_t>(offset));
+  const std::string decimal = offset < 0 ? "-" + Thousands(static_cast<std::uint64_t>(-offset))
+                                         : Thousands(static_cast<std::uint64_t>(offset));
+  return Column(decimal, 9) + "  " + (offset < 0 ? std::string(10, ' ') : Hex32(static_cast<std::uint64_t>(offset)));
 }
+
+// A heading over an offset column, flush with its decimal part.
+std::string OffsetHeading(const std::string& text) { return Column(text, 9) + std::string(12, ' '); }
 
 class ScanCommand final : public Command {
  public:
@@ -28,7 +33,7 @@ class ScanCommand final : public Command {
     const std::vector<FirmwareBlock> blocks = ScanFirmwares(path_);
     std::size_t offered = 0;
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    output.Line(Column("#", 4) + "  " + Column("marker", 21) + "  " + Column("start", 21) + "  " +
+    output.Line(Column("#", 4) + "  " + OffsetHeading("marker") + "  " + OffsetHeading("start") + "  " +
                 Column("length", 10) + "  offered");
     for (const FirmwareBlock& block : blocks) {
       offered += block.offered ? 1 : 0;
@@ -37,8 +42,7 @@ class ScanCommand final : public Command {
                       {"start", block.start},
                       {"length", block.length},
                       {"offered", block.offered}});
-      output.Line(Column(std::to_string(block.number), 4) + "  " + Column(OffsetText(block.markerOffset), 21) + "  " +
-                  Column(OffsetText(block.start), 21) + "  " + Column(Thousands(block.length), 10) + "  " +
+      output.Line(Column(std::to_string(block.number), 4) + "  " + OffsetText(block.markerOffset) + "  " + OffsetText(block.start) + "  " + Column(Thousands(block.length), 10) + "  " +
                   (block.offered ? "yes" : "no"));
     }
     output.Line(std::to_string(blocks.size()) + (blocks.size() == 1 ? " firmware marker, " : " firmware markers, ") +

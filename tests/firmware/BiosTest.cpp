@@ -34,7 +34,7 @@ TEST(BiosTest, EachBuiltInImageIsItsDataFileByteForByte) {
     SCOPED_TRACE(kFiles[i]);
     EXPECT_EQ(ImageOf(kBuiltIn[i]), ReadFileAt(std::string(FLASHWRIGHT_BIOS_DIR) + "/" + kFiles[i]));
   }
-  EXPECT_THROW(BiosImage(BiosChoice::CustomFile), std::invalid_argument);
+  EXPECT_THROW((void)BiosImage(BiosChoice::CustomFile), std::invalid_argument);
 }
 
 TEST(BiosTest, ImagesHaveTheTraitsOfTheRealSet) {

@@ -1,0 +1,419 @@
+// The built flashwright-cli as a process: each command's files, standard output, standard
+// error and exit code, and its JSON field by field.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "firmware/Inspect.h"
+#include "support/TestSupport.h"
+
+namespace flashwright::test {
+namespace {
+
+using nlohmann::json;
+
+struct Ran {
+  int exit = -1;
+  std::string out, err;
+};
+
+std::string Text(const std::optional<Bytes>& bytes) { return bytes ? std::string(bytes->begin(), bytes->end()) : ""; }
+
+Bytes BuiltIn(BiosChoice choice) {
+  const auto image = BiosImage(choice);
+  return Bytes(image.begin(), image.end());
+}
+
+class CliTest : public TempDirTest {
+ protected:
+  /// Runs the program in the test folder, its output and errors caught in files.
+  Ran Cli(const std::vector<std::string>& args) const {
+    const std::string outPath = (dir_.parent_path() / (dir_.filename().string() + ".out")).string();
+    const std::string errPath = (dir_.parent_path() / (dir_.filename().string() + ".err")).string();
+    const pid_t child = ::fork();
+    if (child == 0) {
+      const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0 || ::chdir(dir_.c_str()) != 0) ::_exit(120);
+      std::vector<char*> argv{const_cast<char*>(FLASHWRIGHT_CLI)};
+      for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+      argv.push_back(nullptr);
+      ::execv(FLASHWRIGHT_CLI, argv.data());
+      ::_exit(121);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    Ran run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Text(ReadFileAt(outPath)), Text(ReadFileAt(errPath))};
+    std::filesystem::remove(outPath);
+    std::filesystem::remove(errPath);
+    return run;
+  }
+
+  /// Runs with --json and parses standard output; fails the test when it is not one document.
+  json Json(std::vector<std::string> args, int exitCode) const {
+    args.push_back("--json");
+    const Ran run = Cli(args);
+    EXPECT_EQ(run.exit, exitCode) << run.err;
+    try {
+      return json::parse(run.out);
+    } catch (const json::exception& error) {
+      ADD_FAILURE() << "not JSON: " << error.what() << "\n" << run.out;
+      return {};
+    }
+  }
+};
+
+// --- split -------------------------------------------------------------------------------
+
+TEST_F(CliTest, SplitWritesBesideTheImageOrWhereTold) {
+  const Bytes bios = Pattern(32'768, 3), gxb = Pattern(1000, 9);
+  Write("fw.bin", Image(bios, WithZeros(gxb, 4)));
+  const Ran plain = Cli({"split", "fw.bin"});
+  EXPECT_EQ(plain.exit, 0) << plain.err;
+  EXPECT_EQ(plain.out, "wrote fw.bios.bin (32,768 bytes)\nwrote fw.gxb (1,000 bytes)\n");
+  EXPECT_EQ(plain.err, "");
+  EXPECT_EQ(Read("fw.bios.bin"), bios);
+  EXPECT_EQ(Read("fw.gxb"), gxb) << "the trailing zeros are fill";
+
+  const json doc = Json({"split", "fw.bin", "--bios", "b.bin", "--gxb", "g.gxb", "-q"}, 0);
+  EXPECT_EQ(doc["command"], "split");
+  EXPECT_EQ(doc["outcome"], "done");
+  EXPECT_EQ(doc["exit_code"], 0);
+  ASSERT_EQ(doc["files"].size(), 2u);
+  EXPECT_EQ(doc["files"][0], (json{{"path", "b.bin"}, {"size", 32'768}, {"sha256", Sha256Hex(bios)}}));
+  EXPECT_EQ(doc["files"][1], (json{{"path", "g.gxb"}, {"size", 1000}, {"sha256", Sha256Hex(gxb)}}));
+  EXPECT_EQ(Read("g.gxb"), gxb);
+  EXPECT_EQ(Cli({"split", "fw.bin", "--bios", "q.bin", "--gxb", "q.gxb", "-q"}).out, "") << "-q prints nothing";
+}
+
+TEST_F(CliTest, RefusalsLeaveEveryFileAsItWas) {
+  Write("fw.bin", Image(Pattern(32'768), Pattern(100)));
+  Write("short.bin", Pattern(524'287));
+  Write("old.gxb", {1, 2, 3});
+  Write("big.gxb", Pattern(491'517));
+  Write("ok.gxb", Pattern(10));
+  Write("bios.bin", Pattern(32'767));
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    const char* outcome;
+    const char* error;
+  } rows[] = {
+      {"image of the wrong size", {"split", "short.bin"}, "bad-size",
+       "flashwright-cli: short.bin: holds 524,287 bytes; a firmware image holds exactly 524,288 bytes\n"},
+      {"empty image path", {"split", ""}, "empty-path", "flashwright-cli: a path is empty\n"},
+      {"destination exists", {"split", "fw.bin", "--gxb", "old.gxb"}, "exists",
+       "flashwright-cli: old.gxb: the file exists; give --force to replace it\n"},
+      {"destination is the image", {"split", "fw.bin", "--gxb", "./fw.bin", "--force"}, "destination-is-input",
+       "flashwright-cli: a destination is the image itself: ./fw.bin\n"},
+      {"one file for both", {"split", "fw.bin", "--gxb", "x", "--bios", "x"}, "same-destinations",
+       "flashwright-cli: both destinations name one file: x\n"},
+      {"gxb too large", {"link", "big.gxb", "--bios", "ok.gxb", "-o", "new.bin"}, "bad-gxb-or-bios",
+       "flashwright-cli: the gxb holds 491,517 bytes (at most 491,516) and the bios file 10 bytes (exactly 32,768)\n"},
+      {"bios of the wrong size", {"link", "ok.gxb", "--bios", "bios.bin", "-o", "new.bin"}, "bad-gxb-or-bios",
+       "flashwright-cli: the gxb holds 10 bytes (at most 491,516) and the bios file 32,767 bytes (exactly 32,768)\n"},
+      {"image exists", {"link", "ok.gxb", "--bios", "fw.bin", "-o", "old.gxb"}, "exists",
+       "flashwright-cli: old.gxb: the file exists; give --force to replace it\n"},
+      {"image would replace the gxb", {"link", "ok.gxb", "--bios", "fw.bin", "-o", "ok.gxb", "--force"},
+       "destination-is-input", "flashwright-cli: the image would replace an input: ok.gxb\n"},
+      {"stand-in bios", {"link", "ok.gxb", "--bios", "monitor04"}, "stand-in-bios",
+       "flashwright-cli: this build carries stand-in bios images, and a firmware linked with monitor04 would boot no "
+       "device; give a bios file with --bios FILE, or --allow-stand-in to link anyway\n"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (std::string(row.outcome) == "stand-in-bios" && !BuiltinBiosAreStandIns()) continue;
+    const auto before = Snapshot();
+    const Ran run = Cli(row.args);
+    EXPECT_EQ(run.exit, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, row.error);
+    EXPECT_EQ(Snapshot(), before) << "no file is created, emptied or changed";
+    const json doc = Json(row.args, 1);
+    EXPECT_EQ(doc["outcome"], row.outcome);
+    EXPECT_EQ(doc["exit_code"], 1);
+    EXPECT_EQ(doc["files"], json::array());
+    EXPECT_EQ(Snapshot(), before);
+  }
+}
+
+TEST_F(CliTest, ForceReplacesAndKeepsThePermissionBits) {
+  Write("fw.bin", Image(Pattern(32'768), Pattern(100)));
+  const auto gxb = Write("fw.gxb", Pattern(5000));
+  ASSERT_EQ(::chmod(gxb.c_str(), 0640), 0);
+  EXPECT_EQ(Cli({"split", "fw.bin", "--force"}).exit, 0);
+  EXPECT_EQ(Read("fw.gxb"), Pattern(100));
+  struct stat info {};
+  ASSERT_EQ(::stat(gxb.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  for (const auto& entry : std::filesystem::directory_iterator(dir_))
+    EXPECT_EQ(entry.path().filename().string().find(".flashwright-"), std::string::npos) << "no temporary file is left";
+}
+
+// --- link --------------------------------------------------------------------------------
+
+TEST_F(CliTest, LinkLaysOutTheChosenBios) {
+  const Bytes gxb = Pattern(3000, 5), custom = Pattern(32'768, 77);
+  Write("game.gxb", gxb);
+  Write("mine.bin", custom);
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    Bytes bios;
+    const char* output;
+    const char* builtIn;  ///< the built-in image's name; empty for a file
+  } rows[] = {
+      {"default: stock157 beside the gxb", {"link", "game.gxb", "--allow-stand-in"}, BuiltIn(BiosChoice::Stock157),
+       "game.bin", "stock157"},
+      {"monitor04", {"link", "game.gxb", "--bios", "monitor04", "--allow-stand-in", "-o", "m.bin"},
+       BuiltIn(BiosChoice::Monitor04), "m.bin", "monitor04"},
+      {"european-first", {"link", "game.gxb", "--bios", "european-first", "--allow-stand-in", "-o", "f.bin"},
+       BuiltIn(BiosChoice::EuropeanFirst), "f.bin", "european-first"},
+      {"european-blu", {"link", "game.gxb", "--bios", "european-blu", "--allow-stand-in", "-o", "b.bin"},
+       BuiltIn(BiosChoice::EuropeanBlu), "b.bin", "european-blu"},
+      {"a bios file", {"link", "game.gxb", "--bios", "mine.bin", "-o", "c.bin"}, custom, "c.bin", ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Ran run = Cli(row.args);
+    EXPECT_EQ(run.exit, 0) << run.err;
+    EXPECT_EQ(run.out, "wrote " + std::string(row.output) + " (524,288 bytes)\n");
+    EXPECT_EQ(Read(row.output), Image(row.bios, gxb));
+    const bool warned = *row.builtIn != '\0' && BuiltinBiosAreStandIns();
+    EXPECT_EQ(run.err, warned ? "flashwright-cli: warning: the image holds the stand-in bios " +
+                                    std::string(row.builtIn) + " and will not boot a device\n"
+                              : "");
+  }
+}
+
+TEST_F(CliTest, FailedFileStepsExitWith3AndNameTheFile) {
+  Write("game.gxb", Pattern(10));
+  Write("mine.bin", Pattern(32'768));
+  Write("fw.bin", Image(Pattern(32'768), Pattern(10)));
+  Write("multi.bin", MultiFirmware(1000, {{100, Block(40, 1)}}));
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string path;
+    int code;
+    const char* message;
+    const char* explanation;
+  } rows[] = {
+      {"missing gxb", {"link", "none.gxb", "--bios", "mine.bin"}, "none.gxb", 2, "Fichier introuvable",
+       "the file does not exist"},
+      {"missing folder", {"link", "game.gxb", "--bios", "mine.bin", "-o", Path("no/fw.bin")}, Path("no/fw.bin"), 3,
+       "Nom de fichier incorrect", "a folder on its path does not exist"},
+      {"full disk", {"link", "game.gxb", "--bios", "mine.bin", "-o", "/dev/full", "--force"}, "/dev/full", 112,
+       "Erreur E/S 112", "the disk is full"},
+      {"split to a missing folder", {"split", "fw.bin", "--gxb", "no/fw.gxb"}, "no/fw.gxb", 3,
+       "Nom de fichier incorrect", "a folder on its path does not exist"},
+      {"extract into a missing folder", {"extract", "multi.bin", "-d", "nowhere"}, "nowhere/multi-1.gxb", 3,
+       "Nom de fichier incorrect", "a folder on its path does not exist"},
+      {"scan of a missing file", {"scan", "none.bin"}, "none.bin", 2, "Fichier introuvable", "the file does not exist"},
+      {"info of a folder", {"info", "."}, ".", 5, "Accès au fichier refusé", "access denied, or the path is a folder"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto before = Snapshot();
+    const Ran run = Cli(row.args);
+    EXPECT_EQ(run.exit, 3);
+    EXPECT_EQ(run.err, "flashwright-cli: " + row.path + ": " + row.message + " (code " + std::to_string(row.code) +
+                           "): " + row.explanation + "\n");
+    EXPECT_EQ(Snapshot(), before);
+    const json doc = Json(row.args, 3);
+    EXPECT_EQ(doc["outcome"], "io-failure");
+    EXPECT_EQ(doc["failure"], (json{{"code", row.code},
+                                    {"message", row.message},
+                                    {"explanation", row.explanation},
+                                    {"path", row.path}}));
+  }
+}
+
+// --- scan and extract --------------------------------------------------------------------
+
+TEST_F(CliTest, ScanListsEveryMarkerInColumns) {
+  Bytes file = MultiFirmware(200'000, {{100, Block(40, 1)}, {150'000, Block(40'960, 2)}});
+  file[5] = 0x45, file[6] = 0x44, file[9] = 0x45, file[10] = 0x44;  // a marker too early to head a block
+  Write("multi.bin", file);
+  const Ran run = Cli({"scan", "multi.bin"});
+  EXPECT_EQ(run.exit, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "   #     marker                  start                  length  offered\n"
+            "   1          5  0x00000005        -25                       0  no\n"
+            "   2        130  0x00000082        100  0x00000064          40  yes\n"
+            "   3    150,030  0x00024A0E    150,000  0x000249F0      40,960  yes\n"
+            "3 firmware markers, 2 offered for extraction\n");
+  const json doc = Json({"scan", "multi.bin"}, 0);
+  EXPECT_EQ(doc["count"], 3);
+  EXPECT_EQ(doc["offered"], 2);
+  EXPECT_EQ(doc["blocks"][2],
+            (json{{"number", 3}, {"marker_offset", 150'030}, {"start", 150'000}, {"length", 40'960}, {"offered", true}}));
+  EXPECT_EQ(doc["blocks"][0]["start"], -25);
+  EXPECT_EQ(doc["blocks"][0]["offered"], false);
+}
+
+TEST_F(CliTest, ExtractWritesTheOfferedBlocksByTheirNumbers) {
+  const Bytes file = MultiFirmware(3000, {{100, Block(40, 1)}, {500, Block(50, 2)}, {900, Block(60, 3)}});
+  Write("multi.bin", file);
+  const auto slice = [&](std::size_t from, std::size_t count) {
+    return Bytes(file.begin() + static_cast<std::ptrdiff_t>(from),
+                 file.begin() + static_cast<std::ptrdiff_t>(from + count));
+  };
+  const Ran all = Cli({"extract", "multi.bin"});
+  EXPECT_EQ(all.exit, 0) << all.err;
+  EXPECT_EQ(all.out,
+            "wrote ./multi-1.gxb (40 bytes)\nwrote ./multi-2.gxb (50 bytes)\nwrote ./multi-3.gxb (60 bytes)\n"
+            "3 firmwares extracted\n");
+  EXPECT_EQ(Read("multi-1.gxb"), slice(100, 40));
+  EXPECT_EQ(Read("multi-2.gxb"), slice(500, 50));
+  EXPECT_EQ(Read("multi-3.gxb"), slice(900, 60));
+
+  std::filesystem::create_directory(dir_ / "out");
+  const json doc = Json({"extract", "multi.bin", "-d", "out", "--only", "3,1", "--name", "game{n}.bin"}, 0);
+  ASSERT_EQ(doc["files"].size(), 2u);
+  EXPECT_EQ(doc["files"][0]["path"], "out/game1.bin");
+  EXPECT_EQ(doc["files"][1], (json{{"path", "out/game3.bin"}, {"size", 60}, {"sha256", Sha256Hex(slice(900, 60))}}));
+  EXPECT_EQ(Read("out/game3.bin"), slice(900, 60));
+  EXPECT_FALSE(Exists("out/game2.bin"));
+
+  // One block that exists refuses the whole extraction before anything is replaced.
+  Write("multi-2.gxb", {7});
+  const auto before = Snapshot();
+  const Ran refused = Cli({"extract", "multi.bin"});
+  EXPECT_EQ(refused.exit, 1);
+  EXPECT_EQ(refused.err, "flashwright-cli: ./multi-1.gxb: the file exists; give --force to replace it\n");
+  EXPECT_EQ(Snapshot(), before);
+  const Ran notOffered = Cli({"extract", "multi.bin", "-d", "out", "--only", "4"});
+  EXPECT_EQ(notOffered.exit, 1);
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(Cli({"extract", "multi.bin", "--force"}).exit, 0);
+  EXPECT_EQ(Read("multi-2.gxb"), slice(500, 50));
+}
+
+// --- info --------------------------------------------------------------------------------
+
+TEST_F(CliTest, InfoTellsWhatAFileIsAndWhetherItIsSound) {
+  const Bytes gxb = Pattern(1000, 4);
+  const Bytes good = Image(BuiltIn(BiosChoice::EuropeanBlu), gxb);
+  Bytes badHeader = good;
+  badHeader[32'768] = 0x05;  // says 1,000 + 5 - 0xE8 ... anything but 1,000
+  Bytes dirtyFill = good;
+  dirtyFill[500'000] = 1;
+  Write("good.bin", good);
+  Write("header.bin", badHeader);
+  Write("fill.bin", dirtyFill);
+  Write("bios.bin", BuiltIn(BiosChoice::Monitor04));
+  Write("game.gxb", gxb);
+  Write("huge.GXB", Pattern(491'517));
+  Write("multi.dat", MultiFirmware(3000, {{100, Block(40, 1)}, {500, Block(50, 2)}}));
+
+  const json image = Json({"info", "good.bin"}, 0)["file"];
+  EXPECT_EQ(image["kind"], "image");
+  EXPECT_EQ(image["size"], 524'288);
+  EXPECT_EQ(image["sha256"], Sha256Hex(good));
+  EXPECT_EQ(image["bios"]["builtin"], "european-blu");
+  EXPECT_EQ(image["bios"]["stand_in"], BuiltinBiosAreStandIns());
+  EXPECT_EQ(image["header_length"], 1000);
+  EXPECT_EQ(image["payload_length"], 1000);
+  EXPECT_EQ(image["fill_is_zero"], true);
+  EXPECT_EQ(image["relinks_identically"], true);
+  EXPECT_EQ(image["sound"], true);
+  EXPECT_EQ(image["sha1"], Sha1Hex(good));
+  EXPECT_EQ(image["crc32"], Crc32Hex(good));
+  EXPECT_EQ(image["known_firmware"], nullptr) << "an unknown image is named as unknown";
+
+  const json header = Json({"info", "header.bin"}, 0)["file"];
+  EXPECT_EQ(header["header_length"], 1000 - 0xE8 + 5);
+  EXPECT_EQ(header["relinks_identically"], false);
+  EXPECT_EQ(header["sound"], false);
+  const json fill = Json({"info", "fill.bin"}, 0)["file"];
+  EXPECT_EQ(fill["fill_is_zero"], false);
+  EXPECT_EQ(fill["payload_length"], 500'000 - 32'772 + 1);
+  EXPECT_EQ(fill["sound"], false);
+
+  const json bios = Json({"info", "bios.bin"}, 0)["file"];
+  EXPECT_EQ(bios["kind"], "bios");
+  EXPECT_EQ(bios["bios"]["builtin"], "monitor04");
+  const json fits = Json({"info", "game.gxb"}, 0)["file"];
+  EXPECT_EQ(fits["kind"], "gxb");
+  EXPECT_EQ(fits["fits"], true);
+  EXPECT_EQ(Json({"info", "huge.GXB"}, 0)["file"]["fits"], false);
+  const json other = Json({"info", "multi.dat"}, 0)["file"];
+  EXPECT_EQ(other["kind"], "other");
+  EXPECT_EQ(other["markers"], 2);
+
+  const Ran text = Cli({"info", "good.bin"});
+  EXPECT_EQ(text.exit, 0);
+  const std::string standIn = BuiltinBiosAreStandIns() ? ", a stand-in that boots no device" : "";
+  EXPECT_EQ(text.out, "good.bin\n"
+                      "  kind              a firmware image\n"
+                      "  size              524,288 bytes\n"
+                      "  sha-256           " + Sha256Hex(good) + "\n"
+                      "  bios              european-blu (European fw's (gp32 blu's fw) bios)" + standIn + "\n"
+                      "  bios sha-256      " + Sha256Hex(BuiltIn(BiosChoice::EuropeanBlu)) + "\n"
+                      "  header length     1,000 bytes\n"
+                      "  payload length    1,000 bytes, up to its last non-zero byte\n"
+                      "  fill              all zeros\n"
+                      "  split and link    give back the same bytes\n"
+                      "  official dump     unknown\n"
+                      "  crc-32            " + Crc32Hex(good) + "\n"
+                      "  sha-1             " + Sha1Hex(good) + "\n"
+                      "  sound             yes\n");
+}
+
+// --- usage -------------------------------------------------------------------------------
+
+TEST_F(CliTest, WrongUsageExitsWith2AndHelpWith0) {
+  Write("multi.bin", MultiFirmware(1000, {{100, Block(40, 1)}}));
+  const std::vector<std::string> wrong[] = {
+      {},
+      {"bogus"},
+      {"split"},
+      {"split", "a", "b"},
+      {"link", "x.gxb", "--nope"},
+      {"extract", "multi.bin", "--only", "0"},
+      {"extract", "multi.bin", "--only", "one"},
+      {"extract", "multi.bin", "--name", "no-number.gxb"},
+      {"extract", "multi.bin", "--name", "sub/{n}.gxb"},
+      {"scan"},
+  };
+  for (const auto& args : wrong) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const Ran run = Cli(args);
+    EXPECT_EQ(run.exit, 2);
+    EXPECT_NE(run.err, "");
+    EXPECT_FALSE(Exists("multi-1.gxb"));
+  }
+  const Ran help = Cli({"--help"});
+  EXPECT_EQ(help.exit, 0);
+  EXPECT_NE(help.out.find("Examples:"), std::string::npos);
+  for (const char* command : {"split", "link", "scan", "extract", "info"}) {
+    SCOPED_TRACE(command);
+    const Ran commandHelp = Cli({command, "--help"});
+    EXPECT_EQ(commandHelp.exit, 0);
+    EXPECT_NE(commandHelp.out.find("Example"), std::string::npos);
+    EXPECT_NE(commandHelp.out.find("--json"), std::string::npos);
+  }
+  const Ran version = Cli({"--version"});
+  EXPECT_EQ(version.exit, 0);
+  EXPECT_EQ(version.out, std::string("flashwright-cli 2.0.0.3\nbuilt-in bios images: ") +
+                             (BuiltinBiosAreStandIns() ? "stand-ins (a firmware linked with them boots no device)"
+                                                       : "real dumps") +
+                             "\n");
+}
+
+TEST_F(CliTest, JsonStaysValidForNamesThatAreNotUtf8) {
+  const std::string name = "fw\xff\xfe.bin";
+  Write(name, Image(Pattern(32'768), Pattern(10)));
+  const json doc = Json({"split", name}, 0);
+  EXPECT_EQ(doc["image"], "fw\xEF\xBF\xBD\xEF\xBF\xBD.bin");
+  EXPECT_EQ(Read("fw\xff\xfe.gxb"), Pattern(10)) << "the file itself keeps its bytes";
+}
+
+}  // namespace
+}  // namespace flashwright::test
