@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 install_missing_packages
 cmake -S . -B build "$@"
-cmake --build build -j2 --target flashwright
+cmake --build build -j2 --target flashwright flashwright-cli
 exec build/src/window/flashwright
