@@ -1,5 +1,6 @@
 // The program: an application object, the one window, and the event loop.
 #include <QApplication>
+#include <QIcon>
 #include <QStyleFactory>
 
 #include "Unit1.h"
@@ -8,6 +9,12 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("Flashwright");
   QApplication::setApplicationVersion(FLASHWRIGHT_VERSION);
+  // The desktop matches the running window to its entry and icon by this id.
+  QGuiApplication::setDesktopFileName(FLASHWRIGHT_APP_ID);
+  QIcon icon;
+  for (int size : {16, 32, 48, 64, 128, 256})
+    icon.addFile(QString(":/icons/%1/" FLASHWRIGHT_APP_ID ".png").arg(size), QSize(size, size));
+  QApplication::setWindowIcon(icon);
   // The same look everywhere; the window's layout is measured against it.
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   TForm1 Form1;

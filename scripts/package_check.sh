@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the two packages, installs them with apt, runs what they installed, removes them
+# and checks that nothing of them is left under /usr. Needs root (CI runs as root).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/package.sh
+export DEBIAN_FRONTEND=noninteractive
+apt-get install -y --no-install-recommends ./dist/flashwright-cli_*.deb ./dist/flashwright_*.deb
+files=$(dpkg -L flashwright-cli flashwright | grep '^/usr/' | while read -r path; do [ -d "$path" ] || echo "$path"; done)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+flashwright-cli --version
+head -c 4000 /dev/urandom > "$work/game.gxb"
+flashwright-cli link "$work/game.gxb" --bios "$(command -v flashwright-cli)" -o "$work/x.bin" 2>/dev/null && exit 1
+head -c 32768 /dev/urandom > "$work/bios.bin"
+flashwright-cli link "$work/game.gxb" --bios "$work/bios.bin" -o "$work/fw.bin"
+flashwright-cli info "$work/fw.bin"
+flashwright-cli info "$work/fw.bin" --json | grep -q '"relinks_identically": true'
+
+# The window starts and stays up until it is stopped.
+status=0
+QT_QPA_PLATFORM=offscreen timeout 3 flashwright || status=$?
+[ "$status" -eq 124 ] || { echo "the installed window did not stay up (exit $status)"; exit 1; }
+
+apt-get remove -y --purge flashwright flashwright-cli
+left=0
+for path in $files; do
+  if [ -e "$path" ]; then echo "left behind: $path"; left=1; fi
+done
+[ "$left" -eq 0 ]
+echo "packages installed, ran and removed cleanly"

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh folder and checks the tree against the expected list,
+# the desktop entry and the AppStream metadata with their validators, and the manual page
+# of flashwright-cli against every option its --help names.
+#   install_test.sh BUILD_DIR WITH_WINDOW(0|1)
+set -euo pipefail
+build=$1
+with_window=$2
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+cmake --install "$build" --prefix "$root/usr" >/dev/null
+
+id=example.flashwright.Flashwright
+expected=(
+  usr/bin/flashwright-cli
+  usr/share/doc/flashwright-cli/changelog.gz
+  usr/share/doc/flashwright-cli/copyright
+  usr/share/man/man1/flashwright-cli.1.gz
+)
+if [ "$with_window" = 1 ]; then
+  expected+=(
+    usr/bin/flashwright
+    "usr/share/applications/$id.desktop"
+    usr/share/doc/flashwright/changelog.gz
+    usr/share/doc/flashwright/copyright
+    "usr/share/icons/hicolor/scalable/apps/$id.svg"
+    usr/share/man/man1/flashwright.1.gz
+    "usr/share/metainfo/$id.metainfo.xml"
+  )
+  for size in 16 24 32 48 64 128 256; do expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png"); done
+fi
+actual=$(cd "$root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+wanted=$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
+if [ "$actual" != "$wanted" ]; then
+  echo "installed tree differs from the expected list:"
+  diff <(echo "$wanted") <(echo "$actual") || true
+  exit 1
+fi
+
+if [ "$with_window" = 1 ]; then
+  out=$(desktop-file-validate "$root/usr/share/applications/$id.desktop" 2>&1)
+  [ -z "$out" ] || { echo "desktop-file-validate: $out"; exit 1; }
+  out=$(appstreamcli validate --no-net --no-color "$root/usr/share/metainfo/$id.metainfo.xml" 2>&1) ||
+    { echo "$out"; exit 1; }
+  if grep -qE '^(E|W):' <<<"$out"; then echo "$out"; exit 1; fi
+fi
+
+# Every option that a command's --help names is in the manual page.
+cli="$root/usr/bin/flashwright-cli"
+page=$(zcat "$root/usr/share/man/man1/flashwright-cli.1.gz" | sed 's/\\-/-/g')
+missing=0
+for command in "" split link scan extract info; do
+  for option in $("$cli" $command --help | grep -oE '(^|[ ,])--?[a-z][a-z-]*' | sed 's/^[ ,]*//' | sort -u); do
+    if ! grep -qF -- "$option" <<<"$page"; then
+      echo "flashwright-cli.1 does not mention $option (from: flashwright-cli $command --help)"
+      missing=1
+    fi
+  done
+done
+exit $missing
