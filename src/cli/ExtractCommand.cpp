@@ -63,7 +63,6 @@ class ExtractCommand final : public Command {
     std::set<std::uint32_t> seen;
     std::list<StagedFile> files;  // a list: the question hands out references that must stay put
     std::vector<StagedFile*> staged;
-    std::vector<std::string> destinations;
     try {
       ExtractFirmwares(path_, [&](const FirmwareBlock& block, std::size_t, std::size_t) -> std::optional<std::string> {
         seen.insert(block.number);
@@ -73,7 +72,6 @@ class ExtractCommand final : public Command {
         if (SameFile(destination, path_))
           throw Refusal{OutcomeKindName(OutcomeKind::DestinationIsInput).data(),
                         "a block would replace the multi-firmware file: " + destination};
-        destinations.push_back(destination);
         staged.push_back(&files.emplace_back(destination));
         return staged.back()->WritePath();
       });
@@ -88,8 +86,8 @@ class ExtractCommand final : public Command {
                                                   " is not offered (see scan: its block must lie wholly inside the "
                                                   "first 524,288 bytes)");
     for (StagedFile* file : staged) file->Commit();
-    for (const std::string& destination : destinations) output.Wrote(destination);
-    output.Line(std::to_string(destinations.size()) + (destinations.size() == 1 ? " firmware" : " firmwares") +
+    for (const StagedFile* file : staged) output.Wrote(file->destination());
+    output.Line(std::to_string(staged.size()) + (staged.size() == 1 ? " firmware" : " firmwares") +
                 " extracted");
     return output.Done();
   }

@@ -8,26 +8,12 @@
 #include <filesystem>
 
 #include "firmware/IoFailure.h"
+#include "firmware/Operations.h"
 
 namespace flashwright::cli {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The end of a chain of symbolic links, followed even when it dangles: writing through a
-// link writes its target.
-std::string FollowLinks(const std::string& path) {
-  fs::path at = path;
-  for (int hop = 0; hop < 40; ++hop) {
-    struct stat info {};
-    if (::lstat(at.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
-    std::error_code error;
-    const fs::path target = fs::read_symlink(at, error);
-    if (error) break;
-    at = target.is_absolute() ? target : at.parent_path() / target;
-  }
-  return at.string();
-}
 
 [[noreturn]] void Raise(int error, const std::string& path) { throw IoFailure(SystemErrorCode(error, path), path); }
 
@@ -40,7 +26,7 @@ mode_t CurrentUmask() {
 }  // namespace
 
 StagedFile::StagedFile(std::string destination) : destination_(std::move(destination)) {
-  target_ = FollowLinks(destination_);
+  target_ = FollowFinalLinks(destination_);
   struct stat info {};
   inPlace_ = ::stat(target_.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
 }

@@ -84,4 +84,8 @@ void ExtractFirmwares(const std::string& path, const ChooseSavePath& chooseSaveP
 /// the folders that exist are resolved.
 [[nodiscard]] bool SameFile(const std::string& a, const std::string& b);
 
+/// Where writing to `path` writes: the end of its chain of symbolic links, followed even
+/// when the last one dangles; `path` itself when it is no link.
+[[nodiscard]] std::string FollowFinalLinks(const std::string& path);
+
 }  // namespace flashwright

@@ -15,20 +15,27 @@ namespace fs = std::filesystem;
 // resolved.
 fs::path WherePathLeads(const std::string& text) {
   std::error_code error;
-  fs::path path = fs::absolute(text, error);
+  const fs::path absolute = fs::absolute(text, error);
   if (error) return fs::path(text).lexically_normal();
-  for (int hop = 0; hop < 40; ++hop) {
-    FileStatus status;
-    if (CurrentDisk().Stat(path.string(), status, false) != 0 || !S_ISLNK(status.mode)) break;
-    const fs::path target = fs::read_symlink(path, error);
-    if (error) break;
-    path = target.is_absolute() ? target : path.parent_path() / target;
-  }
+  const fs::path path = FollowFinalLinks(absolute.string());
   const fs::path resolved = fs::weakly_canonical(path, error);
   return error ? path.lexically_normal() : resolved;
 }
 
 }  // namespace
+
+std::string FollowFinalLinks(const std::string& text) {
+  fs::path path = text;
+  for (int hop = 0; hop < 40; ++hop) {
+    FileStatus status;
+    if (CurrentDisk().Stat(path.string(), status, false) != 0 || !S_ISLNK(status.mode)) break;
+    std::error_code error;
+    const fs::path target = fs::read_symlink(path, error);
+    if (error) break;
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  return path.string();
+}
 
 bool SameFile(const std::string& a, const std::string& b) {
   if (a.empty() || b.empty()) return false;

@@ -151,7 +151,16 @@ TEST_F(CliTest, ForceReplacesAndKeepsThePermissionBits) {
   struct stat info {};
   ASSERT_EQ(::stat(gxb.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
-  for (const auto& entry : std::filesystem::directory_iterator(dir_))
+
+  // A destination that is a symbolic link is written through to its target; the link stays.
+  std::filesystem::create_directory(dir_ / "real");
+  Write("real/bios.bin", {1});
+  std::filesystem::remove(dir_ / "fw.bios.bin");
+  std::filesystem::create_symlink("real/bios.bin", dir_ / "fw.bios.bin");
+  EXPECT_EQ(Cli({"split", "fw.bin", "--force"}).exit, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "fw.bios.bin"));
+  EXPECT_EQ(Read("real/bios.bin"), Pattern(32'768));
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_))
     EXPECT_EQ(entry.path().filename().string().find(".flashwright-"), std::string::npos) << "no temporary file is left";
 }
 
