@@ -30,7 +30,7 @@ struct Random {
 // "B target" at `address`, little-endian.
 void PutBranch(Image& image, std::uint32_t address, std::uint32_t target) {
   const std::uint32_t word = 0xEA000000u | (((target - (address + 8)) >> 2) & 0x00FFFFFFu);
-  for (int i = 0; i < 4; ++i) image[address + i] = static_cast<std::uint8_t>(word >> (8 * i));
+  for (std::uint32_t i = 0; i < 4; ++i) image[address + i] = static_cast<std::uint8_t>(word >> (8 * i));
 }
 
 Image Body(std::uint64_t seed, const char* tag) {

@@ -446,8 +446,8 @@ void TForm1::Button10Click() {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   auto* field = qobject_cast<QLineEdit*>(watched);
   if (field == nullptr) return QWidget::eventFilter(watched, event);
-  const auto localFile = [](const QMimeData* data) {
-    const QList<QUrl> urls = data ? data->urls() : QList<QUrl>();
+  const auto localFile = [](const QMimeData* mime) {
+    const QList<QUrl> urls = mime ? mime->urls() : QList<QUrl>();
     return !urls.isEmpty() && urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
   };
   switch (event->type()) {

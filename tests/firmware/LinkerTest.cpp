@@ -47,8 +47,8 @@ TEST_F(LinkerTest, LaysOutBiosHeaderPayloadAndZeroFill) {
     ASSERT_EQ(image->size(), 524'288u);
     EXPECT_EQ(Bytes(image->begin(), image->begin() + 32768), BuiltIn(BiosChoice::Stock157));
     EXPECT_EQ(Bytes(image->begin() + 32768, image->begin() + 32772), Bytes(row.header.begin(), row.header.end()));
-    EXPECT_EQ(Bytes(image->begin() + 32772, image->begin() + 32772 + row.size), gxb);
-    EXPECT_TRUE(std::all_of(image->begin() + 32772 + row.size, image->end(), [](auto b) { return b == 0; }));
+    EXPECT_EQ(Bytes(image->begin() + 32772, image->begin() + 32772 + static_cast<std::ptrdiff_t>(row.size)), gxb);
+    EXPECT_TRUE(std::all_of(image->begin() + 32772 + static_cast<std::ptrdiff_t>(row.size), image->end(), [](auto b) { return b == 0; }));
   }
 }
 
