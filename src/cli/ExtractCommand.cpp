@@ -78,7 +78,7 @@ class ExtractCommand final : public Command {
     } catch (const Refusal& refusal) {
       return output.Refuse(refusal.kind, refusal.text);
     } catch (const IoFailure& failure) {
-      throw IoFailure(failure.code(), DestinationOf(failure.path(), staged));
+      throw IoFailure(failure.code(), DestinationOf(failure.path(), staged), failure.step());
     }
     for (std::uint32_t number : only)
       if (seen.count(number) == 0)

@@ -49,7 +49,7 @@ class LinkCommand final : public Command {
     try {
       outcome = LinkFirmware(choice, customPath, gxb_, [&] { return std::optional<std::string>(image.WritePath()); });
     } catch (const IoFailure& failure) {
-      throw IoFailure(failure.code(), DestinationOf(failure.path(), {&image}));
+      throw IoFailure(failure.code(), DestinationOf(failure.path(), {&image}), failure.step());
     }
     if (outcome && outcome->kind == OutcomeKind::BadGxbOrBios)
       return output.Refuse(OutcomeKindName(outcome->kind),

@@ -36,7 +36,7 @@ class SplitCommand final : public Command {
     try {
       outcome = SplitFirmware(image_, bios.WritePath(), gxb.WritePath());
     } catch (const IoFailure& failure) {
-      throw IoFailure(failure.code(), DestinationOf(failure.path(), {&bios, &gxb}));
+      throw IoFailure(failure.code(), DestinationOf(failure.path(), {&bios, &gxb}), failure.step());
     }
     if (outcome->kind == OutcomeKind::BadSize)
       return output.Refuse(OutcomeKindName(outcome->kind), image_ + ": holds " + SizeText(image_) +

@@ -15,7 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void Raise(int error, const std::string& path) { throw IoFailure(SystemErrorCode(error, path), path); }
+[[noreturn]] void Raise(int error, const std::string& path, IoStep step) {
+  throw IoFailure(SystemErrorCode(error, path), path, step);
+}
 
 mode_t CurrentUmask() {
   const mode_t mask = ::umask(0);
@@ -44,7 +46,7 @@ const std::string& StagedFile::WritePath() {
   name.append(target.filename().string()).append(".flashwright-XXXXXX");
   std::string pattern = (folder / name).string();
   const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) Raise(errno, destination_);
+  if (fd < 0) Raise(errno, destination_, IoStep::Create);
   ::close(fd);
   temporary_ = std::move(pattern);
   return temporary_;
@@ -55,12 +57,12 @@ void StagedFile::Commit() {
   struct stat existing {};
   const mode_t mode = ::stat(target_.c_str(), &existing) == 0 ? existing.st_mode & 07777 : 0666 & ~CurrentUmask();
   const int fd = ::open(temporary_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) Raise(errno, destination_);
+  if (fd < 0) Raise(errno, destination_, IoStep::Write);
   const bool synced = ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
   const int error = errno;
   ::close(fd);
-  if (!synced) Raise(error, destination_);
-  if (::rename(temporary_.c_str(), target_.c_str()) != 0) Raise(errno, destination_);
+  if (!synced) Raise(error, destination_, IoStep::Write);
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) Raise(errno, destination_, IoStep::Write);
   committed_ = true;
 }
 

@@ -9,7 +9,7 @@ namespace flashwright {
 
 ByteFile ByteFile::OpenForReading(const std::string& path) {
   const int fd = CurrentDisk().OpenForReading(path);
-  if (fd < 0) throw IoFailure(SystemErrorCode(-fd, path), path);
+  if (fd < 0) throw IoFailure(SystemErrorCode(-fd, path), path, IoStep::Open);
   return ByteFile(path, fd);
 }
 
@@ -21,7 +21,7 @@ std::optional<ByteFile> ByteFile::TryOpenForReading(const std::string& path) {
 
 ByteFile ByteFile::CreateForWriting(const std::string& path) {
   const int fd = CurrentDisk().CreateForWriting(path);
-  if (fd < 0) throw IoFailure(SystemErrorCode(-fd, path), path);
+  if (fd < 0) throw IoFailure(SystemErrorCode(-fd, path), path, IoStep::Create);
   return ByteFile(path, fd);
 }
 
@@ -42,15 +42,15 @@ std::int32_t ByteFile::CodeOf(std::int64_t result) const {
   return result == 0 ? ShortWriteCode : SystemErrorCode(static_cast<int>(-result), path_);
 }
 
-void ByteFile::Fail(std::int64_t negativeErrno) const {
-  throw IoFailure(SystemErrorCode(static_cast<int>(-negativeErrno), path_), path_);
+void ByteFile::Fail(std::int64_t negativeErrno, IoStep step) const {
+  throw IoFailure(SystemErrorCode(static_cast<int>(-negativeErrno), path_), path_, step);
 }
 
 void ByteFile::ReadByte(std::uint8_t& byte) {
   std::uint8_t cell = 0;
   const auto n = CurrentDisk().Read(fd_, &cell, 1);
-  if (n < 0) Fail(n);
-  if (n == 0) throw IoFailure(EndOfFileCode, path_);
+  if (n < 0) Fail(n, IoStep::Read);
+  if (n == 0) throw IoFailure(EndOfFileCode, path_, IoStep::Read);
   byte = cell;
 }
 
@@ -63,7 +63,7 @@ bool ByteFile::TryReadByte(std::uint8_t& byte) {
 
 void ByteFile::WriteByte(std::uint8_t byte) {
   const auto n = CurrentDisk().Write(fd_, &byte, 1);
-  if (n != 1) throw IoFailure(CodeOf(n), path_);
+  if (n != 1) throw IoFailure(CodeOf(n), path_, IoStep::Write);
 }
 
 void ByteFile::WriteBytes(std::span<const std::uint8_t> bytes) {
@@ -79,12 +79,12 @@ void ByteFile::WriteBytes(std::span<const std::uint8_t> bytes) {
       ++done;
     }
   }
-  if (lastFailure != 0) throw IoFailure(lastFailure, path_);
+  if (lastFailure != 0) throw IoFailure(lastFailure, path_, IoStep::Write);
 }
 
 std::int64_t ByteFile::Size() {
   const auto size = CurrentDisk().Size(fd_);
-  if (size < 0) Fail(size);
+  if (size < 0) Fail(size, IoStep::Measure);
   return size;
 }
 
@@ -92,7 +92,7 @@ void ByteFile::Close() {
   const int fd = std::exchange(fd_, -1);
   if (fd < 0) return;
   const int result = CurrentDisk().Close(fd);
-  if (result < 0) Fail(result);
+  if (result < 0) Fail(result, IoStep::Close);
 }
 
 void ByteFile::TryClose() noexcept {
@@ -131,7 +131,7 @@ void ByteFile::WriteAll(std::span<const std::uint8_t> bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const auto n = CurrentDisk().Write(fd_, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) throw IoFailure(CodeOf(n), path_);
+    if (n <= 0) throw IoFailure(CodeOf(n), path_, IoStep::Write);
     done += static_cast<std::size_t>(n);
   }
 }

@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "firmware/IoFailure.h"
+
 namespace flashwright {
 
 class ByteFile {
@@ -61,7 +63,7 @@ class ByteFile {
 
  private:
   ByteFile(std::string path, int fd) noexcept : path_(std::move(path)), fd_(fd) {}
-  [[noreturn]] void Fail(std::int64_t negativeErrno) const;
+  [[noreturn]] void Fail(std::int64_t negativeErrno, IoStep step) const;
   std::int32_t CodeOf(std::int64_t result) const;
 
   std::string path_;

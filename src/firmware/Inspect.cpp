@@ -139,7 +139,7 @@ FileReport InspectFile(const std::string& path) {
     const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(std::max<std::size_t>(size, 1));
     const std::span<std::uint8_t> bytes(buffer.get(), size);
     const auto read = file.ReadUpTo(bytes);
-    if (read.count < size) throw IoFailure(read.failure, path);
+    if (read.count < size) throw IoFailure(read.failure, path, IoStep::Read);
     report.sha256 = Sha256Hex(bytes);
     if (report.kind == FileKind::Image) InspectImage(bytes, report);
     if (report.kind == FileKind::Bios) {

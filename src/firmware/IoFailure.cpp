@@ -1,5 +1,7 @@
 #include "firmware/IoFailure.h"
 
+#include <utility>
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -56,10 +58,22 @@ bool FolderOfPathExists(const std::string& path) {
 
 }  // namespace
 
-IoFailure::IoFailure(std::int32_t code, std::string path)
-    : std::runtime_error(IoFailureMessage(code)), code_(code), message_(what()), path_(std::move(path)) {}
+IoFailure::IoFailure(std::int32_t code, std::string path, IoStep step)
+    : std::runtime_error(IoFailureMessage(code)), code_(code), step_(step), message_(what()), path_(std::move(path)) {}
 
 std::string IoFailure::explanation() const { return IoFailureExplanation(code_); }
+
+std::string IoFailure::summary() const {
+  static constexpr std::pair<IoStep, const char*> kVerbs[] = {
+      {IoStep::Unknown, "use"},  {IoStep::Open, "open"},         {IoStep::Create, "create"}, {IoStep::Read, "read"},
+      {IoStep::Write, "write"}, {IoStep::Measure, "measure"}, {IoStep::Close, "close"},
+  };
+  const char* verb = "use";
+  for (const auto& [step, text] : kVerbs)
+    if (step == step_) verb = text;
+  const std::string what = path_.empty() ? std::string("a file") : path_;
+  return std::string("Could not ") + verb + " " + what + ": " + explanation() + " (code " + std::to_string(code_) + ").";
+}
 
 std::string IoFailureMessage(std::int32_t code) {
   const CodeText* row = Find(code);

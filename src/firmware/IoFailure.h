@@ -13,21 +13,29 @@ inline constexpr std::int32_t EndOfFileCode = 100;
 /// A write that the system accepted but that wrote fewer bytes than asked.
 inline constexpr std::int32_t ShortWriteCode = 101;
 
+/// Which kind of file step failed, for telling a person what could not be done.
+enum class IoStep { Unknown, Open, Create, Read, Write, Measure, Close };
+
 /// Raised by a failed checked file step; what() is the same text as message().
 class IoFailure : public std::runtime_error {
  public:
   /// The message and the explanation are looked up from the code; `path` names the file
   /// of the failed step (empty when none is known).
-  explicit IoFailure(std::int32_t code, std::string path = {});
+  explicit IoFailure(std::int32_t code, std::string path = {}, IoStep step = IoStep::Unknown);
   [[nodiscard]] std::int32_t code() const noexcept { return code_; }
   /// The French message, e.g. "Fichier introuvable".
   [[nodiscard]] const std::string& message() const noexcept { return message_; }
   /// A short English explanation, e.g. "the file does not exist".
   [[nodiscard]] std::string explanation() const;
   [[nodiscard]] const std::string& path() const noexcept { return path_; }
+  [[nodiscard]] IoStep step() const noexcept { return step_; }
+  /// One English sentence for a person: "Could not create /out/a.gxb: a folder on its
+  /// path does not exist (code 3)."
+  [[nodiscard]] std::string summary() const;
 
  private:
   std::int32_t code_;
+  IoStep step_;
   std::string message_;
   std::string path_;
 };

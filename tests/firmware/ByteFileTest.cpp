@@ -140,23 +140,32 @@ TEST_F(ByteFileTest, FailuresNameTheFileOfTheStepThatFailed) {
     std::function<void()> run;
     std::string path;
     std::int32_t code;
+    std::string summary;
   } rows[] = {
       {"split: the image cannot be read", {Step::Read, "image.bin", 40'000, EIO},
-       [&] { (void)SplitFirmware(image, Path("b.bin"), Path("g.gxb")); }, image, 1117},
+       [&] { (void)SplitFirmware(image, Path("b.bin"), Path("g.gxb")); }, image, 1117,
+       "Could not read " + image + ": the device reported an input/output error (code 1117)."},
       {"split: the bios cannot be written", {Step::Write, "b.bin", 10, ENOSPC},
-       [&] { (void)SplitFirmware(image, Path("b.bin"), Path("g.gxb")); }, Path("b.bin"), 112},
+       [&] { (void)SplitFirmware(image, Path("b.bin"), Path("g.gxb")); }, Path("b.bin"), 112,
+       "Could not write " + Path("b.bin") + ": the disk is full (code 112)."},
       {"split: the gxb cannot be created", {Step::Create, "g.gxb", 0, ENOENT},
-       [&] { (void)SplitFirmware(image, Path("b.bin"), Path("g.gxb")); }, Path("g.gxb"), 2},
+       [&] { (void)SplitFirmware(image, Path("b.bin"), Path("g.gxb")); }, Path("g.gxb"), 2,
+       "Could not create " + Path("g.gxb") + ": the file does not exist (code 2)."},
       {"link: the custom bios cannot be read", {Step::Read, "custom.bin", 5, EIO},
        [&] {
          (void)LinkFirmware(BiosChoice::CustomFile, bios, gxb, [&] { return std::optional(Path("out.bin")); });
        },
-       bios, 1117},
+       bios, 1117, "Could not read " + bios + ": the device reported an input/output error (code 1117)."},
       {"link: the image cannot be closed", {Step::Close, "out.bin", 0, EIO},
        [&] { (void)LinkFirmware(BiosChoice::Stock157, "", gxb, [&] { return std::optional(Path("out.bin")); }); },
-       Path("out.bin"), 1117},
+       Path("out.bin"), 1117,
+       "Could not close " + Path("out.bin") + ": the device reported an input/output error (code 1117)."},
       {"extract: a block cannot be created", {Step::Create, "block.gxb", 0, EACCES},
-       [&] { ExtractFirmwares(multi, [&] { return std::optional(Path("block.gxb")); }); }, Path("block.gxb"), 5},
+       [&] { ExtractFirmwares(multi, [&] { return std::optional(Path("block.gxb")); }); }, Path("block.gxb"), 5,
+       "Could not create " + Path("block.gxb") + ": access denied, or the path is a folder (code 5)."},
+      {"split: the image cannot be opened", {Step::Open, "image.bin", 0, ENOENT},
+       [&] { (void)SplitFirmware(image, Path("b.bin"), Path("g.gxb")); }, image, 2,
+       "Could not open " + image + ": the file does not exist (code 2)."},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -168,6 +177,7 @@ TEST_F(ByteFileTest, FailuresNameTheFileOfTheStepThatFailed) {
     } catch (const IoFailure& failure) {
       EXPECT_EQ(failure.path(), row.path);
       EXPECT_EQ(failure.code(), row.code);
+      EXPECT_EQ(failure.summary(), row.summary);
     }
   }
 }
