@@ -2,10 +2,18 @@
 #include <QApplication>
 #include <QIcon>
 #include <QStyleFactory>
+#include <cstdio>
 
 #include "Unit1.h"
+#include "WindowSystem.h"
 
 int main(int argc, char** argv) {
+  // Without a display Qt aborts with advice to reinstall; one plain line says what is wrong.
+  if (const QString missing = MissingDisplay(); !missing.isEmpty()) {
+    std::fprintf(stderr, "flashwright: %s; the window needs one (flashwright-cli works without)\n",
+                 missing.toLocal8Bit().constData());
+    return 1;
+  }
   QApplication application(argc, argv);
   QApplication::setApplicationName("Flashwright");
   QApplication::setApplicationVersion(FLASHWRIGHT_VERSION);

@@ -1,36 +1,29 @@
 #include "Unit1.h"
 
-#include <QtGui/qguiapplication_platform.h>
-
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <QUrl>
-#include <QWindow>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <map>
+#include <utility>
 
-#if FLASHWRIGHT_HAVE_XCB
-#include <xcb/xcb.h>
-#endif
+#include "WindowSystem.h"
 
 using namespace flashwright;
 
@@ -46,50 +39,12 @@ struct Place {
   int left, top, width, height;  // width 0: a label that sizes itself to its caption
 };
 
-QFileDialog* MakeDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode, const QStringList& filters,
-                        const QString& suffix = {}) {
-  auto* dialog = new QFileDialog(parent);
-  dialog->setObjectName(name);
-  dialog->setAcceptMode(mode);
-  dialog->setFileMode(QFileDialog::AnyFile);  // neither the file nor its folder needs to exist
-  dialog->setOption(QFileDialog::DontConfirmOverwrite);
-  dialog->setOption(QFileDialog::DontUseNativeDialog);
-  dialog->setNameFilters(filters);
-  dialog->setDefaultSuffix(suffix);
-  return dialog;
-}
-
 QFont WindowFont() {
   QFont font;
   font.setFamilies({"DejaVu Sans Condensed", "DejaVu Sans", "Sans Serif"});
   font.setPointSizeF(8);
   font.setStyleHint(QFont::SansSerif);
   return font;
-}
-
-// Qt names a window whose title is empty after the application; a box with an empty
-// caption must show an empty title, so on X11 its names are set to the empty text itself.
-void KeepEmptyTitleEmpty(QWidget& window) {
-#if FLASHWRIGHT_HAVE_XCB
-  if (!window.windowTitle().isEmpty() || QGuiApplication::platformName() != "xcb") return;
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr) return;
-  xcb_connection_t* connection = x11->connection();
-  const auto atom = [connection](const char* name) {
-    const auto cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return found;
-  };
-  if (window.windowHandle() == nullptr) return;
-  const auto id = static_cast<xcb_window_t>(window.windowHandle()->winId());
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 8, 0, "");
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, "");
-  xcb_flush(connection);
-#else
-  (void)window;
-#endif
 }
 
 // A box of the application: modal to all of it, one OK button, and no icon on the button.
@@ -99,6 +54,15 @@ void RunBox(QMessageBox& box) {
   // Once shown, when its platform window exists; asking for one earlier would make the box native.
   QTimer::singleShot(0, &box, [&box] { KeepEmptyTitleEmpty(box); });
   box.exec();
+}
+
+// "Save firmware 2 of 3 (40,960 bytes at 0x0001F000)": which block a save question is for.
+QString BlockQuestionTitle(const FirmwareBlock& block, std::size_t number, std::size_t offered) {
+  const QString at = QString::number(static_cast<qulonglong>(block.start), 16).toUpper().rightJustified(8, '0');
+  return QStringLiteral("Save firmware %1 of %2 (%3 bytes at 0x%4)")
+      .arg(number)
+      .arg(offered)
+      .arg(QLocale(QLocale::English).toString(block.length), at);
 }
 
 // Disables a button for the length of its operation and enables it again however that ends.
@@ -133,7 +97,18 @@ TForm1::TForm1(QWidget* parent)
   setFont(WindowFont());
   CreateControls();
   PlaceControls();
-  move(200, 178);
+  // The window stands at 200,178 unless that would put part of it off the screen.
+  const QRect wanted(QPoint(200, 178), size());
+  move(screen() != nullptr ? FitOnScreen(wanted, screen()->availableGeometry()) : wanted.topLeft());
+}
+
+QPoint FitOnScreen(const QRect& wanted, const QRect& available) {
+  const auto fit = [](int start, int length, int areaStart, int areaLength) {
+    if (length >= areaLength) return areaStart;
+    return std::clamp(start, areaStart, areaStart + areaLength - length);
+  };
+  return {fit(wanted.left(), wanted.width(), available.left(), available.width()),
+          fit(wanted.top(), wanted.height(), available.top(), available.height())};
 }
 
 void TForm1::CreateControls() {
@@ -152,6 +127,7 @@ void TForm1::CreateControls() {
     auto* control = new QPushButton(text, this);
     control->setObjectName(name);
     control->setAutoDefault(false);
+    control->installEventFilter(this);  // Return and Enter
     connect(control, &QPushButton::clicked, this, handler);
     return control;
   };
@@ -182,12 +158,16 @@ void TForm1::CreateControls() {
   Edit6 = edit("Edit6");
   Button3 = button("Button3", "Split firmware", &TForm1::Button3Click);
   Button4 = button("Button4", "Make firmware", &TForm1::Button4Click);
-  OpenDialog1 = MakeDialog(this, "OpenDialog1", QFileDialog::AcceptOpen, {"Bios file (*.bin)", "All files (*.*)"});
-  OpenDialog2 = MakeDialog(this, "OpenDialog2", QFileDialog::AcceptOpen, {"Gxb file (*.gxb)", "All files (*.*)"});
-  SaveDialog1 = MakeDialog(this, "SaveDialog1", QFileDialog::AcceptSave, {"Gp32 firmware (*.bin)", "All files (*.*)"});
-  OpenDialog3 = MakeDialog(this, "OpenDialog3", QFileDialog::AcceptOpen, {"Firmware file (*.bin)", "All files (*.*)"});
-  SaveDialog2 = MakeDialog(this, "SaveDialog2", QFileDialog::AcceptSave, {"Bios file (*.bin)", "All files (*.*)"});
-  SaveDialog3 = MakeDialog(this, "SaveDialog3", QFileDialog::AcceptSave, {"GXB file (*.gxb)", "All files (*.*)"});
+  const auto dialog = [this](const char* name, QFileDialog::AcceptMode mode, const char* fileType,
+                            const QString& initialName = {}, const QString& suffix = {}) {
+    return new FileDialog(this, {name, mode, {fileType, "All files (*.*)"}, initialName, suffix});
+  };
+  OpenDialog1 = dialog("OpenDialog1", QFileDialog::AcceptOpen, "Bios file (*.bin)");
+  OpenDialog2 = dialog("OpenDialog2", QFileDialog::AcceptOpen, "Gxb file (*.gxb)");
+  SaveDialog1 = dialog("SaveDialog1", QFileDialog::AcceptSave, "Gp32 firmware (*.bin)");
+  OpenDialog3 = dialog("OpenDialog3", QFileDialog::AcceptOpen, "Firmware file (*.bin)");
+  SaveDialog2 = dialog("SaveDialog2", QFileDialog::AcceptSave, "Bios file (*.bin)", "bios.bin");
+  SaveDialog3 = dialog("SaveDialog3", QFileDialog::AcceptSave, "GXB file (*.gxb)", "fw.gxb");
   Button5 = button("Button5", "Open", &TForm1::Button5Click);
   Button6 = button("Button6", "Explore", &TForm1::Button6Click);
   Button7 = button("Button7", "Explore", &TForm1::Button7Click);
@@ -206,16 +186,17 @@ void TForm1::CreateControls() {
   Label12 = label("Label12", "Flashwright v2.0");
   Label13 = label("Label13", "by Flashwright");
   Label14 = label("Label14", "Visit flashwright.example for news");
-  SaveDialog4 =
-      MakeDialog(this, "SaveDialog4", QFileDialog::AcceptSave, {"Gp32 executable (*.gxb)", "All files (*.*)"}, "gxb");
-  // Until its first confirmed use a dialog offers its initial file name, if it has one.
-  memory_[SaveDialog2].path = "bios.bin";
-  memory_[SaveDialog3].path = "fw.gxb";
+  SaveDialog4 = dialog("SaveDialog4", QFileDialog::AcceptSave, "Gp32 executable (*.gxb)", {}, "gxb");
 
   RadioButton1->setChecked(true);
   if (BuiltinBiosAreStandIns()) {
     const QString warning = "This build carries stand-in bios images: a firmware made with them will not boot a device";
-    for (QRadioButton* builtIn : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) builtIn->setToolTip(warning);
+    const QIcon icon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    for (QRadioButton* builtIn : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
+      builtIn->setToolTip(warning);
+      builtIn->setIcon(icon);
+      builtIn->setIconSize(QSize(QFontMetrics(font()).height(), QFontMetrics(font()).height()));
+    }
   }
 
   QWidget* const tabOrder[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, Edit1,   Button1,
@@ -288,7 +269,8 @@ void TForm1::PlaceControls() {
       const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
       const QRect contents = style()->subElementRect(
           radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, button);
-      const int textWidth = button->text().isEmpty() ? 0 : metrics.horizontalAdvance(button->text()) + 2;
+      int textWidth = button->text().isEmpty() ? 0 : metrics.horizontalAdvance(button->text()) + 2;
+      if (!button->icon().isNull()) textWidth += button->iconSize().width() + 4;  // the icon stands before the text
       need = std::max((textWidth + 1000.0 - contents.width()) / place.width,
                       radio ? 0.0 : (metrics.height() + 1000.0 - contents.height()) / place.height);
       if (radio)
@@ -313,57 +295,22 @@ void TForm1::PlaceControls() {
   setFixedSize(scaled(kClientWidth), scaled(kClientHeight));
 }
 
-std::optional<QString> TForm1::RunDialog(QFileDialog* dialog, NameOnOpening name) {
-  DialogMemory& memory = memory_[dialog];
-  auto* nameField = dialog->findChild<QLineEdit*>("fileNameEdit");
-  if (name == NameOnOpening::Cleared) {
-    if (!memory.path.isEmpty()) dialog->setDirectory(QFileInfo(memory.path).absolutePath());
-    if (nameField != nullptr) nameField->clear();
-  } else if (!memory.path.isEmpty()) {
-    const QFileInfo remembered(memory.path);
-    // The dialog cannot show a folder that does not exist; the whole path goes in the name field then.
-    if (remembered.isAbsolute() && !remembered.dir().exists() && nameField != nullptr) {
-      nameField->setText(memory.path);
-    } else {
-      dialog->selectFile(memory.path);
-    }
-  }
-  dialog->selectNameFilter(memory.filter.isEmpty() ? dialog->nameFilters().value(0) : memory.filter);
-  // Setting the name selects what it names (an empty name, the folder itself); a selection
-  // left over would win over the name the user types next.
-  for (auto* view : dialog->findChildren<QAbstractItemView*>())
-    if (view->selectionModel() != nullptr) view->selectionModel()->clearSelection();
-  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
-  memory = {dialog->selectedFiles().first(), dialog->selectedNameFilter()};
-  return memory.path;
+void TForm1::Browse(FileDialog* dialog, QLineEdit* field, const QString& title) {
+  if (const auto path = dialog->Run(title, FileDialog::NameOnOpening::Remembered)) field->setText(*path);
 }
 
-void TForm1::Browse(QFileDialog* dialog, QLineEdit* field) {
-  if (const auto path = RunDialog(dialog, NameOnOpening::Remembered)) field->setText(*path);
-}
-
-ChooseSavePath TForm1::AskWith(QFileDialog* dialog, std::function<bool(const std::string&)> refuse) {
-  return [this, dialog, refuse]() -> std::optional<std::string> {
-    for (;;) {
-      const auto path = RunDialog(dialog, NameOnOpening::Cleared);
-      if (!path) return std::nullopt;
-      std::string bytes = QFile::encodeName(*path).toStdString();
-      if (!refuse || !refuse(bytes)) return bytes;
-      ShowOutcome(Outcome(OutcomeKind::DestinationIsInput));
-    }
-  };
-}
-
-void TForm1::ShowOutcome(const OperationOutcome& outcome) {
+void TForm1::ShowOutcome(const OperationOutcome& outcome, const QString& informative) {
   if (!outcome) return;
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(outcome->caption), QString::fromStdString(outcome->text),
                   QMessageBox::Ok, this);
+  box.setInformativeText(informative);
   RunBox(box);
 }
 
-void TForm1::ShowErrorBox(const QString& message) {
+void TForm1::ShowErrorBox(const QString& message, const QString& informative) {
   const QString text = QString::fromStdString(ErrorBoxText(message.toStdString()));
   QMessageBox box(QMessageBox::Critical, windowTitle(), text, QMessageBox::Ok, this);
+  box.setInformativeText(informative);
   RunBox(box);
 }
 
@@ -371,7 +318,8 @@ void TForm1::Guarded(const std::function<void()>& work) {
   try {
     work();
   } catch (const IoFailure& failure) {
-    ShowErrorBox(QString::fromStdString(failure.message()));
+    // The path is the system's bytes; shown as the file dialogs show names.
+    ShowErrorBox(QString::fromStdString(failure.message()), QFile::decodeName(QByteArray::fromStdString(failure.summary())));
   } catch (const std::exception& error) {
     ShowErrorBox(QString::fromLocal8Bit(error.what()));
   } catch (...) {
@@ -380,19 +328,19 @@ void TForm1::Guarded(const std::function<void()>& work) {
 }
 
 void TForm1::Button1Click() {
-  Guarded([this] { Browse(OpenDialog1, Edit1); });
+  Guarded([this] { Browse(OpenDialog1, Edit1, "Custom bios file"); });
 }
 
 void TForm1::Button5Click() {
-  Guarded([this] { Browse(OpenDialog3, Edit4); });
+  Guarded([this] { Browse(OpenDialog3, Edit4, "Firmware to split"); });
 }
 
 void TForm1::Button6Click() {
-  Guarded([this] { Browse(SaveDialog2, Edit5); });
+  Guarded([this] { Browse(SaveDialog2, Edit5, "Destination bios file"); });
 }
 
 void TForm1::Button7Click() {
-  Guarded([this] { Browse(SaveDialog3, Edit6); });
+  Guarded([this] { Browse(SaveDialog3, Edit6, "Destination firmware file"); });
 }
 
 void TForm1::Button3Click() {
@@ -400,17 +348,28 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::Button2Click() {
-  Guarded([this] { Browse(OpenDialog2, Edit2); });
+  Guarded([this] { Browse(OpenDialog2, Edit2, "Gxb file to link"); });
 }
 
 void TForm1::Button4Click() {
   Guarded([this] {
-    const BiosChoice choice = RadioButton2->isChecked()   ? BiosChoice::Monitor04
-                              : RadioButton3->isChecked() ? BiosChoice::EuropeanFirst
-                              : RadioButton4->isChecked() ? BiosChoice::EuropeanBlu
-                              : RadioButton5->isChecked() ? BiosChoice::CustomFile
-                                                          : BiosChoice::Stock157;
-    ShowOutcome(LinkFirmware(choice, PathOf(Edit1), PathOf(Edit2), AskWith(SaveDialog1, nullptr)));
+    const std::pair<QRadioButton*, BiosChoice> choices[] = {
+        {RadioButton1, BiosChoice::Stock157},      {RadioButton2, BiosChoice::Monitor04},
+        {RadioButton3, BiosChoice::EuropeanFirst}, {RadioButton4, BiosChoice::EuropeanBlu},
+        {RadioButton5, BiosChoice::CustomFile},
+    };
+    const auto checked = std::find_if(std::begin(choices), std::end(choices),
+                                      [](const auto& row) { return row.first->isChecked(); });
+    const BiosChoice choice = checked != std::end(choices) ? checked->second : BiosChoice::Stock157;
+    const auto destination = [this]() -> std::optional<std::string> {
+      const auto path = SaveDialog1->Run("Firmware image to write", FileDialog::NameOnOpening::Cleared);
+      return path ? std::optional(QFile::encodeName(*path).toStdString()) : std::nullopt;
+    };
+    const OperationOutcome outcome = LinkFirmware(choice, PathOf(Edit1), PathOf(Edit2), destination);
+    const bool standIn = choice != BiosChoice::CustomFile && BuiltinBiosAreStandIns();
+    ShowOutcome(outcome, outcome && outcome->kind == OutcomeKind::Done && standIn
+                             ? "The image holds a stand-in bios: it will not boot a device."
+                             : QString());
   });
 }
 
@@ -426,7 +385,7 @@ void TForm1::Button9Click() {
 
 void TForm1::Button8Click() {
   Guarded([this] {
-    Browse(OpenDialog3, Edit3);
+    Browse(OpenDialog3, Edit3, "Multi firmware to open");
     RefreshCount();
   });
 }
@@ -437,13 +396,30 @@ void TForm1::Button10Click() {
     const std::string source = PathOf(Edit3);
     // Enabled again before an error box is shown: the guard ends before Guarded catches.
     const DisabledWhileRunning extracting(Button10);
-    // The multi-firmware file itself is refused as a destination, and the same block asked for again.
-    ExtractFirmwares(source,
-                     AskWith(SaveDialog4, [source](const std::string& path) { return SameFile(path, source); }));
+    ExtractFirmwares(source, [&](const FirmwareBlock& block, std::size_t number,
+                                 std::size_t offered) -> std::optional<std::string> {
+      // The multi-firmware file itself is refused as a destination, and the same block asked for again.
+      for (;;) {
+        const auto path = SaveDialog4->Run(BlockQuestionTitle(block, number, offered), FileDialog::NameOnOpening::Cleared);
+        if (!path) return std::nullopt;
+        std::string bytes = QFile::encodeName(*path).toStdString();
+        if (!SameFile(bytes, source)) return bytes;
+        ShowOutcome(Outcome(OutcomeKind::DestinationIsInput));
+      }
+    });
   });
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  // Return and Enter click a focused push button as Space does.
+  if (auto* button = qobject_cast<QPushButton*>(watched); button != nullptr && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat() &&
+        (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      button->click();
+      return true;
+    }
+  }
   auto* field = qobject_cast<QLineEdit*>(watched);
   if (field == nullptr) return QWidget::eventFilter(watched, event);
   const auto localFile = [](const QMimeData* mime) {

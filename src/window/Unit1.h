@@ -1,16 +1,16 @@
 #pragma once
 // The main window: three panels side by side (splitter, extractor, linker). Each click
 // handler gathers the fields, calls one firmware operation, and shows what it returns.
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
-#include <map>
-#include <optional>
 #include <string>
 
+#include "FileDialog.h"
 #include "firmware/Firmware.h"
 
-class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -56,12 +56,12 @@ class TForm1 : public QWidget {
   QLineEdit* Edit6;
   QPushButton* Button3;
   QPushButton* Button4;
-  QFileDialog* OpenDialog1;
-  QFileDialog* OpenDialog2;
-  QFileDialog* SaveDialog1;
-  QFileDialog* OpenDialog3;
-  QFileDialog* SaveDialog2;
-  QFileDialog* SaveDialog3;
+  FileDialog* OpenDialog1;
+  FileDialog* OpenDialog2;
+  FileDialog* SaveDialog1;
+  FileDialog* OpenDialog3;
+  FileDialog* SaveDialog2;
+  FileDialog* SaveDialog3;
   QPushButton* Button5;
   QPushButton* Button6;
   QPushButton* Button7;
@@ -78,7 +78,7 @@ class TForm1 : public QWidget {
   QLabel* Label12;
   QLabel* Label13;
   QLabel* Label14;
-  QFileDialog* SaveDialog4;
+  FileDialog* SaveDialog4;
 
  public Q_SLOTS:
   void Button1Click();
@@ -96,29 +96,23 @@ class TForm1 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  enum class NameOnOpening { Remembered, Cleared };
-
   void CreateControls();
   void PlaceControls();
   void RefreshCount();
-  /// Runs a dialog with what it remembers; the confirmed full path, or nothing.
-  std::optional<QString> RunDialog(QFileDialog* dialog, NameOnOpening name);
-  void Browse(QFileDialog* dialog, QLineEdit* field);
-  flashwright::ChooseSavePath AskWith(QFileDialog* dialog, std::function<bool(const std::string&)> refuse);
-  void ShowOutcome(const flashwright::OperationOutcome& outcome);
-  void ShowErrorBox(const QString& message);
+  /// Runs a dialog titled after the field it fills; a confirmed path goes into the field.
+  void Browse(FileDialog* dialog, QLineEdit* field, const QString& title);
+  void ShowOutcome(const flashwright::OperationOutcome& outcome, const QString& informative = {});
+  void ShowErrorBox(const QString& message, const QString& informative = {});
   /// Runs a handler's work; whatever error leaves it is shown in the error box.
   void Guarded(const std::function<void()>& work);
 
-  /// What a dialog remembers from one confirmed use to the next.
-  struct DialogMemory {
-    QString path;
-    QString filter;
-  };
-
   double scale_ = 1.0;
-  std::map<const QFileDialog*, DialogMemory> memory_;
 };
 
 /// The path text of a field, as the bytes the system is handed.
 std::string PathOf(const QLineEdit* field);
+
+/// Where a window that would stand at `wanted` goes so that it lies inside `available`:
+/// where it is when it fits, else moved just enough; the area's top-left corner on an axis
+/// where the window is larger than the area.
+QPoint FitOnScreen(const QRect& wanted, const QRect& available);

@@ -30,6 +30,7 @@ void ModalScript::Tick() {
     shown.filter = dialog->selectedNameFilter();
   } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
     shown.text = box->text();
+    shown.informative = box->informativeText();
     shown.icon = box->icon();
     shown.buttons = static_cast<int>(box->buttons().size());
   }

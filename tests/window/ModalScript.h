@@ -16,6 +16,7 @@ struct Shown {
   QString name;                ///< the dialog's object name; empty for a message box
   QString title;               ///< the window title
   QString text;                ///< a box's text; a file dialog's file name field
+  QString informative;         ///< a box's informative text
   QString folder;              ///< a file dialog's folder
   QString filter;              ///< a file dialog's selected filter
   int icon = -1;               ///< a box's icon (QMessageBox::Icon)

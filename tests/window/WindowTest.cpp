@@ -14,6 +14,10 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QTest>
+#include <QTreeView>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QUrl>
 #include <filesystem>
 #include <set>
@@ -129,8 +133,11 @@ TEST_F(WindowTest, EveryControlHasItsCaption) {
   }
   EXPECT_FALSE(Find<QLabel>("Label13")->text().isEmpty());
   EXPECT_FALSE(Find<QLabel>("Label14")->text().isEmpty());
-  for (const char* name : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"})
+  for (const char* name : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"}) {
     EXPECT_EQ(Find(name)->toolTip().contains("will not boot"), BuiltinBiosAreStandIns()) << name;
+    EXPECT_EQ(!Find<QRadioButton>(name)->icon().isNull(), BuiltinBiosAreStandIns()) << name << ": the warning icon";
+  }
+  EXPECT_TRUE(Find<QRadioButton>("RadioButton5")->icon().isNull());
 }
 
 TEST_F(WindowTest, LayoutKeepsItsProportionsAndEveryCaptionIsWhole) {
@@ -231,12 +238,14 @@ TEST_F(WindowTest, BrowsingFillsItsFieldAndCancellingLeavesIt) {
     const char* dialog;
     const char* field;
     const char* filter;
+    const char* title;
   } rows[] = {
-      {"Button1", "OpenDialog1", "Edit1", "Bios file (*.bin)"},
-      {"Button2", "OpenDialog2", "Edit2", "Gxb file (*.gxb)"},
-      {"Button5", "OpenDialog3", "Edit4", "Firmware file (*.bin)"},
-      {"Button6", "SaveDialog2", "Edit5", "Bios file (*.bin)"},
-      {"Button7", "SaveDialog3", "Edit6", "GXB file (*.gxb)"},
+      {"Button1", "OpenDialog1", "Edit1", "Bios file (*.bin)", "Custom bios file"},
+      {"Button2", "OpenDialog2", "Edit2", "Gxb file (*.gxb)", "Gxb file to link"},
+      {"Button5", "OpenDialog3", "Edit4", "Firmware file (*.bin)", "Firmware to split"},
+      {"Button6", "SaveDialog2", "Edit5", "Bios file (*.bin)", "Destination bios file"},
+      {"Button7", "SaveDialog3", "Edit6", "GXB file (*.gxb)", "Destination firmware file"},
+      {"Button8", "OpenDialog3", "Edit3", "Firmware file (*.bin)", "Multi firmware to open"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.button);
@@ -244,7 +253,10 @@ TEST_F(WindowTest, BrowsingFillsItsFieldAndCancellingLeavesIt) {
     auto shown = Click(row.button, {Cancel()});
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].name, row.dialog);
-    EXPECT_EQ(shown[0].filter, row.filter) << "the first filter at the first use";
+    EXPECT_EQ(shown[0].title, row.title);
+    if (std::string(row.button) != "Button8") {  // OpenDialog3 was used by Button5 just before
+      EXPECT_EQ(shown[0].filter, row.filter) << "the first filter at the first use";
+    }
     EXPECT_EQ(Edit(row.field)->text(), "typed by hand");
 
     const QString chosen = Q(Path("no folder") + "/chosen file.bin");
@@ -275,6 +287,43 @@ TEST_F(WindowTest, DialogsRememberTheirLastConfirmedPathAndFilter) {
   EXPECT_EQ(shared.at(0).filter, "All files (*.*)");
 }
 
+TEST_F(WindowTest, EveryDialogProposesTheWholePathAndTheFilterLastConfirmed) {
+  const struct {
+    const char* button;
+    const char* filter;  // the first one; the other is "All files (*.*)"
+    bool proposesName;   // SaveDialog1 and SaveDialog4 open with an empty name every time
+  } dialogs[] = {
+      {"Button1", "Bios file (*.bin)", true},        {"Button2", "Gxb file (*.gxb)", true},
+      {"Button5", "Firmware file (*.bin)", true},    {"Button6", "Bios file (*.bin)", true},
+      {"Button7", "GXB file (*.gxb)", true},         {"Button4", "Gp32 firmware (*.bin)", false},
+      {"Button10", "Gp32 executable (*.gxb)", false},
+  };
+  Edit("Edit2")->setText(Q(Write("in.gxb", Pattern(10))));
+  Edit("Edit3")->setText(Q(Write("multi.bin", MultiFirmware(1000, {{100, Block(40, 1)}}))));
+  for (const auto& row : dialogs) {
+    for (const char* name : {"pick.dat", "pick", "x.bin", "x.gxb"}) {
+      for (const QString& filter : {QString(row.filter), QString("All files (*.*)")}) {
+        SCOPED_TRACE(std::string(row.button) + " " + name + " " + filter.toStdString());
+        const QString path = Q(Path(name));
+        const auto choose = [&](QWidget* modal) {
+          qobject_cast<QFileDialog*>(modal)->selectNameFilter(filter);
+          Confirm(path)(modal);
+        };
+        const bool link = std::string(row.button) == "Button4";
+        Edit("Edit1")->clear();  // a built-in bios is taken only with the custom bios field empty
+        Click(row.button, link ? Answers{choose, Ok()} : Answers{choose});
+        const auto again = Click(row.button, {Cancel()});
+        ASSERT_FALSE(again.empty());
+        EXPECT_EQ(again[0].filter, filter);
+        EXPECT_EQ(again[0].folder, Q(dir_.string()));
+        if (row.proposesName) {
+          EXPECT_EQ(again[0].text, name);
+        }
+      }
+    }
+  }
+}
+
 TEST_F(WindowTest, SplitShowsItsOutcomesAndFailures) {
   auto empty = Click("Button3", {Ok()});
   ASSERT_EQ(empty.size(), 1u);
@@ -286,6 +335,7 @@ TEST_F(WindowTest, SplitShowsItsOutcomesAndFailures) {
   auto missing = Click("Button3", {Ok()});
   ASSERT_EQ(missing.size(), 1u) << "the error box and nothing else";
   ExpectBox(missing[0], "Fichier introuvable.", "Flashwright 2", QMessageBox::Critical);
+  EXPECT_EQ(missing[0].informative, "Could not open " + Q(Path("missing.bin")) + ": the file does not exist (code 2).");
 
   // The window works as before.
   Edit("Edit4")->setText(Q(Write("image.bin", Image(Pattern(32768), Pattern(99)))));
@@ -314,6 +364,9 @@ TEST_F(WindowTest, MakeFirmwareFollowsTheRadioButtonsAndTheCustomBiosField) {
     EXPECT_EQ(shown[0].name, "SaveDialog1");
     EXPECT_EQ(shown[0].text, "") << "SaveDialog1 opens with an empty name every time";
     ExpectBox(shown[1], "Done", "!", QMessageBox::NoIcon);
+    EXPECT_EQ(shown[1].informative, BuiltinBiosAreStandIns()
+                                        ? "The image holds a stand-in bios: it will not boot a device."
+                                        : "");
     const auto bios = BiosImage(choice);
     EXPECT_EQ(Read("out.bin"), Image(Bytes(bios.begin(), bios.end()), Pattern(10)));
   }
@@ -324,7 +377,9 @@ TEST_F(WindowTest, MakeFirmwareFollowsTheRadioButtonsAndTheCustomBiosField) {
   EXPECT_TRUE(Find<QRadioButton>("RadioButton4")->isChecked());
   EXPECT_TRUE(Click("Button4", {}).empty());
   Find<QRadioButton>("RadioButton5")->click();
-  EXPECT_EQ(Click("Button4", {Confirm(Q(Path("custom-out.bin"))), Ok()}).size(), 2u);
+  const auto customDone = Click("Button4", {Confirm(Q(Path("custom-out.bin"))), Ok()});
+  ASSERT_EQ(customDone.size(), 2u);
+  EXPECT_EQ(customDone[1].informative, "") << "a custom bios is the user's own";
   EXPECT_EQ(Read("custom-out.bin"), Image(Pattern(32768, 5), Pattern(10)));
 
   Edit("Edit1")->clear();
@@ -366,15 +421,29 @@ TEST_F(WindowTest, ExtractAsksOncePerMarkerWithAnEmptyName) {
   Edit("Edit3")->setText(Q(Write("multi.bin", file)));
   auto shown = Click("Button10", {Confirm(Q(Path("1.gxb"))), Confirm(Q(Path("2"))), Cancel()});
   ASSERT_EQ(shown.size(), 3u) << "no message at the end";
-  for (const auto& question : shown) {
-    EXPECT_EQ(question.name, "SaveDialog4");
-    EXPECT_EQ(question.text, "");
-    EXPECT_FALSE(question.extractEnabled);
+  const char* titles[] = {"Save firmware 1 of 3 (40 bytes at 0x00000064)",
+                          "Save firmware 2 of 3 (50 bytes at 0x000001F4)",
+                          "Save firmware 3 of 3 (60 bytes at 0x00000384)"};
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    EXPECT_EQ(shown[i].name, "SaveDialog4");
+    EXPECT_EQ(shown[i].title, titles[i]);
+    EXPECT_EQ(shown[i].text, "");
+    EXPECT_FALSE(shown[i].extractEnabled);
   }
   EXPECT_EQ(Find<QLabel>("Label11")->text(), "3");
   EXPECT_EQ(Read("1.gxb"), Bytes(file.begin() + 100, file.begin() + 140));
   EXPECT_EQ(Read("2.gxb"), Bytes(file.begin() + 500, file.begin() + 550)) << "the default suffix";
   EXPECT_TRUE(Find("Button10")->isEnabled());
+}
+
+TEST_F(WindowTest, ExtractQuestionsNameTheirBlockInThousandsAndHex) {
+  const Bytes file =
+      MultiFirmware(0x30000, {{0x1000, Block(100, 1)}, {0x1F000, Block(40'960, 2)}, {0x2A000, Block(1'234'567, 3)}});
+  Edit("Edit3")->setText(Q(Write("multi.bin", file)));
+  auto shown = Click("Button10", {Cancel(), Cancel()});
+  ASSERT_EQ(shown.size(), 2u) << "a block that runs past the first 524,288 bytes is not offered";
+  EXPECT_EQ(shown[0].title, "Save firmware 1 of 2 (100 bytes at 0x00001000)");
+  EXPECT_EQ(shown[1].title, "Save firmware 2 of 2 (40,960 bytes at 0x0001F000)");
 }
 
 TEST_F(WindowTest, ExtractRefusesTheSourceAndAsksAgainForTheSameBlock) {
@@ -395,6 +464,8 @@ TEST_F(WindowTest, AFailingBlockShowsTheErrorAndEnablesExtractAgain) {
   auto shown = Click("Button10", {Confirm(Q(Path("1.gxb"))), Confirm(Q(Path("none/2.gxb"))), Ok()});
   ASSERT_EQ(shown.size(), 3u) << "the third block is never asked for";
   ExpectBox(shown[2], "Nom de fichier incorrect.", "Flashwright 2", QMessageBox::Critical);
+  EXPECT_EQ(shown[2].informative,
+            "Could not create " + Q(Path("none/2.gxb")) + ": a folder on its path does not exist (code 3).");
   EXPECT_TRUE(shown[2].extractEnabled) << "enabled again before the error box";
   EXPECT_TRUE(Find("Button10")->isEnabled());
   EXPECT_EQ(Read("1.gxb"), Bytes(file.begin() + 100, file.begin() + 140));
@@ -424,6 +495,91 @@ TEST_F(WindowTest, DroppingAFileSetsTheFieldAndRefreshesTheCount) {
   EXPECT_TRUE(drop("Edit3", QUrl::fromLocalFile(Q(multi))));
   EXPECT_EQ(Edit("Edit3")->text(), Q(multi));
   EXPECT_EQ(Find<QLabel>("Label11")->text(), "1");
+}
+
+TEST_F(WindowTest, ReturnAndEnterClickTheFocusedButton) {
+  const struct {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    bool clicks;
+  } rows[] = {
+      {"Return", Qt::Key_Return, Qt::NoModifier, true},
+      {"Enter on the keypad", Qt::Key_Enter, Qt::KeypadModifier, true},
+      {"Space", Qt::Key_Space, Qt::NoModifier, true},
+      {"Shift+Return", Qt::Key_Return, Qt::ShiftModifier, false},
+      {"a letter", Qt::Key_A, Qt::NoModifier, false},
+  };
+  auto* split = Find<QPushButton>("Button3");
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    split->setFocus();
+    ModalScript script({Ok()});
+    QKeyEvent press(QEvent::KeyPress, row.key, row.modifiers, row.key == Qt::Key_Space ? " " : "");
+    QApplication::sendEvent(split, &press);
+    QKeyEvent release(QEvent::KeyRelease, row.key, row.modifiers, row.key == Qt::Key_Space ? " " : "");
+    QApplication::sendEvent(split, &release);
+    QApplication::processEvents();
+    ASSERT_EQ(script.shown().size(), row.clicks ? 1u : 0u);
+    if (row.clicks) ExpectBox(script.shown()[0], "An error occured.", "", QMessageBox::NoIcon);
+  }
+}
+
+TEST_F(WindowTest, DialogsAreBuiltOnFirstUseAndKept) {
+  EXPECT_TRUE(form_->findChildren<QFileDialog*>().isEmpty()) << "no dialog is built at start";
+  Click("Button6", {Cancel()});
+  const auto built = form_->findChildren<QFileDialog*>();
+  ASSERT_EQ(built.size(), 1);
+  EXPECT_EQ(built[0]->objectName(), "SaveDialog2");
+  Click("Button6", {Cancel()});
+  EXPECT_EQ(form_->findChildren<QFileDialog*>(), built) << "the same dialog the next time";
+}
+
+TEST_F(WindowTest, DialogColumnsShowNameSizeTypeAndDateWhole) {
+  Write("a rather long file name for a firmware.bin", Pattern(40'960));
+  Write("b.bin", Pattern(100));
+  std::filesystem::create_directory(Path("a folder"));
+  Click("Button1", {Confirm(Q(Path("b.bin")))});
+  bool checked = false;
+  Click("Button1", {[&](QWidget* modal) {
+          auto* view = modal->findChild<QTreeView*>("treeView");
+          ASSERT_NE(view, nullptr);
+          QAbstractItemModel* model = view->model();
+          // The folder is listed by a thread of its own.
+          (void)QTest::qWaitFor([&] { return model->rowCount(view->rootIndex()) == 3; }, 5000);
+          ASSERT_EQ(model->rowCount(view->rootIndex()), 3);
+          QTest::qWait(50);  // sizes, types and dates arrive after the names
+          for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 4; ++column) {
+              const QModelIndex index = model->index(row, column, view->rootIndex());
+              SCOPED_TRACE(index.data().toString().toStdString());
+              EXPECT_GE(view->columnWidth(column), view->sizeHintForIndex(index).width()) << "column " << column;
+            }
+          }
+          EXPECT_LE(modal->width(), modal->screen()->availableGeometry().width());
+          checked = true;
+          Cancel()(modal);
+        }});
+  EXPECT_TRUE(checked);
+}
+
+TEST(FitOnScreen, KeepsThePlaceThatFitsAndMovesJustEnoughOtherwise) {
+  const struct {
+    const char* name;
+    QRect wanted, available;
+    QPoint expected;
+  } rows[] = {
+      {"fits", {200, 178, 732, 252}, {0, 0, 1280, 1024}, {200, 178}},
+      {"150 % on 1280x1024: moved left", {200, 178, 1098, 378}, {0, 0, 1280, 1024}, {182, 178}},
+      {"runs off the bottom", {200, 178, 732, 252}, {0, 0, 1024, 400}, {200, 148}},
+      {"a panel at the top", {200, 10, 732, 252}, {0, 30, 1280, 994}, {200, 30}},
+      {"a second screen to the right", {200, 178, 732, 252}, {1280, 0, 1920, 1080}, {1280, 178}},
+      {"wider and taller than the area", {200, 178, 900, 700}, {10, 20, 853, 682}, {10, 20}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(FitOnScreen(row.wanted, row.available), row.expected);
+  }
 }
 
 }  // namespace

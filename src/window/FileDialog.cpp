@@ -1,0 +1,98 @@
+// Qt's file dialog offers no call to set its file name field without selecting a file,
+// to clear a selection that would win over a typed name, or to size its columns; those
+// steps reach into its children by their object names ("fileNameEdit", "treeView"). They
+// are kept here, in one place, so that a Qt release that renames them breaks one file.
+#include "FileDialog.h"
+
+#include <QAbstractItemView>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QScreen>
+#include <QTreeView>
+#include <algorithm>
+#include <utility>
+
+FileDialog::FileDialog(QWidget* window, Settings settings)
+    : QObject(window), window_(window), settings_(std::move(settings)), path_(settings_.initialName) {}
+
+QFileDialog* FileDialog::Build() {
+  auto* dialog = new QFileDialog(window_);
+  dialog->setObjectName(settings_.name);
+  dialog->setAcceptMode(settings_.mode);
+  dialog->setFileMode(QFileDialog::AnyFile);  // neither the file nor its folder needs to exist
+  dialog->setOption(QFileDialog::DontConfirmOverwrite);
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setNameFilters(settings_.filters);
+  dialog->setDefaultSuffix(settings_.defaultSuffix);
+  dialog->setViewMode(QFileDialog::Detail);
+  SizeForColumns(*dialog);
+  return dialog;
+}
+
+// Wide enough that a long name, a size, a type and a date each show whole.
+void FileDialog::SizeForColumns(QFileDialog& dialog) const {
+  auto* view = dialog.findChild<QTreeView*>("treeView");
+  if (view == nullptr) return;
+  const QFontMetrics metrics(view->font());
+  const auto widest = [&metrics](std::initializer_list<QString> samples) {
+    int width = 0;
+    for (const QString& sample : samples) width = std::max(width, metrics.horizontalAdvance(sample));
+    return width;
+  };
+  const QLocale locale;
+  const QDateTime late(QDate(2026, 12, 28), QTime(23, 58, 58));
+  // An item's text is drawn inside a margin on either side; the name also has its icon.
+  const int padding = 2 * metrics.height();
+  const int columns[] = {
+      widest({QString(36, QLatin1Char('n'))}) + padding + view->iconSize().width(),
+      widest({locale.formattedDataSize(1023), locale.formattedDataSize(1023 * 1024 + 1000),
+              locale.formattedDataSize(qint64(1023) * 1024 * 1024 + 1000 * 1024)}) +
+          padding,
+      widest({QStringLiteral("Folder"), QStringLiteral("gxb File"), QStringLiteral("bin File")}) + padding,
+      widest({locale.toString(late, QLocale::ShortFormat)}) + padding,
+  };
+  int total = 0;
+  for (int column = 0; column < 4; ++column) {
+    view->header()->resizeSection(column, columns[column]);
+    total += columns[column];
+  }
+  // The side bar, the frames and a vertical scroll bar stand beside the columns.
+  const int extra = dialog.sizeHint().width() - view->sizeHint().width() + 2 * metrics.height();
+  int width = std::max(dialog.sizeHint().width(), total + extra);
+  if (const QScreen* screen = window_->screen()) width = std::min(width, screen->availableGeometry().width());
+  dialog.resize(width, dialog.sizeHint().height());
+}
+
+std::optional<QString> FileDialog::Run(const QString& title, NameOnOpening name) {
+  if (dialog_ == nullptr) dialog_ = Build();
+  QFileDialog* dialog = dialog_;
+  dialog->setWindowTitle(title);
+  // The filter goes first: selecting one in a save dialog rewrites the suffix of the name
+  // in the field ("pick.dat" would become "pick.*"), and the remembered name must stay whole.
+  dialog->selectNameFilter(filter_.isEmpty() ? settings_.filters.value(0) : filter_);
+  auto* nameField = dialog->findChild<QLineEdit*>("fileNameEdit");
+  if (name == NameOnOpening::Cleared) {
+    if (!path_.isEmpty()) dialog->setDirectory(QFileInfo(path_).absolutePath());
+    if (nameField != nullptr) nameField->clear();
+  } else if (!path_.isEmpty()) {
+    const QFileInfo remembered(path_);
+    // The dialog cannot show a folder that does not exist; the whole path goes in the name field then.
+    if (remembered.isAbsolute() && !remembered.dir().exists() && nameField != nullptr) {
+      nameField->setText(path_);
+    } else {
+      dialog->selectFile(path_);
+    }
+  }
+  // Setting the name selects what it names (an empty name, the folder itself); a selection
+  // left over would win over the name the user types next.
+  for (auto* view : dialog->findChildren<QAbstractItemView*>())
+    if (view->selectionModel() != nullptr) view->selectionModel()->clearSelection();
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+  path_ = dialog->selectedFiles().first();
+  filter_ = dialog->selectedNameFilter();
+  return path_;
+}

@@ -1,0 +1,6 @@
+// Window systems other than X11: Qt's own title handling, and Qt's own display checks.
+#include "WindowSystem.h"
+
+void KeepEmptyTitleEmpty(QWidget&) {}
+
+QString MissingDisplay() { return {}; }
