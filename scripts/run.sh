@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Builds the program and starts it. Extra arguments go to CMake's configure step.
+# Builds the program and starts it in the caller's folder (its dialogs open there). The
+# window needs a display; without one it says so in one line and exits 1, and
+# build/src/cli/flashwright-cli does every job instead. Extra arguments go to CMake's
+# configure step.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-source scripts/packages.sh
-install_missing_packages
-cmake -S . -B build "$@"
-cmake --build build -j2 --target flashwright flashwright-cli
-exec build/src/window/flashwright
+root=$(cd "$(dirname "$0")/.." && pwd)
+(
+  cd "$root"
+  source scripts/packages.sh
+  install_missing_packages
+  cmake -S . -B build "$@" >/dev/null
+  cmake --build build -j2 --target flashwright flashwright-cli
+)
+exec "$root/build/src/window/flashwright"

@@ -10,5 +10,18 @@ class QWidget;
 void KeepEmptyTitleEmpty(QWidget& window);
 
 /// Why no window can be shown (no display to connect to), in one line; empty when one can.
-/// Asked before the application object exists, which would abort without a display.
+/// Asked before the application object exists, which would abort without a display. Only
+/// what costs nothing is checked here (the environment); a display that is named but
+/// cannot be reached is caught by NoDisplayGuard.
 QString MissingDisplay();
+
+/// While it lives, Qt's fatal failure to start its platform (a display that cannot be
+/// reached) prints one line naming the cause and ends the program with status 1, in place
+/// of Qt's abort and its advice to reinstall.
+class NoDisplayGuard {
+ public:
+  NoDisplayGuard();
+  ~NoDisplayGuard();
+  NoDisplayGuard(const NoDisplayGuard&) = delete;
+  NoDisplayGuard& operator=(const NoDisplayGuard&) = delete;
+};

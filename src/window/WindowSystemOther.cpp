@@ -4,3 +4,6 @@
 void KeepEmptyTitleEmpty(QWidget&) {}
 
 QString MissingDisplay() { return {}; }
+
+NoDisplayGuard::NoDisplayGuard() = default;
+NoDisplayGuard::~NoDisplayGuard() = default;

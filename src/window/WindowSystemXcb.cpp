@@ -1,5 +1,5 @@
-// X11: the empty title is written into the window's name properties directly, and the
-// display is tried once before Qt would abort on it.
+// X11: the empty title is written into the window's name properties directly, and a
+// display that is missing or cannot be reached is reported in one line.
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -34,11 +35,38 @@ QString MissingDisplay() {
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
   if (!platform.isEmpty() && !platform.startsWith("xcb")) return {};  // another platform was asked for
   if (platform.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return {};
-  const QByteArray display = qgetenv("DISPLAY");
-  if (display.isEmpty()) return QStringLiteral("no display: DISPLAY is not set");
-  xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
-  const bool failed = xcb_connection_has_error(connection) != 0;
-  xcb_disconnect(connection);
-  if (failed) return QStringLiteral("no display: cannot connect to the X display %1").arg(QString::fromLocal8Bit(display));
+  if (qEnvironmentVariableIsEmpty("DISPLAY")) return QStringLiteral("DISPLAY is not set");
   return {};
 }
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+QString lastPlatformWarning;
+
+void OnStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  const bool platform = context.category != nullptr && QByteArray(context.category).startsWith("qt.qpa");
+  // The platform's messages before a fatal failure are its cause; the first one names it.
+  if (type != QtFatalMsg && platform) {
+    if (lastPlatformWarning.isEmpty()) lastPlatformWarning = message;
+    return;
+  }
+  if (type == QtFatalMsg) {
+    const QString cause = lastPlatformWarning.isEmpty() ? message.section('\n', 0, 0) : lastPlatformWarning;
+    std::fprintf(stderr, "flashwright: no display: %s; the window needs one (flashwright-cli works without)\n",
+                 cause.toLocal8Bit().constData());
+    std::_Exit(1);
+  }
+  if (previousHandler != nullptr) previousHandler(type, context, message);
+}
+
+}  // namespace
+
+NoDisplayGuard::NoDisplayGuard() { previousHandler = qInstallMessageHandler(OnStartMessage); }
+
+NoDisplayGuard::~NoDisplayGuard() {
+  qInstallMessageHandler(previousHandler);
+  // The platform started after all: what it said is shown as usual.
+  if (!lastPlatformWarning.isEmpty()) qWarning("%s", qPrintable(lastPlatformWarning));
+}
+

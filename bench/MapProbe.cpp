@@ -1,0 +1,102 @@
+// Times how long two programs take to map their first window on the X display, in
+// alternate rounds, and how much memory each holds once it has settled:
+//   map_probe ROUNDS PROGRAM_A PROGRAM_B
+// For each round and program: start it, wait for the first MapNotify of a top-level
+// window, wait 500 ms, read its resident set size, kill it. Prints the medians.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Sample {
+  double ms;
+  long rssKb;
+};
+
+long ResidentKb(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  return -1;
+}
+
+Sample Run(xcb_connection_t* connection, const char* program) {
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    execl(program, program, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  Sample sample{-1, -1};
+  while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
+    const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY &&
+                        !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect;
+    std::free(event);
+    if (mapped) {
+      sample.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      break;
+    }
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  sample.rssKb = ResidentKb(pid);
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  return sample;
+}
+
+template <typename T>
+T Median(std::vector<T> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: map_probe ROUNDS PROGRAM_A PROGRAM_B\n");
+    return 2;
+  }
+  const int rounds = std::atoi(argv[1]);
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  if (xcb_connection_has_error(connection)) {
+    std::fprintf(stderr, "map_probe: no X display\n");
+    return 1;
+  }
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+  xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
+  xcb_flush(connection);
+
+  std::vector<double> msA, msB, ratios;
+  std::vector<long> rssA, rssB;
+  Run(connection, argv[2]);  // one round each to warm the disk cache, not counted
+  Run(connection, argv[3]);
+  for (int round = 0; round < rounds; ++round) {
+    const Sample a = Run(connection, argv[2]);
+    const Sample b = Run(connection, argv[3]);
+    msA.push_back(a.ms);
+    msB.push_back(b.ms);
+    ratios.push_back(a.ms / b.ms);
+    rssA.push_back(a.rssKb);
+    rssB.push_back(b.rssKb);
+  }
+  std::printf("%-12s %10s %12s\n", "", "shown (ms)", "memory (MB)");
+  std::printf("%-12s %10.1f %12.1f\n", "A", Median(msA), Median(rssA) / 1024.0);
+  std::printf("%-12s %10.1f %12.1f\n", "B", Median(msB), Median(rssB) / 1024.0);
+  std::printf("A/B: median of %d paired rounds %.2f; memory A-B %+.1f MB\n", rounds, Median(ratios),
+              (Median(rssA) - Median(rssB)) / 1024.0);
+  xcb_disconnect(connection);
+  return 0;
+}

@@ -1,0 +1,132 @@
+// What only a real X server shows: titles as a window manager reads them from the X
+// properties, and where the window lands on the screen. Run under xvfb-run with the xcb
+// platform (ctest does); skipped on any other platform.
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QWindow>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "ModalScript.h"
+#include "Unit1.h"
+#include "support/TestSupport.h"
+
+namespace flashwright::test {
+namespace {
+
+xcb_connection_t* Connection() { return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection(); }
+
+xcb_atom_t Atom(const char* name) {
+  const auto cookie = xcb_intern_atom(Connection(), 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(Connection(), cookie, nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(reply);
+  return atom;
+}
+
+// A text property of a window as the server holds it.
+std::string Property(QWidget* window, xcb_atom_t property) {
+  QApplication::processEvents();
+  xcb_flush(Connection());
+  const auto id = static_cast<xcb_window_t>(window->windowHandle()->winId());
+  const auto cookie = xcb_get_property(Connection(), 0, id, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(Connection(), cookie, nullptr);
+  std::string value;
+  if (reply != nullptr) {
+    value.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                 static_cast<std::size_t>(xcb_get_property_value_length(reply)));
+    std::free(reply);
+  }
+  return value;
+}
+
+struct Titles {
+  std::string netName, name;
+};
+
+class X11Test : public TempDirTest {
+ protected:
+  void SetUp() override {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs the xcb platform";
+    TempDirTest::SetUp();
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+  }
+  void TearDown() override { form_.reset(); }
+
+  // Clicks a button and reads the titles of each modal window that comes up, then
+  // cancels it (a box is closed).
+  std::vector<Titles> TitlesOnClick(const char* button) {
+    std::vector<Titles> seen;
+    const auto read = [&seen](QWidget* modal) {
+      seen.push_back({Property(modal, Atom("_NET_WM_NAME")), Property(modal, XCB_ATOM_WM_NAME)});
+      ModalScript::Cancel()(modal);
+    };
+    ModalScript script({read, read, read});
+    form_->findChild<QPushButton*>(button)->click();
+    return seen;
+  }
+
+  std::unique_ptr<TForm1> form_;
+};
+
+TEST_F(X11Test, ABoxWithAnEmptyCaptionHasAnEmptyTitle) {
+  const auto seen = TitlesOnClick("Button3");  // every field empty: "An error occured."
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].netName, "");
+  EXPECT_EQ(seen[0].name, "");
+}
+
+TEST_F(X11Test, DialogsAndQuestionsCarryTheirTitles) {
+  const auto browse = TitlesOnClick("Button6");
+  ASSERT_EQ(browse.size(), 1u);
+  EXPECT_EQ(browse[0].netName, "Destination bios file");
+
+  const Bytes file = MultiFirmware(0x30000, {{0x1F000, Block(40'960, 2)}});
+  form_->findChild<QLineEdit*>("Edit3")->setText(QString::fromStdString(Write("multi.bin", file)));
+  const auto questions = TitlesOnClick("Button10");
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0].netName, "Save firmware 1 of 1 (40,960 bytes at 0x0001F000)");
+}
+
+TEST_F(X11Test, TheWindowLiesOnTheScreen) {
+  QApplication::processEvents();
+  const auto id = static_cast<xcb_window_t>(form_->windowHandle()->winId());
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(Connection())).data;
+  xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(Connection(), xcb_get_geometry(Connection(), id), nullptr);
+  ASSERT_NE(geometry, nullptr);
+  xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(
+      Connection(), xcb_translate_coordinates(Connection(), id, screen->root, 0, 0), nullptr);
+  ASSERT_NE(origin, nullptr);
+  SCOPED_TRACE("window " + std::to_string(geometry->width) + "x" + std::to_string(geometry->height) + " at " +
+               std::to_string(origin->dst_x) + "," + std::to_string(origin->dst_y) + " on a screen of " +
+               std::to_string(screen->width_in_pixels) + "x" + std::to_string(screen->height_in_pixels));
+  EXPECT_GE(origin->dst_x, 0);
+  EXPECT_GE(origin->dst_y, 0);
+  EXPECT_LE(origin->dst_x + geometry->width, screen->width_in_pixels);
+  EXPECT_LE(origin->dst_y + geometry->height, screen->height_in_pixels);
+  // Where it fits, the window keeps its place.
+  const qreal scale = form_->devicePixelRatioF();
+  if (qRound(200 * scale) + geometry->width <= screen->width_in_pixels) {
+    EXPECT_EQ(origin->dst_x, qRound(200 * scale));
+  }
+  std::free(geometry);
+  std::free(origin);
+}
+
+}  // namespace
+}  // namespace flashwright::test
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
