@@ -40,6 +40,9 @@ StagedFile::~StagedFile() {
 const std::string& StagedFile::WritePath() {
   if (inPlace_) return destination_;
   if (!temporary_.empty()) return temporary_;
+  // Links that lead back to themselves end nowhere: renaming over one would replace a link.
+  struct stat info {};
+  if (::lstat(target_.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) Raise(ELOOP, destination_, IoStep::Create);
   const fs::path target(target_);
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   std::string name(1, '.');

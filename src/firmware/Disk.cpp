@@ -20,8 +20,12 @@ auto Retry(Call call) {
 class PosixDisk final : public DiskInterface {
  public:
   int OpenForReading(const std::string& path) override {
-    const int fd = Retry([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); });
+    // A FIFO without a writer would block the open for as long as none comes; opened
+    // without waiting, it reads as an empty file, and one with a writer reads as usual.
+    const int fd = Retry([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); });
     if (fd < 0) return -errno;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     // Windows refuses to open a folder as a file; Linux would open it and fail at the first read.
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {

@@ -79,9 +79,24 @@ bool TempDirTest::Exists(const std::string& name) const { return std::filesystem
 
 std::vector<std::pair<std::string, Bytes>> TempDirTest::Snapshot() const {
   std::vector<std::pair<std::string, Bytes>> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_))
-    if (entry.is_regular_file())
-      files.emplace_back(std::filesystem::relative(entry.path(), dir_).string(), *ReadFileAt(entry.path()));
+  // Files by their bytes, links by their target; a link is never followed (it may loop).
+  std::vector<std::filesystem::path> folders{dir_};
+  while (!folders.empty()) {
+    const std::filesystem::path folder = folders.back();
+    folders.pop_back();
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      const std::string name = entry.path().lexically_relative(dir_).string();
+      const auto type = entry.symlink_status().type();
+      if (type == std::filesystem::file_type::directory) {
+        folders.push_back(entry.path());
+      } else if (type == std::filesystem::file_type::regular) {
+        files.emplace_back(name, *ReadFileAt(entry.path()));
+      } else if (type == std::filesystem::file_type::symlink) {
+        const std::string target = std::filesystem::read_symlink(entry.path()).string();
+        files.emplace_back(name + " ->", Bytes(target.begin(), target.end()));
+      }
+    }
+  }
   std::sort(files.begin(), files.end());
   return files;
 }

@@ -1,0 +1,241 @@
+// Files and paths that are not what a firmware tool expects: a folder, a FIFO, endless
+// devices, a socket, awkward names, a file that changes under the tool, a huge sparse
+// file and a loop of links. Through the command line as a process, and through the core
+// where only the core can see it (how much is read, what changes between two reads).
+#include <sys/socket.h>
+#include <sys/un.h>
+
+#include <cstring>
+
+#include "CliRunner.h"
+#include "firmware/Inspect.h"
+
+namespace flashwright::test {
+namespace {
+
+// Counts the bytes read through the system disk.
+class CountingDisk final : public DiskInterface {
+ public:
+  int OpenForReading(const std::string& path) override { return SystemDisk().OpenForReading(path); }
+  int CreateForWriting(const std::string& path) override { return SystemDisk().CreateForWriting(path); }
+  std::int64_t Read(int fd, std::uint8_t* into, std::size_t count) override {
+    const auto n = SystemDisk().Read(fd, into, count);
+    if (n > 0) read += n;
+    return n;
+  }
+  std::int64_t Write(int fd, const std::uint8_t* from, std::size_t count) override {
+    return SystemDisk().Write(fd, from, count);
+  }
+  std::int64_t Size(int fd) override { return SystemDisk().Size(fd); }
+  int Close(int fd) override { return SystemDisk().Close(fd); }
+  int Stat(const std::string& path, FileStatus& status, bool followLinks) override {
+    return SystemDisk().Stat(path, status, followLinks);
+  }
+  std::int64_t read = 0;
+};
+
+// Rewrites a file the moment it is opened for reading, as another program might between
+// the tool's steps.
+class ChangingDisk final : public DiskInterface {
+ public:
+  ChangingDisk(std::string path, Bytes next) : path_(std::move(path)), next_(std::move(next)) {}
+  int OpenForReading(const std::string& path) override {
+    if (path == path_) WriteFileAt(path_, next_);
+    return SystemDisk().OpenForReading(path);
+  }
+  int CreateForWriting(const std::string& path) override { return SystemDisk().CreateForWriting(path); }
+  std::int64_t Read(int fd, std::uint8_t* into, std::size_t count) override { return SystemDisk().Read(fd, into, count); }
+  std::int64_t Write(int fd, const std::uint8_t* from, std::size_t count) override {
+    return SystemDisk().Write(fd, from, count);
+  }
+  std::int64_t Size(int fd) override { return SystemDisk().Size(fd); }
+  int Close(int fd) override { return SystemDisk().Close(fd); }
+  int Stat(const std::string& path, FileStatus& status, bool followLinks) override {
+    return SystemDisk().Stat(path, status, followLinks);
+  }
+
+ private:
+  std::string path_;
+  Bytes next_;
+};
+
+class HostileInputTest : public CliTest {
+ protected:
+  void SetUp() override {
+    CliTest::SetUp();
+    image_ = Image(Pattern(32'768, 3), Pattern(100, 7));
+    std::filesystem::create_directory(Path("folder.bin"));
+    ASSERT_EQ(::mkfifo(Path("pipe.bin").c_str(), 0644), 0);
+    socket_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, Path("socket.bin").c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    std::filesystem::create_symlink("loop2", Path("loop1"));
+    std::filesystem::create_symlink("loop1", Path("loop2"));
+  }
+  void TearDown() override {
+    if (socket_ >= 0) ::close(socket_);
+    CliTest::TearDown();
+  }
+
+  Bytes image_;
+  int socket_ = -1;
+};
+
+TEST_F(HostileInputTest, SpecialFilesNeverHangAndFailWithTheirName) {
+  const std::string folderFailure =
+      "flashwright-cli: folder.bin: Accès au fichier refusé (code 5): access denied, or the path is a folder\n";
+  const std::string socketFailure =
+      "flashwright-cli: socket.bin: Erreur E/S 1 (code 1): this kind of file cannot be opened (a socket, or a device "
+      "with nothing behind it)\n";
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    int exit;
+    std::string out;  // the start of standard output
+    std::string err;  // the start of standard error
+  } rows[] = {
+      {"scan a folder", {"scan", "folder.bin"}, 3, "", folderFailure},
+      {"info of a folder", {"info", "folder.bin"}, 3, "", folderFailure},
+      {"split a folder", {"split", "folder.bin"}, 3, "", folderFailure},
+      {"extract a folder", {"extract", "folder.bin"}, 3, "", folderFailure},
+      {"scan a FIFO nobody writes to", {"scan", "pipe.bin"}, 0, "   #     marker", ""},
+      {"info of a FIFO", {"info", "pipe.bin"}, 0, "pipe.bin\n  kind              not an image", ""},
+      {"split a FIFO", {"split", "pipe.bin"}, 1, "",
+       "flashwright-cli: pipe.bin: holds 0 bytes; a firmware image holds exactly 524,288 bytes\n"},
+      {"extract a FIFO", {"extract", "pipe.bin"}, 0, "0 firmwares extracted", ""},
+      {"scan /dev/zero", {"scan", "/dev/zero"}, 0, "   #     marker", ""},
+      {"info of /dev/zero", {"info", "/dev/zero"}, 0, "/dev/zero\n  kind              not an image", ""},
+      {"split /dev/zero", {"split", "/dev/zero", "--bios", "b.bin", "--gxb", "g.gxb"}, 1, "",
+       "flashwright-cli: /dev/zero: holds 0 bytes; a firmware image holds exactly 524,288 bytes\n"},
+      {"extract /dev/urandom", {"extract", "/dev/urandom", "--only", "1000000"}, 1, "",
+       "flashwright-cli: /dev/urandom: block 1000000 is not offered"},
+      {"info of /dev/urandom", {"info", "/dev/urandom"}, 0, "/dev/urandom\n  kind              not an image", ""},
+      {"scan a socket", {"scan", "socket.bin"}, 3, "", socketFailure},
+      {"info of a socket", {"info", "socket.bin"}, 3, "", socketFailure},
+      {"info of a loop of links", {"info", "loop1"}, 3, "",
+       "flashwright-cli: loop1: Erreur E/S 1921 (code 1921): the path has too many levels of symbolic links\n"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto before = Snapshot();
+    const Ran run = Cli(row.args);
+    EXPECT_EQ(run.exit, row.exit) << run.err;
+    EXPECT_EQ(run.out.substr(0, row.out.size()), row.out);
+    EXPECT_EQ(run.err.substr(0, row.err.size()), row.err);
+    if (row.err.empty()) {
+      EXPECT_EQ(run.err, "");
+    }
+    EXPECT_EQ(Snapshot(), before) << "nothing written";
+  }
+}
+
+TEST_F(HostileInputTest, AwkwardNamesAreFilesLikeAnyOther) {
+  const struct {
+    const char* name;
+    std::string file;
+    std::vector<std::string> args;  // split of the file, which stands last
+  } rows[] = {
+      {"a newline", "new\nline.bin", {"split"}},
+      {"spaces", "with  spaces .bin", {"split"}},
+      {"a leading dash, after --", "-dash.bin", {"split", "--"}},
+      {"not UTF-8", "caf\xe9.bin", {"split"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Write(row.file, image_);
+    const std::string stem = row.file.substr(0, row.file.size() - 4);
+    auto args = row.args;
+    args.push_back(row.file);
+    args.insert(args.begin() + 1, "--json");  // options before a "--"
+    const Ran run = Cli(args);
+    EXPECT_EQ(run.exit, 0) << run.err;
+    EXPECT_EQ(Read(stem + ".bios.bin"), Pattern(32'768, 3));
+    EXPECT_EQ(Read(stem + ".gxb"), Pattern(100, 7));
+    EXPECT_TRUE(json::accept(run.out)) << run.out;
+    std::filesystem::remove(Path(stem + ".bios.bin"));
+    std::filesystem::remove(Path(stem + ".gxb"));
+  }
+  Write("-dash.bin", image_);
+  EXPECT_EQ(Cli({"split", "-dash.bin"}).exit, 2) << "without --, a leading dash is an option";
+}
+
+TEST_F(HostileInputTest, ALoopOfLinksAsADestinationFailsAndStaysALoop) {
+  Write("fw.bin", image_);
+  const Ran run = Cli({"split", "fw.bin", "--gxb", "loop1", "--force"});
+  EXPECT_EQ(run.exit, 3);
+  EXPECT_EQ(run.err,
+            "flashwright-cli: loop1: Erreur E/S 1921 (code 1921): the path has too many levels of symbolic links\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(Path("loop1")));
+  EXPECT_EQ(std::filesystem::read_symlink(Path("loop1")), "loop2");
+  EXPECT_FALSE(std::filesystem::exists(Path("fw.bios.bin"))) << "all or nothing";
+}
+
+TEST_F(HostileInputTest, OnlyTheFirst524288BytesOfAHugeOrEndlessFileAreRead) {
+  // 1 GiB, sparse: a block at 100 inside the window, a marker past it.
+  const std::string sparse = Path("sparse.bin");
+  {
+    const Bytes block = Block(64, 5);
+    const int fd = ::open(sparse.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, std::int64_t{1} << 30), 0);
+    ASSERT_EQ(::pwrite(fd, block.data(), block.size(), 100), static_cast<ssize_t>(block.size()));
+    ASSERT_EQ(::pwrite(fd, block.data(), block.size(), 600'000), static_cast<ssize_t>(block.size()));
+    ::close(fd);
+  }
+  for (const std::string& path : {sparse, std::string("/dev/urandom"), std::string("/dev/zero")}) {
+    SCOPED_TRACE(path);
+    CountingDisk disk;
+    ScopedDisk scoped(disk);
+    const auto blocks = ScanFirmwares(path);
+    (void)InspectFile(path);
+    ExtractFirmwares(path, [](const FirmwareBlock&, std::size_t, std::size_t) { return std::nullopt; });
+    EXPECT_LE(disk.read, 3 * 524'288) << "three reads of the window at most";
+    if (path == sparse) {
+      ASSERT_EQ(blocks.size(), 1u) << "the marker past the window is not seen";
+      EXPECT_EQ(blocks[0].start, 100);
+    }
+  }
+  const Ran run = Cli({"extract", "sparse.bin"});
+  EXPECT_EQ(run.exit, 0) << run.err;
+  EXPECT_EQ(Read("sparse-1.gxb"), Block(64, 5));
+  EXPECT_FALSE(std::filesystem::exists(Path("sparse-2.gxb")));
+}
+
+TEST_F(HostileInputTest, AFileThatChangesBetweenScanAndExtractionIsTakenAsItIsWhenRead) {
+  const Bytes before = MultiFirmware(2000, {{100, Block(40, 1)}, {500, Block(50, 2)}, {900, Block(60, 3)}});
+  const struct {
+    const char* name;
+    Bytes after;
+  } rows[] = {
+      {"shrinks", Bytes(before.begin(), before.begin() + 600)},
+      {"grows", MultiFirmware(4000, {{100, Block(40, 1)}, {500, Block(50, 2)}, {900, Block(60, 3)}, {3000, Block(70, 4)}})},
+      {"is emptied", Bytes{}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string path = Write("multi.bin", before);
+    EXPECT_EQ(CountFirmwares(path), 3u);
+    ChangingDisk disk(path, row.after);
+    ScopedDisk scoped(disk);
+    const auto expected = [&] {
+      ScopedDisk system(SystemDisk());
+      return ScanFirmwares(path);
+    };
+    std::vector<FirmwareBlock> asked;
+    int written = 0;
+    ExtractFirmwares(path, [&](const FirmwareBlock& block, std::size_t, std::size_t) -> std::optional<std::string> {
+      asked.push_back(block);
+      return Path("out" + std::to_string(++written) + ".gxb");
+    });
+    EXPECT_EQ(asked, expected()) << "the blocks of the file as it was read";
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+      const auto start = row.after.begin() + asked[i].start;
+      EXPECT_EQ(Read("out" + std::to_string(i + 1) + ".gxb"), Bytes(start, start + asked[i].length));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace flashwright::test
