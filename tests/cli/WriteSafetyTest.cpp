@@ -1,0 +1,186 @@
+// The command line's writes under the failures a disk really gives: a file system that
+// fills up in the middle of a file, a device that is always full, a folder it may not
+// write into, a file size limit, and the process killed in the middle of a write.
+// Afterwards every destination holds its old bytes or its new bytes, never a mix; only a
+// killed process may leave a temporary file, named after its destination.
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+
+#include <regex>
+
+#include "CliRunner.h"
+
+namespace flashwright::test {
+namespace {
+
+class WriteSafetyTest : public CliTest {
+ protected:
+  void SetUp() override {
+    CliTest::SetUp();
+    gxb_ = Pattern(400'000, 7);
+    Write("game.gxb", gxb_);
+    Write("fw.bin", Image(Pattern(32'768, 3), gxb_));
+    Write("bios.bin", Pattern(32'768, 4));
+  }
+  void TearDown() override {
+    if (!mounted_.empty()) ::umount2(mounted_.c_str(), MNT_DETACH);
+    CliTest::TearDown();
+  }
+
+  /// A tmpfs of `kib` KiB at `name` inside the test folder; false where mounting is not
+  /// allowed (not root, or a container without the right).
+  bool MountSmallDisk(const std::string& name, int kib) {
+    std::filesystem::create_directory(Path(name));
+    const std::string options = "size=" + std::to_string(kib) + "k";
+    if (::mount("tmpfs", Path(name).c_str(), "tmpfs", 0, options.c_str()) != 0) return false;
+    mounted_ = Path(name);
+    return true;
+  }
+
+  /// The names in a folder that are neither `keep` nor the command's temporary files.
+  static std::vector<std::string> Leftovers(const std::string& folder, const std::set<std::string>& keep) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      const std::string name = entry.path().filename().string();
+      if (keep.count(name) == 0) names.push_back(name);
+    }
+    return names;
+  }
+
+  Bytes gxb_;
+  std::string mounted_;
+};
+
+TEST_F(WriteSafetyTest, AFailedWriteLeavesEveryDestinationAsItWasAndNoTemporaryFile) {
+  const Bytes oldImage = Pattern(524'288, 9), oldBios = Pattern(32'768, 1), oldGxb = Pattern(5, 2);
+  const bool root = ::geteuid() == 0;
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::function<void()> prepare;
+    std::string failure;  // the start of standard error
+  } rows[] = {
+      {"link under a file size limit",
+       {"link", "game.gxb", "--bios", "bios.bin", "-o", "out/fw.bin", "--force"},
+       [] {
+         ::signal(SIGXFSZ, SIG_IGN);
+         const rlimit limit{100'000, 100'000};
+         ::setrlimit(RLIMIT_FSIZE, &limit);
+       },
+       "flashwright-cli: out/fw.bin: Erreur E/S 223 (code 223): "},
+      {"split under a file size limit that the bios fits",
+       {"split", "fw.bin", "--bios", "out/b.bin", "--gxb", "out/g.gxb", "--force"},
+       [] {
+         ::signal(SIGXFSZ, SIG_IGN);
+         const rlimit limit{200'000, 200'000};
+         ::setrlimit(RLIMIT_FSIZE, &limit);
+       },
+       "flashwright-cli: out/g.gxb: "},
+      {"a read-only folder, as another user",
+       {"split", "fw.bin", "--bios", "out/b.bin", "--gxb", "out/g.gxb", "--force"},
+       [root] {
+         if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(122);
+       },
+       "flashwright-cli: out/g.gxb: Accès au fichier refusé (code 5): "},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::create_directories(Path("out"));
+    Write("out/fw.bin", oldImage);
+    Write("out/b.bin", oldBios);
+    Write("out/g.gxb", oldGxb);
+    const bool readOnly = std::string(row.name).find("read-only") != std::string::npos;
+    if (readOnly) {
+      if (!root) GTEST_SKIP() << "needs root to run a child as another user";
+      // The other user may read the image and the folder but not write into it.
+      std::filesystem::permissions(dir_, std::filesystem::perms::owner_all | std::filesystem::perms::others_read |
+                                             std::filesystem::perms::others_exec);
+      std::filesystem::permissions(Path("fw.bin"), std::filesystem::perms::others_read,
+                                   std::filesystem::perm_options::add);
+      std::filesystem::permissions(Path("out"), std::filesystem::perms::owner_all |
+                                                    std::filesystem::perms::others_read |
+                                                    std::filesystem::perms::others_exec);
+    }
+    const Ran run = CliWith(row.args, row.prepare);
+    EXPECT_EQ(run.exit, 3) << run.err;
+    EXPECT_EQ(run.err.substr(0, row.failure.size()), row.failure);
+    EXPECT_EQ(Read("out/fw.bin"), oldImage);
+    EXPECT_EQ(Read("out/b.bin"), oldBios);
+    EXPECT_EQ(Read("out/g.gxb"), oldGxb);
+    EXPECT_EQ(Leftovers(Path("out"), {"fw.bin", "b.bin", "g.gxb"}), std::vector<std::string>{});
+    std::filesystem::remove_all(Path("out"));
+  }
+}
+
+TEST_F(WriteSafetyTest, ADiskThatFillsUpInTheMiddleOfAFileLosesNothing) {
+  if (!MountSmallDisk("small", 700)) GTEST_SKIP() << "mounting a tmpfs needs root";
+  // Room for the old image and a little more: the new one runs out of space part way.
+  const Bytes oldImage = Pattern(524'288, 9);
+  Write("small/fw.bin", oldImage);
+  const Ran link = Cli({"link", "game.gxb", "--bios", "bios.bin", "-o", "small/fw.bin", "--force"});
+  EXPECT_EQ(link.exit, 3);
+  EXPECT_EQ(link.err, "flashwright-cli: small/fw.bin: Erreur E/S 112 (code 112): the disk is full\n");
+  EXPECT_EQ(Read("small/fw.bin"), oldImage);
+  EXPECT_EQ(Leftovers(Path("small"), {"fw.bin"}), std::vector<std::string>{});
+
+  // Two destinations: the bios fits, the gxb does not; neither is replaced.
+  Write("small/b.bin", Pattern(10, 1));
+  Write("small/g.gxb", Pattern(10, 2));
+  const Ran split = Cli({"split", "fw.bin", "--bios", "small/b.bin", "--gxb", "small/g.gxb", "--force"});
+  EXPECT_EQ(split.exit, 3);
+  EXPECT_EQ(split.err, "flashwright-cli: small/g.gxb: Erreur E/S 112 (code 112): the disk is full\n");
+  EXPECT_EQ(Read("small/b.bin"), Pattern(10, 1));
+  EXPECT_EQ(Read("small/g.gxb"), Pattern(10, 2));
+  EXPECT_EQ(Leftovers(Path("small"), {"fw.bin", "b.bin", "g.gxb"}), std::vector<std::string>{});
+}
+
+TEST_F(WriteSafetyTest, AnAlwaysFullDeviceIsWrittenInPlaceAndReported) {
+  const Ran run = Cli({"link", "game.gxb", "--bios", "bios.bin", "-o", "/dev/full", "--force"});
+  EXPECT_EQ(run.exit, 3);
+  EXPECT_EQ(run.err, "flashwright-cli: /dev/full: Erreur E/S 112 (code 112): the disk is full\n");
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full")) << "never replaced by a rename";
+  EXPECT_EQ(Cli({"split", "fw.bin", "--bios", "/dev/null", "--gxb", "g.gxb", "--force"}).exit, 0);
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  EXPECT_EQ(Read("g.gxb"), gxb_);
+}
+
+TEST_F(WriteSafetyTest, AProcessKilledAtAnyMomentLeavesOldOrNewBytesNeverAMix) {
+  const Bytes oldBios = Pattern(32'768, 1), oldGxb = Pattern(5, 2);
+  const Bytes newBios = Pattern(32'768, 3);
+  const std::regex temporary(R"(\.(b\.bin|g\.gxb)\.flashwright-[A-Za-z0-9]{6})");
+  int sawOld = 0, sawNew = 0;
+  // Kills spread over the whole run of the command, from before it starts to after it ends.
+  for (int round = 0; round < 80; ++round) {
+    SCOPED_TRACE("killed after " + std::to_string(round * 50) + " us");
+    Write("b.bin", oldBios);
+    Write("g.gxb", oldGxb);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      if (::chdir(dir_.c_str()) != 0) ::_exit(120);
+      const int null = ::open("/dev/null", O_WRONLY);
+      ::dup2(null, 1);
+      ::dup2(null, 2);
+      ::execl(FLASHWRIGHT_CLI, FLASHWRIGHT_CLI, "split", "fw.bin", "--bios", "b.bin", "--gxb", "g.gxb", "--force",
+              static_cast<char*>(nullptr));
+      ::_exit(121);
+    }
+    ::usleep(static_cast<useconds_t>(round * 50));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    const auto bios = Read("b.bin"), gxb = Read("g.gxb");
+    EXPECT_TRUE(bios == oldBios || bios == newBios);
+    EXPECT_TRUE(gxb == oldGxb || gxb == gxb_);
+    sawOld += bios == oldBios ? 1 : 0;
+    sawNew += gxb == gxb_ ? 1 : 0;
+    for (const std::string& name : Leftovers(dir_.string(), {"fw.bin", "game.gxb", "bios.bin", "b.bin", "g.gxb"})) {
+      EXPECT_TRUE(std::regex_match(name, temporary)) << name;
+      std::filesystem::remove(Path(name));
+    }
+  }
+  EXPECT_GT(sawOld, 0) << "some kills came before the files were replaced";
+  EXPECT_GT(sawNew, 0) << "some came after";
+}
+
+}  // namespace
+}  // namespace flashwright::test
