@@ -93,10 +93,10 @@ int main(int argc, char** argv) {
     rssB.push_back(b.rssKb);
   }
   std::printf("%-12s %10s %12s\n", "", "shown (ms)", "memory (MB)");
-  std::printf("%-12s %10.1f %12.1f\n", "A", Median(msA), Median(rssA) / 1024.0);
-  std::printf("%-12s %10.1f %12.1f\n", "B", Median(msB), Median(rssB) / 1024.0);
+  std::printf("%-12s %10.1f %12.1f\n", "A", Median(msA), static_cast<double>(Median(rssA)) / 1024.0);
+  std::printf("%-12s %10.1f %12.1f\n", "B", Median(msB), static_cast<double>(Median(rssB)) / 1024.0);
   std::printf("A/B: median of %d paired rounds %.2f; memory A-B %+.1f MB\n", rounds, Median(ratios),
-              (Median(rssA) - Median(rssB)) / 1024.0);
+              static_cast<double>(Median(rssA) - Median(rssB)) / 1024.0);
   xcb_disconnect(connection);
   return 0;
 }

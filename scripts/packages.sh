@@ -2,7 +2,7 @@
 # Sourced by the other scripts.
 FLASHWRIGHT_PACKAGES=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev
                       libcli11-dev nlohmann-json3-dev libssl-dev zlib1g-dev
-                      desktop-file-utils appstream
+                      desktop-file-utils appstream xvfb xauth
                       qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra)
 
 install_missing_packages() {

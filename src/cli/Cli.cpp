@@ -61,7 +61,7 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     const int code = app.exit(error, out, err);
-    return code == 0 ? kExitDone : kExitUsage;
+    return code == 0 ? ExitDone : ExitUsage;
   }
 
   for (Selected& selected : commands) {
@@ -75,7 +75,7 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
       return output.Refuse("error", error.what());
     }
   }
-  return kExitUsage;
+  return ExitUsage;
 }
 
 }  // namespace flashwright::cli

@@ -88,7 +88,7 @@ class InfoCommand final : public Command {
     }
 
     output.Line(path_);
-    for (const auto& [key, value] : rows) output.Line("  " + key + std::string(18 - key.size(), ' ') + value);
+    for (const auto& [key, value] : rows) output.Line(std::string("  ").append(key).append(18 - key.size(), ' ').append(value));
     output.doc()["file"] = std::move(file);
     return output.Done();
   }

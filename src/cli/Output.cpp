@@ -64,12 +64,12 @@ int Output::Finish(std::string_view outcome, int code) {
   return code;
 }
 
-int Output::Done() { return Finish("done", kExitDone); }
+int Output::Done() { return Finish("done", ExitDone); }
 
 int Output::Refuse(std::string_view kind, const std::string& text) {
   err_ << "flashwright-cli: " << text << '\n';
   doc_["message"] = text;
-  return Finish(kind, kExitRefused);
+  return Finish(kind, ExitRefused);
 }
 
 int Output::Fail(const IoFailure& failure) {
@@ -79,7 +79,7 @@ int Output::Fail(const IoFailure& failure) {
                      {"message", failure.message()},
                      {"explanation", failure.explanation()},
                      {"path", failure.path()}};
-  return Finish("io-failure", kExitIoFailure);
+  return Finish("io-failure", ExitIoFailure);
 }
 
 }  // namespace flashwright::cli

@@ -12,7 +12,7 @@
 namespace flashwright::cli {
 
 /// The program's exit codes.
-enum ExitCode : int { kExitDone = 0, kExitRefused = 1, kExitUsage = 2, kExitIoFailure = 3 };
+enum ExitCode : int { ExitDone = 0, ExitRefused = 1, ExitUsage = 2, ExitIoFailure = 3 };
 
 /// "40960" -> "40,960".
 [[nodiscard]] std::string Thousands(std::uint64_t value);

@@ -24,17 +24,17 @@ fs::path WherePathLeads(const std::string& text) {
 
 }  // namespace
 
-std::string FollowFinalLinks(const std::string& text) {
-  fs::path path = text;
+std::string FollowFinalLinks(const std::string& path) {
+  fs::path at = path;
   for (int hop = 0; hop < 40; ++hop) {
     FileStatus status;
-    if (CurrentDisk().Stat(path.string(), status, false) != 0 || !S_ISLNK(status.mode)) break;
+    if (CurrentDisk().Stat(at.string(), status, false) != 0 || !S_ISLNK(status.mode)) break;
     std::error_code error;
-    const fs::path target = fs::read_symlink(path, error);
+    const fs::path target = fs::read_symlink(at, error);
     if (error) break;
-    path = target.is_absolute() ? target : path.parent_path() / target;
+    at = target.is_absolute() ? target : at.parent_path() / target;
   }
-  return path.string();
+  return at.string();
 }
 
 bool SameFile(const std::string& a, const std::string& b) {

@@ -50,7 +50,7 @@ void FileDialog::SizeForColumns(QFileDialog& dialog) const {
   const int columns[] = {
       widest({QString(36, QLatin1Char('n'))}) + padding + view->iconSize().width(),
       widest({locale.formattedDataSize(1023), locale.formattedDataSize(1023 * 1024 + 1000),
-              locale.formattedDataSize(qint64(1023) * 1024 * 1024 + 1000 * 1024)}) +
+              locale.formattedDataSize(qint64{1023} * 1024 * 1024 + qint64{1000} * 1024)}) +
           padding,
       widest({QStringLiteral("Folder"), QStringLiteral("gxb File"), QStringLiteral("bin File")}) + padding,
       widest({locale.toString(late, QLocale::ShortFormat)}) + padding,

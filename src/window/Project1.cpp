@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(icon);
   // The same look everywhere; the window's layout is measured against it.
   QApplication::setStyle(QStyleFactory::create("Fusion"));
-  TForm1 Form1;
+  TForm1 Form1;  // NOLINT(readability-identifier-naming): the form's own name
   Form1.show();
   return application.exec();
 }

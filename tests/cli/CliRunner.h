@@ -62,7 +62,7 @@ class CliTest : public TempDirTest {
 
   /// Runs with --json and parses standard output; fails the test when it is not one document.
   json Json(std::vector<std::string> args, int exitCode) const {
-    args.push_back("--json");
+    args.emplace_back("--json");
     const Ran run = Cli(args);
     EXPECT_EQ(run.exit, exitCode) << run.err;
     try {

@@ -19,7 +19,7 @@ Bytes ImageOf(BiosChoice choice) {
 
 std::uint32_t Vector(const Bytes& image, int index) {
   std::uint32_t word = 0;
-  for (int i = 3; i >= 0; --i) word = word << 8 | image[static_cast<std::size_t>(index * 4 + i)];
+  for (int i = 3; i >= 0; --i) word = word << 8 | image[static_cast<std::size_t>(index) * 4 + static_cast<std::size_t>(i)];
   return word;
 }
 
@@ -59,10 +59,9 @@ TEST(BiosTest, StandInsAreWhatTheGeneratorMakes) {
   if (!BuiltinBiosAreStandIns()) GTEST_SKIP() << "built with real bios images";
   const std::string folder = ::testing::TempDir() + "standins";
   ASSERT_EQ(std::system(("mkdir -p '" + folder + "' && '" MAKE_STANDIN_BIOS "' '" + folder + "'").c_str()), 0);
-  for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE(kFiles[i]);
-    EXPECT_EQ(ReadFileAt(folder + "/" + kFiles[i]),
-              ReadFileAt(std::string(FLASHWRIGHT_STANDIN_BIOS_DIR) + "/" + kFiles[i]));
+  for (const char* file : kFiles) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(ReadFileAt(folder + "/" + file), ReadFileAt(std::string(FLASHWRIGHT_STANDIN_BIOS_DIR) + "/" + file));
   }
 }
 

@@ -35,7 +35,7 @@ class BufferingTest : public TempDirTest {
     std::vector<std::vector<std::pair<std::string, Bytes>>> contents;
     for (const auto& side : sides) {
       fs::create_directory(dir_ / side);
-      for (const auto& [name, bytes] : inputs) Write(side + "/" + name, bytes);
+      for (const auto& [name, bytes] : inputs) Write(std::string(side).append("/").append(name), bytes);
       FaultDisk disk(fault);
       ScopedDisk scoped(disk);
       Ending ending;

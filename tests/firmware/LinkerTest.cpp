@@ -112,7 +112,7 @@ TEST_F(LinkerTest, WrongSizesAreRefusedAndLeaveTheDestinationEmpty) {
 TEST_F(LinkerTest, SizesPastTwoGibibytesAreRefusedLikeAnyOther) {
   // Sparse files: their sizes would pass a 32-bit check after wrapping around.
   const auto huge = [&](const std::string& name, std::uint64_t size) {
-    const auto path = Path(name);
+    auto path = Path(name);
     WriteFileAt(path, {});
     std::filesystem::resize_file(path, size);
     return path;

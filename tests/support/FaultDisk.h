@@ -21,7 +21,7 @@ struct Fault {
 
 class FaultDisk final : public DiskInterface {
  public:
-  explicit FaultDisk(Fault fault) : fault_(std::move(fault)) {}
+  explicit FaultDisk(Fault fault) : fault_(fault) {}
   FaultDisk() : armed_(false) {}
 
   int OpenForReading(const std::string& path) override;
