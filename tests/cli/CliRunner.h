@@ -46,10 +46,10 @@ class CliTest : public TempDirTest {
       const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0 || ::chdir(dir_.c_str()) != 0) ::_exit(120);
       if (prepare) prepare();
-      std::vector<char*> argv{const_cast<char*>(FLASHWRIGHT_CLI)};
+      std::vector<char*> argv{const_cast<char*>(program_.c_str())};
       for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
       argv.push_back(nullptr);
-      ::execv(FLASHWRIGHT_CLI, argv.data());
+      ::execv(program_.c_str(), argv.data());
       ::_exit(121);
     }
     int status = 0;
@@ -72,6 +72,9 @@ class CliTest : public TempDirTest {
       return {};
     }
   }
+
+  /// The program run; a test may run a copy that another user can reach.
+  std::string program_ = FLASHWRIGHT_CLI;
 };
 
 }  // namespace flashwright::test

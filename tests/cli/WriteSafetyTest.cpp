@@ -7,6 +7,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <regex>
 
 #include "CliRunner.h"
@@ -101,6 +102,13 @@ TEST_F(WriteSafetyTest, AFailedWriteLeavesEveryDestinationAsItWasAndNoTemporaryF
       std::filesystem::permissions(Path("out"), std::filesystem::perms::owner_all |
                                                     std::filesystem::perms::others_read |
                                                     std::filesystem::perms::others_exec);
+      // The build folder may lie out of the other user's reach; a copy of the program does not.
+      std::filesystem::copy_file(FLASHWRIGHT_CLI, Path("flashwright-cli"),
+                                 std::filesystem::copy_options::overwrite_existing);
+      std::filesystem::permissions(Path("flashwright-cli"), std::filesystem::perms::all &
+                                                                ~std::filesystem::perms::group_write &
+                                                                ~std::filesystem::perms::others_write);
+      program_ = Path("flashwright-cli");
     }
     const Ran run = CliWith(row.args, row.prepare);
     EXPECT_EQ(run.exit, 3) << run.err;
@@ -150,9 +158,15 @@ TEST_F(WriteSafetyTest, AProcessKilledAtAnyMomentLeavesOldOrNewBytesNeverAMix) {
   const Bytes newBios = Pattern(32'768, 3);
   const std::regex temporary(R"(\.(b\.bin|g\.gxb)\.flashwright-[A-Za-z0-9]{6})");
   int sawOld = 0, sawNew = 0;
-  // Kills spread over the whole run of the command, from before it starts to after it ends.
-  for (int round = 0; round < 80; ++round) {
-    SCOPED_TRACE("killed after " + std::to_string(round * 50) + " us");
+  // Kills spread over the whole run of the command, from before it starts to well after it
+  // would end: how long that is on this machine, now, is measured first.
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(Cli({"split", "fw.bin", "--bios", "b.bin", "--gxb", "g.gxb", "--force"}).exit, 0);
+  const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+  constexpr int kRounds = 80;
+  for (int round = 0; round < kRounds; ++round) {
+    const auto delay = whole * 2 * round / (kRounds - 1);
+    SCOPED_TRACE("killed after " + std::to_string(delay.count()) + " us");
     Write("b.bin", oldBios);
     Write("g.gxb", oldGxb);
     const pid_t child = ::fork();
@@ -165,7 +179,7 @@ TEST_F(WriteSafetyTest, AProcessKilledAtAnyMomentLeavesOldOrNewBytesNeverAMix) {
               static_cast<char*>(nullptr));
       ::_exit(121);
     }
-    ::usleep(static_cast<useconds_t>(round * 50));
+    ::usleep(static_cast<useconds_t>(delay.count()));
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
     const auto bios = Read("b.bin"), gxb = Read("g.gxb");
