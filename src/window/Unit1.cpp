@@ -73,6 +73,13 @@ QIcon WarningIcon(int size, qreal pixelRatio) {
 void RunBox(QMessageBox& box) {
   box.setWindowModality(Qt::ApplicationModal);
   box.button(QMessageBox::Ok)->setIcon(QIcon());
+  // A box sizes itself to its main text; a line that names a file needs more room than
+  // "Done" to read as a sentence rather than a column of words.
+  if (auto* informative = box.findChild<QLabel*>("qt_msgbox_informativelabel"); informative != nullptr) {
+    const QFontMetrics metrics(informative->font());
+    informative->setMinimumWidth(
+        std::min(metrics.horizontalAdvance(box.informativeText()), 50 * metrics.averageCharWidth()));
+  }
   // Once shown, when its platform window exists; asking for one earlier would make the box native.
   QTimer::singleShot(0, &box, [&box] { KeepEmptyTitleEmpty(box); });
   box.exec();
