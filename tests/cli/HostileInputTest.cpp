@@ -13,36 +13,10 @@
 namespace flashwright::test {
 namespace {
 
-// Counts the bytes read through the system disk.
-class CountingDisk final : public DiskInterface {
+// The system's disk, passed through; the two below change one call each.
+class SystemDiskProxy : public DiskInterface {
  public:
   int OpenForReading(const std::string& path) override { return SystemDisk().OpenForReading(path); }
-  int CreateForWriting(const std::string& path) override { return SystemDisk().CreateForWriting(path); }
-  std::int64_t Read(int fd, std::uint8_t* into, std::size_t count) override {
-    const auto n = SystemDisk().Read(fd, into, count);
-    if (n > 0) read += n;
-    return n;
-  }
-  std::int64_t Write(int fd, const std::uint8_t* from, std::size_t count) override {
-    return SystemDisk().Write(fd, from, count);
-  }
-  std::int64_t Size(int fd) override { return SystemDisk().Size(fd); }
-  int Close(int fd) override { return SystemDisk().Close(fd); }
-  int Stat(const std::string& path, FileStatus& status, bool followLinks) override {
-    return SystemDisk().Stat(path, status, followLinks);
-  }
-  std::int64_t read = 0;
-};
-
-// Rewrites a file the moment it is opened for reading, as another program might between
-// the tool's steps.
-class ChangingDisk final : public DiskInterface {
- public:
-  ChangingDisk(std::string path, Bytes next) : path_(std::move(path)), next_(std::move(next)) {}
-  int OpenForReading(const std::string& path) override {
-    if (path == path_) WriteFileAt(path_, next_);
-    return SystemDisk().OpenForReading(path);
-  }
   int CreateForWriting(const std::string& path) override { return SystemDisk().CreateForWriting(path); }
   std::int64_t Read(int fd, std::uint8_t* into, std::size_t count) override { return SystemDisk().Read(fd, into, count); }
   std::int64_t Write(int fd, const std::uint8_t* from, std::size_t count) override {
@@ -52,6 +26,28 @@ class ChangingDisk final : public DiskInterface {
   int Close(int fd) override { return SystemDisk().Close(fd); }
   int Stat(const std::string& path, FileStatus& status, bool followLinks) override {
     return SystemDisk().Stat(path, status, followLinks);
+  }
+};
+
+// Counts the bytes read.
+class CountingDisk final : public SystemDiskProxy {
+ public:
+  std::int64_t Read(int fd, std::uint8_t* into, std::size_t count) override {
+    const auto n = SystemDiskProxy::Read(fd, into, count);
+    if (n > 0) read += n;
+    return n;
+  }
+  std::int64_t read = 0;
+};
+
+// Rewrites a file the moment it is opened for reading, as another program might between
+// the tool's steps.
+class ChangingDisk final : public SystemDiskProxy {
+ public:
+  ChangingDisk(std::string path, Bytes next) : path_(std::move(path)), next_(std::move(next)) {}
+  int OpenForReading(const std::string& path) override {
+    if (path == path_) WriteFileAt(path_, next_);
+    return SystemDiskProxy::OpenForReading(path);
   }
 
  private:

@@ -15,6 +15,15 @@
 namespace flashwright::test {
 namespace {
 
+// In the child: a file size limit, reported to the program as EFBIG rather than a signal.
+std::function<void()> FileSizeLimit(rlim_t bytes) {
+  return [bytes] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, bytes};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  };
+}
+
 class WriteSafetyTest : public CliTest {
  protected:
   void SetUp() override {
@@ -64,19 +73,11 @@ TEST_F(WriteSafetyTest, AFailedWriteLeavesEveryDestinationAsItWasAndNoTemporaryF
   } rows[] = {
       {"link under a file size limit",
        {"link", "game.gxb", "--bios", "bios.bin", "-o", "out/fw.bin", "--force"},
-       [] {
-         ::signal(SIGXFSZ, SIG_IGN);
-         const rlimit limit{100'000, 100'000};
-         ::setrlimit(RLIMIT_FSIZE, &limit);
-       },
+       FileSizeLimit(100'000),
        "flashwright-cli: out/fw.bin: Erreur E/S 223 (code 223): "},
       {"split under a file size limit that the bios fits",
        {"split", "fw.bin", "--bios", "out/b.bin", "--gxb", "out/g.gxb", "--force"},
-       [] {
-         ::signal(SIGXFSZ, SIG_IGN);
-         const rlimit limit{200'000, 200'000};
-         ::setrlimit(RLIMIT_FSIZE, &limit);
-       },
+       FileSizeLimit(200'000),
        "flashwright-cli: out/g.gxb: "},
       {"a read-only folder, as another user",
        {"split", "fw.bin", "--bios", "out/b.bin", "--gxb", "out/g.gxb", "--force"},
