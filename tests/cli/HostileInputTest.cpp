@@ -127,6 +127,37 @@ TEST_F(HostileInputTest, SpecialFilesNeverHangAndFailWithTheirName) {
   }
 }
 
+TEST_F(HostileInputTest, TheWindowsOperationsTakeSpecialFilesInStride) {
+  // What the window calls: the count never fails, the split refuses or names the failure.
+  const struct {
+    const char* name;
+    std::string path;
+    std::uint32_t count;
+    std::optional<OutcomeKind> split;  // nothing: an IoFailure
+    std::int32_t failure;
+  } rows[] = {
+      {"a folder", Path("folder.bin"), 0, std::nullopt, 5},
+      {"a FIFO nobody writes to", Path("pipe.bin"), 0, OutcomeKind::BadSize, 0},
+      {"/dev/zero", "/dev/zero", 0, OutcomeKind::BadSize, 0},
+      {"a socket", Path("socket.bin"), 0, std::nullopt, 1},
+      {"a loop of links", Path("loop1"), 0, std::nullopt, 1921},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(CountFirmwares(row.path), row.count);
+    try {
+      const OperationOutcome outcome = SplitFirmware(row.path, Path("b.bin"), Path("g.gxb"));
+      ASSERT_TRUE(row.split.has_value()) << "no failure was raised";
+      ASSERT_TRUE(outcome.has_value());
+      EXPECT_EQ(outcome->kind, *row.split);
+    } catch (const IoFailure& failure) {
+      EXPECT_FALSE(row.split.has_value()) << failure.summary();
+      EXPECT_EQ(failure.code(), row.failure);
+      EXPECT_EQ(failure.path(), row.path);
+    }
+  }
+}
+
 TEST_F(HostileInputTest, AwkwardNamesAreFilesLikeAnyOther) {
   const struct {
     const char* name;
