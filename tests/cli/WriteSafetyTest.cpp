@@ -7,13 +7,22 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
-#include <regex>
 
 #include "CliRunner.h"
 
 namespace flashwright::test {
 namespace {
+
+// ".NAME.flashwright-XXXXXX": the temporary file of the destination NAME.
+bool IsTemporaryOf(const std::string& file, const std::string& destination) {
+  const std::string prefix = "." + destination + ".flashwright-";
+  return file.size() == prefix.size() + 6 && file.compare(0, prefix.size(), prefix) == 0 &&
+         std::all_of(file.begin() + static_cast<std::ptrdiff_t>(prefix.size()), file.end(),
+                     [](unsigned char c) { return std::isalnum(c) != 0; });
+}
 
 // In the child: a file size limit, reported to the program as EFBIG rather than a signal.
 std::function<void()> FileSizeLimit(rlim_t bytes) {
@@ -157,7 +166,6 @@ TEST_F(WriteSafetyTest, AnAlwaysFullDeviceIsWrittenInPlaceAndReported) {
 TEST_F(WriteSafetyTest, AProcessKilledAtAnyMomentLeavesOldOrNewBytesNeverAMix) {
   const Bytes oldBios = Pattern(32'768, 1), oldGxb = Pattern(5, 2);
   const Bytes newBios = Pattern(32'768, 3);
-  const std::regex temporary(R"(\.(b\.bin|g\.gxb)\.flashwright-[A-Za-z0-9]{6})");
   int sawOld = 0, sawNew = 0;
   // Kills spread over the whole run of the command, from before it starts to well after it
   // would end: how long that is on this machine, now, is measured first.
@@ -189,7 +197,7 @@ TEST_F(WriteSafetyTest, AProcessKilledAtAnyMomentLeavesOldOrNewBytesNeverAMix) {
     sawOld += bios == oldBios ? 1 : 0;
     sawNew += gxb == gxb_ ? 1 : 0;
     for (const std::string& name : Leftovers(dir_.string(), {"fw.bin", "game.gxb", "bios.bin", "b.bin", "g.gxb"})) {
-      EXPECT_TRUE(std::regex_match(name, temporary)) << name;
+      EXPECT_TRUE(IsTemporaryOf(name, "b.bin") || IsTemporaryOf(name, "g.gxb")) << name;
       std::filesystem::remove(Path(name));
     }
   }
