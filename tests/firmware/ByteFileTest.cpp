@@ -305,9 +305,7 @@ TEST_F(ByteFileTest, PermissionDeniedIsCode5ForAnUnprivilegedUser) {
 TEST_F(ByteFileTest, TooManyOpenFilesIsCode4) {
   const auto path = Write("f", {1});
   const int status = RunInChild([&] {
-    // A file step before the limit: the undefined-behaviour sanitizer needs a descriptor
-    // the first time it checks the disk's type, and the limit leaves none.
-    (void)ByteFile::TryOpenForReading(path);
+    CheckTypesWhileDescriptorsAreFree();
     const int lowestFree = ::dup(0);
     ::close(lowestFree);
     const rlimit limit{static_cast<rlim_t>(lowestFree), static_cast<rlim_t>(lowestFree)};

@@ -187,9 +187,7 @@ TEST_F(SplitterTest, UnreadableImageIsRefusedBeforeAnythingIsCreated) {
 TEST_F(SplitterTest, TooManyOpenFilesStopsAtTheStepThatNeedsOneMore) {
   const auto image = Write("image.bin", Image(bios_, Pattern(10)));
   const int status = RunInChild([&] {
-    // A file step before the limit: the undefined-behaviour sanitizer needs a descriptor
-    // the first time it checks the disk's type, and the limit leaves none.
-    (void)ByteFile::TryOpenForReading(image);
+    CheckTypesWhileDescriptorsAreFree();
     const int lowestFree = ::dup(0);
     ::close(lowestFree);
     // Room for the image and the bios file, not for the gxb file.

@@ -150,4 +150,10 @@ int FailureCode(const std::function<void()>& action) {
   return 0;
 }
 
+void CheckTypesWhileDescriptorsAreFree() {
+  (void)ByteFile::TryOpenForReading("/");
+  const IoFailure failure(4, "/");
+  (void)failure.summary();
+}
+
 }  // namespace flashwright::test

@@ -63,6 +63,11 @@ void WriteFileAt(const std::string& path, const Bytes& bytes);
 /// Runs `body` in a forked child and returns its exit status (or -1 if it did not exit).
 /// `body` returns the status; the child never returns into the test framework.
 int RunInChild(const std::function<int()>& body);
+
+/// For a test that leaves no file descriptor free: makes the undefined-behaviour
+/// sanitizer's first check of the core's polymorphic types (the disk, the failure) while
+/// descriptors are still free, since that check probes memory through a pipe.
+void CheckTypesWhileDescriptorsAreFree();
 /// The exit status of a child that could not reach the test folder as an unprivileged user.
 inline constexpr int kFolderUnreachable = 77;
 /// The code of the IoFailure that `action` raises; 0 if it raises none.
