@@ -37,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::WriteFile("bios.bin", std::vector<std::uint8_t>(32'768, 0x5a));
 
   std::vector<const char*> argv;
+  argv.reserve(args.size());
   for (const std::string& arg : args) argv.push_back(arg.c_str());
   std::ostringstream out, err;
   const int code = flashwright::cli::Run(static_cast<int>(argv.size()), argv.data(), out, err);

@@ -12,7 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
-  const std::string dir = fuzz::ScratchDir();
+  const std::string& dir = fuzz::ScratchDir();
   std::vector<std::uint8_t> bytes(data + 1, data + size);
   const int shape = data[0] % 4;
   if (shape == 1) bytes.resize(524'288, 0);

@@ -40,7 +40,7 @@ OutcomeKind KindOf(const flashwright::OperationOutcome& outcome) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 6) return 0;
-  const std::string dir = fuzz::ScratchDir();
+  const std::string& dir = fuzz::ScratchDir();
   const auto choice = static_cast<BiosChoice>(data[0] % 5);
   const bool custom = choice == BiosChoice::CustomFile;
   // Sizes near the limits are the interesting ones, so half the time they are exact.
