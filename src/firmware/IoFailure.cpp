@@ -1,12 +1,11 @@
 #include "firmware/IoFailure.h"
 
-#include <utility>
-
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <iterator>
+#include <utility>
 
 #include "firmware/Disk.h"
 

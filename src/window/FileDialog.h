@@ -29,9 +29,6 @@ class FileDialog : public QObject {
   /// the remembered filter; the confirmed full path, or nothing when cancelled.
   std::optional<QString> Run(const QString& title, NameOnOpening name);
 
-  /// The Qt dialog; null until the first Run.
-  [[nodiscard]] QFileDialog* dialog() const { return dialog_; }
-
  private:
   QFileDialog* Build();
   void SizeForColumns(QFileDialog& dialog) const;

@@ -117,7 +117,9 @@ void TBevel::paintEvent(QPaintEvent*) {
   painter.drawLine(right, 0, right, height() - 1);
 }
 
-std::string PathOf(const QLineEdit* field) { return QFile::encodeName(field->text()).toStdString(); }
+std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+std::string PathOf(const QLineEdit* field) { return PathBytes(field->text()); }
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
@@ -381,19 +383,23 @@ void TForm1::Button2Click() {
   Guarded([this] { Browse(OpenDialog2, Edit2, "Gxb file to link"); });
 }
 
+BiosChoice TForm1::CheckedBios() const {
+  const std::pair<QRadioButton*, BiosChoice> choices[] = {
+      {RadioButton1, BiosChoice::Stock157},      {RadioButton2, BiosChoice::Monitor04},
+      {RadioButton3, BiosChoice::EuropeanFirst}, {RadioButton4, BiosChoice::EuropeanBlu},
+      {RadioButton5, BiosChoice::CustomFile},
+  };
+  for (const auto& [radio, choice] : choices)
+    if (radio->isChecked()) return choice;
+  return BiosChoice::Stock157;  // one is always checked
+}
+
 void TForm1::Button4Click() {
   Guarded([this] {
-    const std::pair<QRadioButton*, BiosChoice> choices[] = {
-        {RadioButton1, BiosChoice::Stock157},      {RadioButton2, BiosChoice::Monitor04},
-        {RadioButton3, BiosChoice::EuropeanFirst}, {RadioButton4, BiosChoice::EuropeanBlu},
-        {RadioButton5, BiosChoice::CustomFile},
-    };
-    const auto checked = std::find_if(std::begin(choices), std::end(choices),
-                                      [](const auto& row) { return row.first->isChecked(); });
-    const BiosChoice choice = checked != std::end(choices) ? checked->second : BiosChoice::Stock157;
+    const BiosChoice choice = CheckedBios();
     const auto destination = [this]() -> std::optional<std::string> {
       const auto path = SaveDialog1->Run("Firmware image to write", FileDialog::NameOnOpening::Cleared);
-      return path ? std::optional(QFile::encodeName(*path).toStdString()) : std::nullopt;
+      return path ? std::optional(PathBytes(*path)) : std::nullopt;
     };
     const OperationOutcome outcome = LinkFirmware(choice, PathOf(Edit1), PathOf(Edit2), destination);
     const bool standIn = choice != BiosChoice::CustomFile && BuiltinBiosAreStandIns();
@@ -432,7 +438,7 @@ void TForm1::Button10Click() {
       for (;;) {
         const auto path = SaveDialog4->Run(BlockQuestionTitle(block, number, offered), FileDialog::NameOnOpening::Cleared);
         if (!path) return std::nullopt;
-        std::string bytes = QFile::encodeName(*path).toStdString();
+        std::string bytes = PathBytes(*path);
         if (!SameFile(bytes, source)) return bytes;
         ShowOutcome(Outcome(OutcomeKind::DestinationIsInput));
       }

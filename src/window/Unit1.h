@@ -99,6 +99,8 @@ class TForm1 : public QWidget {
   void CreateControls();
   void PlaceControls();
   void RefreshCount();
+  /// The bios of the checked radio button.
+  [[nodiscard]] flashwright::BiosChoice CheckedBios() const;
   /// Runs a dialog titled after the field it fills; a confirmed path goes into the field.
   void Browse(FileDialog* dialog, QLineEdit* field, const QString& title);
   void ShowOutcome(const flashwright::OperationOutcome& outcome, const QString& informative = {});
@@ -109,6 +111,8 @@ class TForm1 : public QWidget {
   double scale_ = 1.0;
 };
 
+/// A path as the bytes the system is handed.
+std::string PathBytes(const QString& path);
 /// The path text of a field, as the bytes the system is handed.
 std::string PathOf(const QLineEdit* field);
 
