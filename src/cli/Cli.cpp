@@ -1,8 +1,12 @@
 #include "cli/Cli.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
 #include <exception>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "cli/Command.h"
 #include "cli/Output.h"
@@ -12,28 +16,105 @@
 namespace flashwright::cli {
 namespace {
 
+constexpr std::size_t kColumns = 80;
+constexpr std::size_t kOptionColumn = 26;
+
 std::string VersionText() {
-  return std::string("flashwright-cli ") + FLASHWRIGHT_VERSION + "\nbuilt-in bios images: " +
-         (BuiltinBiosAreStandIns() ? "stand-ins (a firmware linked with them boots no device)" : "real dumps");
+  std::string text = std::string("flashwright-cli ") + FLASHWRIGHT_VERSION + "\nbuilt-in bios images: " +
+                     (BuiltinBiosAreStandIns() ? "stand-ins (they boot no device; they run in the emulator only)"
+                                               : "real dumps");
+  for (BiosChoice choice : kBuiltinBiosChoices) text += "\n  " + SlotLine(choice);
+  return text;
 }
 
 constexpr const char* kExamples = R"(Examples:
-  flashwright-cli split fw.bin                 writes fw.bios.bin and fw.gxb
+  flashwright-cli split fw.bin              writes fw.bios.bin and fw.gxb
   flashwright-cli link game.gxb -o fw.bin --bios my-bios.bin
   flashwright-cli scan multi.bin
   flashwright-cli extract multi.bin -d out --only 1,3
   flashwright-cli info fw.bin --json
 
-Exit codes: 0 done, 1 refused (wrong size, empty path, a destination that is an input
-or that exists), 2 wrong usage, 3 a file could not be read or written.
+--json and -q go before or after the command. Run a command with --help for
+its options.
+
+Exit codes: 0 done, 1 refused (wrong size, empty path, a destination that is
+an input or that exists), 2 wrong usage, 3 a file could not be read or written.
 )";
+
+// Breaks `text` into lines of at most `width` columns at spaces; later lines start with `indent`.
+std::string Wrap(const std::string& text, std::size_t width, const std::string& firstIndent, const std::string& indent) {
+  std::string out;
+  std::string line = firstIndent;
+  std::size_t lineStart = line.size();
+  std::istringstream words(text);
+  std::string word;
+  while (words >> word) {
+    if (line.size() > lineStart && line.size() + 1 + word.size() > width) {
+      out += line + "\n";
+      line = indent;
+      lineStart = line.size();
+    }
+    if (line.size() > lineStart) line += ' ';
+    line += word;
+  }
+  return out + line;
+}
+
+// CLI11 prints each option's description after a column, however long; lines longer
+// than a terminal are broken at spaces and go on under the description's column.
+class HelpFormatter final : public CLI::Formatter {
+ public:
+  HelpFormatter() { column_width(kOptionColumn); }
+  std::string make_help(const CLI::App* app, std::string name, CLI::AppFormatMode mode) const override {
+    std::istringstream help(CLI::Formatter::make_help(app, std::move(name), mode));
+    std::string out, line;
+    while (std::getline(help, line)) {
+      if (line.size() <= kColumns) {
+        out += line + "\n";
+        continue;
+      }
+      const bool twoColumns = line.size() > kOptionColumn && line.compare(0, 2, "  ") == 0 &&
+                              line[kOptionColumn - 1] == ' ' && line[kOptionColumn] != ' ';
+      const std::size_t split = twoColumns ? kOptionColumn : line.find_first_not_of(' ');
+      const std::string head = line.substr(0, split);
+      out += Wrap(line.substr(split), kColumns, head, std::string(split, ' ')) + "\n";
+    }
+    return out;
+  }
+};
+
+struct Flags {
+  bool json = false;
+  bool quiet = false;
+};
+
+// --json and -q are taken by the program and by every command, before or after it.
+void AddCommonFlags(CLI::App& app, Flags& flags) {
+  app.add_flag("--json", flags.json, "Print one JSON document on standard output");
+  app.add_flag("-q,--quiet", flags.quiet, "Print nothing but errors");
+  for (CLI::App* sub : app.get_subcommands({})) AddCommonFlags(*sub, flags);
+}
+
+// The deepest command that was parsed: "bios list" rather than "bios".
+CLI::App* Parsed(CLI::App& app) {
+  for (CLI::App* sub : app.get_subcommands({}))
+    if (sub->parsed()) return Parsed(*sub);
+  return &app;
+}
+
+std::string LowerFirst(std::string text) {
+  if (!text.empty() && std::isupper(static_cast<unsigned char>(text[0])) && (text.size() < 2 || !std::isupper(static_cast<unsigned char>(text[1]))))
+    text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return text;
+}
 
 }  // namespace
 
 int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-  CLI::App app("Prepares GP32 firmware: splits an image into its bios and gxb, links a gxb and a bios into "
-               "an image, lists and extracts the firmwares of a multi-firmware file.",
+  CLI::App app("Prepares GP32 firmware: splits an image into its bios and gxb, links a gxb and a bios "
+               "into an image, lists and extracts the firmwares of a multi-firmware file.",
                "flashwright-cli");
+  app.formatter(std::make_shared<HelpFormatter>());
   app.set_version_flag("--version", VersionText());
   app.require_subcommand(1);
   app.footer(kExamples);
@@ -41,34 +122,63 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   struct Selected {
     CLI::App* app;
     std::unique_ptr<Command> command;
-    bool json = false;
-    bool quiet = false;
   };
   std::vector<Selected> commands;
-  commands.reserve(Commands().size());
   for (const CommandEntry& entry : Commands()) {
     Selected selected{app.add_subcommand(entry.name, entry.summary), entry.make()};
     selected.app->footer(entry.examples);
+    selected.command->Define(*selected.app);
     commands.push_back(std::move(selected));
   }
-  for (Selected& selected : commands) {
-    selected.app->add_flag("--json", selected.json, "Print one JSON document on standard output");
-    selected.app->add_flag("-q,--quiet", selected.quiet, "Print nothing but errors");
-    selected.command->Define(*selected.app);
+  Flags flags;
+  AddCommonFlags(app, flags);
+
+  // Before the parser, whose own words for these are vague: which command was meant, and
+  // whether a script asked for JSON (a usage error is then one JSON document too).
+  std::string named;
+  bool json = false, afterDashes = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--") afterDashes = true;
+    if (!afterDashes && arg == "--json") json = true;
+    if (named.empty() && !arg.empty() && arg[0] != '-') named = arg;
   }
+  const bool known = std::any_of(commands.begin(), commands.end(),
+                                 [&](const Selected& selected) { return selected.app->get_name() == named; });
+  const auto usage = [&](const std::string& command, const std::string& text, const std::string& hint) {
+    Output output(out, err, command, json, false);
+    return output.Usage(text, hint);
+  };
+  if (!named.empty() && !known)
+    return usage({}, "unknown command '" + named + "'; the commands are " + CommandNames(),
+                 "Run 'flashwright-cli --help' for what each does.");
 
   try {
     app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& help) {
+    return app.exit(help, out, err) == 0 ? ExitDone : ExitUsage;
+  } catch (const CLI::CallForAllHelp& help) {
+    return app.exit(help, out, err) == 0 ? ExitDone : ExitUsage;
+  } catch (const CLI::CallForVersion& version) {
+    return app.exit(version, out, err) == 0 ? ExitDone : ExitUsage;
   } catch (const CLI::ParseError& error) {
-    const int code = app.exit(error, out, err);
-    return code == 0 ? ExitDone : ExitUsage;
+    if (named.empty())
+      return usage({}, "a command is required: " + CommandNames(), "Run 'flashwright-cli --help' for what each does.");
+    CLI::App* where = Parsed(app);
+    std::string command = where == &app ? named : where->get_name();
+    for (CLI::App* parent = where == &app ? nullptr : where->get_parent(); parent != nullptr && parent != &app;
+         parent = parent->get_parent())
+      command = parent->get_name() + " " + command;
+    return usage(named, LowerFirst(error.what()), "Run 'flashwright-cli " + command + " --help' for its options.");
   }
 
   for (Selected& selected : commands) {
     if (!selected.app->parsed()) continue;
-    Output output(out, err, selected.app->get_name(), selected.json, selected.quiet);
+    Output output(out, err, selected.app->get_name(), flags.json, flags.quiet);
     try {
       return selected.command->Run(output);
+    } catch (const UsageError& wrong) {
+      return output.Usage(wrong.text);
     } catch (const IoFailure& failure) {
       return output.Fail(failure);
     } catch (const std::exception& error) {

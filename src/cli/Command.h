@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 #include <span>
+#include <string>
 
 #include "cli/Output.h"
 
@@ -12,9 +13,9 @@ namespace flashwright::cli {
 class Command {
  public:
   virtual ~Command() = default;
-  /// Declares the command's own arguments and options.
+  /// Declares the command's own arguments and options (and subcommands of its own).
   virtual void Define(CLI::App& app) = 0;
-  /// Does the job; returns the exit code. An IoFailure may leave it.
+  /// Does the job; returns the exit code. An IoFailure or a UsageError may leave it.
   virtual int Run(Output& output) = 0;
 };
 
@@ -27,23 +28,48 @@ struct CommandEntry {
 
 /// Every subcommand, in the order `--help` lists them.
 [[nodiscard]] std::span<const CommandEntry> Commands();
+/// "split, link, scan, extract, info, bios, emulate".
+[[nodiscard]] std::string CommandNames();
 
 std::unique_ptr<Command> MakeSplit();
 std::unique_ptr<Command> MakeLink();
 std::unique_ptr<Command> MakeScan();
 std::unique_ptr<Command> MakeExtract();
 std::unique_ptr<Command> MakeInfo();
+std::unique_ptr<Command> MakeBios();
+std::unique_ptr<Command> MakeEmulate();
 
 /// `path` less its final extension ("dir/fw.bin" -> "dir/fw"); a leading dot is not one.
 [[nodiscard]] std::string WithoutExtension(const std::string& path);
 /// Throws IoFailure when `path` cannot be opened for reading: the scanner itself reads
 /// tolerantly and would see an empty file.
 void RequireReadable(const std::string& path);
-/// Whether anything is there under `path`, a dangling symbolic link included.
-[[nodiscard]] bool Exists(const std::string& path);
-/// "1,000 bytes", from the file's size now; "an unknown number of bytes" when it cannot be had.
-[[nodiscard]] std::string SizeText(const std::string& path);
+/// Whether writing to `path` would replace a file that is there: a regular file, or a
+/// symbolic link (a dangling one included). A device or a FIFO is written, not replaced.
+[[nodiscard]] bool WouldReplace(const std::string& path);
 /// The text of a refused destination that exists.
 [[nodiscard]] std::string ExistsText(const std::string& path);
+/// Where each bios slot comes from, one line each, as --version and `bios list` say it.
+[[nodiscard]] std::string SlotLine(BiosChoice choice);
+
+/// Standard input as a file the core can read: "-" stands for it. Up to 524,288 bytes
+/// (and one more, to tell a longer stream) are copied into a private temporary folder,
+/// removed afterwards.
+class StandardInput {
+ public:
+  StandardInput();
+  StandardInput(const StandardInput&) = delete;
+  StandardInput& operator=(const StandardInput&) = delete;
+  ~StandardInput();
+  /// The copy's path.
+  [[nodiscard]] const std::string& path() const { return path_; }
+  /// Whether more than 524,288 bytes came; only the first 524,288 are kept then.
+  [[nodiscard]] bool longer() const { return longer_; }
+
+ private:
+  std::string folder_;
+  std::string path_;
+  bool longer_ = false;
+};
 
 }  // namespace flashwright::cli

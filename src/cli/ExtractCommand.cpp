@@ -1,17 +1,18 @@
 // extract FILE [-d DIR] [--only 1,3] [--name PATTERN]
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
-#include <list>
 #include <set>
 
 #include "cli/Command.h"
-#include "cli/Staging.h"
+#include "firmware/Layout.h"
 #include "firmware/Operations.h"
+#include "firmware/Words.h"
 
 namespace flashwright::cli {
 namespace {
 
-// Ends the extraction from inside its question; nothing has been renamed into place yet.
+// Ends the extraction from inside its question.
 struct Refusal {
   std::string kind;
   std::string text;
@@ -33,17 +34,47 @@ std::string Expand(const std::string& pattern, const std::string& name, std::uin
   return text;
 }
 
+// "1,3" -> {1, 3}; anything but block numbers from 1 is a usage error.
+std::set<std::uint32_t> BlockNumbers(const std::string& text) {
+  const UsageError wrong{"--only takes block numbers from 1, separated by commas"};
+  std::set<std::uint32_t> numbers;
+  std::size_t at = 0;
+  while (at <= text.size()) {
+    std::size_t end = text.find(',', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string item = text.substr(at, end - at);
+    if (item.empty() || item.size() > 9 || !std::all_of(item.begin(), item.end(), [](unsigned char c) { return c >= '0' && c <= '9'; }))
+      throw wrong;
+    const auto number = static_cast<std::uint32_t>(std::stoul(item));
+    if (number == 0) throw wrong;
+    numbers.insert(number);
+    at = end + 1;
+  }
+  return numbers;
+}
+
+// Why a block asked for by its number is not offered, in one line.
+std::string NotOffered(const std::string& file, std::uint32_t number, const std::vector<FirmwareBlock>& blocks) {
+  if (number > blocks.size())
+    return file + ": there is no block " + std::to_string(number) + "; the file holds " +
+           std::to_string(blocks.size()) + (blocks.size() == 1 ? " firmware marker" : " firmware markers") +
+           " (see scan)";
+  const FirmwareBlock& block = blocks[number - 1];
+  const std::string where = block.start < 0 ? "starts " + ByteCount(-block.start) + " before the file"
+                                            : "runs to byte " + Thousands(static_cast<std::uint64_t>(block.start) +
+                                                                          block.length);
+  return file + ": block " + std::to_string(number) + " is not offered: it " + where +
+         ", and a block must lie wholly inside the first " + ByteCount(FirmwareImageSize) + " (see scan)";
+}
+
 class ExtractCommand final : public Command {
  public:
   void Define(CLI::App& app) override {
     app.add_option("FILE", path_, "The multi-firmware file; only its first 524,288 bytes are read")->required();
-    app.add_option("-d,--dir", dir_, "The folder to write into")->capture_default_str();
-    app.add_option("--only", only_, "Only these blocks, by their number in the listing of scan")
-        ->delimiter(',')
-        ->check(CLI::PositiveNumber);
-    app.add_option("--name", pattern_, "The file name of each block: {name} is FILE's name less its extension, {n} "
-                                       "the block's number")
-        ->capture_default_str()
+    app.add_option("-d,--dir", dir_, "The folder to write into (default: the current folder)");
+    app.add_option("--only", only_, "Only these blocks, by their number in scan's list (1,3)");
+    app.add_option("--name", pattern_, "The name of each block's file (default {name}-{n}.gxb): {name} is FILE's "
+                                       "name less its extension, {n} the block's number")
         ->check(
             [](const std::string& pattern) -> std::string {
               if (pattern.find("{n}") == std::string::npos) return "the pattern must hold {n}";
@@ -56,46 +87,58 @@ class ExtractCommand final : public Command {
 
   int Run(Output& output) override {
     output.doc()["file"] = path_;
-    if (path_.empty() || dir_.empty()) return output.Refuse(OutcomeKindName(OutcomeKind::EmptyPath), "a path is empty");
+    const std::set<std::uint32_t> only = only_ ? BlockNumbers(*only_) : std::set<std::uint32_t>();
+    if (path_.empty() || dir_.empty())
+      return output.Refuse(OutcomeKindName(OutcomeKind::EmptyPath),
+                           ExplainOutcome(Outcome(OutcomeKind::EmptyPath,
+                                                  {{path_.empty() ? FileRole::Source : FileRole::Block, {}, -1, 0}})));
     RequireReadable(path_);
     const std::string name = std::filesystem::path(WithoutExtension(path_)).filename().string();
-    const std::set<std::uint32_t> only(only_.begin(), only_.end());
-    std::set<std::uint32_t> seen;
-    std::list<StagedFile> files;  // a list: the question hands out references that must stay put
-    std::vector<StagedFile*> staged;
+    const auto destinationOf = [&](std::uint32_t number) {
+      return (std::filesystem::path(dir_) / Expand(pattern_, name, number)).string();
+    };
+    const auto wanted = [&](const FirmwareBlock& block) { return only.empty() || only.count(block.number) != 0; };
+
+    // Every refusal comes before the first block is written.
+    const std::vector<FirmwareBlock> blocks = ScanFirmwares(path_);
+    for (std::uint32_t number : only)
+      if (number > blocks.size() || !blocks[number - 1].offered)
+        return output.Refuse("no-such-block", NotOffered(path_, number, blocks));
+    for (const FirmwareBlock& block : blocks) {
+      if (!block.offered || !wanted(block)) continue;
+      const std::string destination = destinationOf(block.number);
+      if (SameFile(destination, path_))
+        return output.Refuse(OutcomeKindName(OutcomeKind::DestinationIsInput),
+                             "a block would replace the multi-firmware file: " + destination);
+      if (!force_ && WouldReplace(destination)) return output.Refuse("exists", ExistsText(destination));
+    }
+
+    ExtractReport report;
     try {
-      ExtractFirmwares(path_, [&](const FirmwareBlock& block, std::size_t, std::size_t) -> std::optional<std::string> {
-        seen.insert(block.number);
-        if (!only.empty() && only.count(block.number) == 0) return std::nullopt;
-        const std::string destination = (std::filesystem::path(dir_) / Expand(pattern_, name, block.number)).string();
-        if (!force_ && Exists(destination)) throw Refusal{"exists", ExistsText(destination)};
-        if (SameFile(destination, path_))
-          throw Refusal{OutcomeKindName(OutcomeKind::DestinationIsInput).data(),
-                        "a block would replace the multi-firmware file: " + destination};
-        staged.push_back(&files.emplace_back(destination));
-        return staged.back()->WritePath();
+      report = ExtractFirmwares(path_, [&](const FirmwareBlock& block, std::size_t, std::size_t) -> std::optional<std::string> {
+        if (!wanted(block)) return std::nullopt;
+        // The file may have changed since it was scanned; nothing is replaced unasked even then.
+        const std::string destination = destinationOf(block.number);
+        if (!force_ && WouldReplace(destination)) throw Refusal{"exists", ExistsText(destination)};
+        return destination;
       });
     } catch (const Refusal& refusal) {
       return output.Refuse(refusal.kind, refusal.text);
-    } catch (const IoFailure& failure) {
-      throw IoFailure(failure.code(), DestinationOf(failure.path(), staged), failure.step());
     }
-    for (std::uint32_t number : only)
-      if (seen.count(number) == 0)
-        return output.Refuse("no-such-block", path_ + ": block " + std::to_string(number) +
-                                                  " is not offered (see scan: its block must lie wholly inside the "
-                                                  "first 524,288 bytes)");
-    for (StagedFile* file : staged) file->Commit();
-    for (const StagedFile* file : staged) output.Wrote(file->destination());
-    output.Line(std::to_string(staged.size()) + (staged.size() == 1 ? " firmware" : " firmwares") +
+    for (const FileFact& file : report.written) output.Wrote(file.path, file.size, file.path);
+    output.Line(std::to_string(report.written.size()) + (report.written.size() == 1 ? " firmware" : " firmwares") +
                 " extracted");
+    if (std::string why = WhyNothingIsOffered(report.blocks); !why.empty()) {
+      output.Warn(path_ + ": " + static_cast<char>(std::tolower(static_cast<unsigned char>(why[0]))) + why.substr(1));
+      output.doc()["why"] = why;
+    }
     return output.Done();
   }
 
  private:
   std::string path_;
   std::string dir_ = ".";
-  std::vector<std::uint32_t> only_;
+  std::optional<std::string> only_;
   std::string pattern_ = "{name}-{n}.gxb";
   bool force_ = false;
 };

@@ -1,7 +1,10 @@
-// info FILE
+// info FILE|-
+#include <optional>
+
 #include "cli/Command.h"
 #include "firmware/Inspect.h"
 #include "firmware/Layout.h"
+#include "firmware/Words.h"
 
 namespace flashwright::cli {
 namespace {
@@ -20,21 +23,25 @@ const char* KindName(FileKind kind) {
   return "other";
 }
 
-std::string BiosText(const std::optional<BiosChoice>& bios) {
-  if (!bios) return "none of the built-in images";
-  return std::string(BiosKey(*bios)) + " (" + std::string(BiosCaption(*bios)) + ")" +
-         (BuiltinBiosAreStandIns() ? ", a stand-in that boots no device" : "");
+nlohmann::ordered_json OrNull(const std::optional<bool>& value) {
+  return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
 }
 
 class InfoCommand final : public Command {
  public:
   void Define(CLI::App& app) override {
-    app.add_option("FILE", path_, "The file to look at; at most its first 524,288 bytes are read")->required();
+    app.add_option("FILE", path_, "The file to look at, or - for standard input; at most 524,288 bytes are read")
+        ->required();
   }
 
   int Run(Output& output) override {
-    const FileReport report = InspectFile(path_);
-    nlohmann::ordered_json file = {{"path", path_}, {"kind", KindName(report.kind)}, {"size", report.size}};
+    std::optional<StandardInput> input;
+    if (path_ == "-") input.emplace();
+    FileReport report = InspectFile(input ? input->path() : path_);
+    if (input && input->longer()) report.size = -1;  // only the first 524,288 bytes were kept
+    nlohmann::ordered_json file = {{"path", path_},
+                                   {"kind", KindName(report.kind)},
+                                   {"size", report.size < 0 ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(report.size)}};
     std::vector<std::pair<std::string, std::string>> rows;
     const auto row = [&](std::string key, std::string value) { rows.emplace_back(std::move(key), std::move(value)); };
 
@@ -43,52 +50,68 @@ class InfoCommand final : public Command {
                        : report.kind == FileKind::Gxb  ? "a gxb"
                                                        : "not an image, a bios file or a gxb";
     row("kind", what);
-    row("size", Thousands(static_cast<std::uint64_t>(report.size)) + " bytes");
+    row("size", report.size < 0 ? "more than " + ByteCount(FirmwareImageSize) : ByteCount(report.size));
     if (!report.sha256.empty()) {
       row("sha-256", report.sha256);
       file["sha256"] = report.sha256;
     }
     if (report.kind == FileKind::Image || report.kind == FileKind::Bios) {
-      row("bios", BiosText(report.builtinBios));
-      file["bios"] = {{"builtin", report.builtinBios ? nlohmann::ordered_json(BiosKey(*report.builtinBios)) : nullptr},
-                      {"stand_in", report.builtinBios.has_value() && BuiltinBiosAreStandIns()},
+      row("bios", BiosWords(report));
+      const char* source = !report.builtinBios                             ? nullptr
+                           : report.builtinSource == BiosSource::File      ? "file"
+                           : report.builtinSource == BiosSource::BuiltIn   ? "built-in"
+                                                                           : "stand-in";
+      file["bios"] = {{"builtin", report.builtinBios ? nlohmann::ordered_json(BiosKey(*report.builtinBios)) : nlohmann::ordered_json(nullptr)},
+                      {"source", source ? nlohmann::ordered_json(source) : nlohmann::ordered_json(nullptr)},
+                      {"stand_in", report.standInBios},
                       {"sha256", report.biosSha256}};
       if (report.kind == FileKind::Image) row("bios sha-256", report.biosSha256);
     }
     if (report.kind == FileKind::Image) {
-      row("header length", Thousands(report.headerLength) + " bytes");
-      row("payload length", Thousands(report.payloadLength) + " bytes, up to its last non-zero byte");
+      row("header length", ByteCount(report.headerLength));
+      row("payload length", ByteCount(report.payloadLength) + ", up to its last non-zero byte");
       row("fill", report.fillIsZero ? "all zeros" : "not all zeros after the length the header gives");
-      row("split and link", report.relinksIdentically ? "give back the same bytes" : "give back other bytes");
-      row("official dump", report.known ? std::string(report.known->version) + " " + std::string(report.known->region)
-                                        : "unknown");
+      row("split and link", report.relinksIdentically ? "give back the same bytes"
+                                                      : "give back other bytes: " + WhyItDoesNotRelink(report));
+      row("published image", report.known ? std::string(report.known->name) : "unknown");
       row("crc-32", report.crc32);
       row("sha-1", report.sha1);
+      row("for a device", FitnessReason(report));
       file["header_length"] = report.headerLength;
       file["payload_length"] = report.payloadLength;
       file["fill_is_zero"] = report.fillIsZero;
       file["relinks_identically"] = report.relinksIdentically;
+      if (!report.relinksIdentically) file["relink_difference"] = WhyItDoesNotRelink(report);
       file["crc32"] = report.crc32;
       file["sha1"] = report.sha1;
-      file["known_firmware"] = report.known ? nlohmann::ordered_json{{"version", report.known->version},
-                                                             {"region", report.known->region}}
-                                            : nlohmann::ordered_json(nullptr);
+      file["known_firmware"] =
+          report.known ? nlohmann::ordered_json{{"version", report.known->version},
+                                                {"region", report.known->region.empty() ? nlohmann::ordered_json(nullptr)
+                                                                                        : nlohmann::ordered_json(report.known->region)},
+                                                {"official", report.known->official},
+                                                {"name", report.known->name}}
+                       : nlohmann::ordered_json(nullptr);
+      file["fit_for_device"] = OrNull(report.fitForDevice);
+      file["fitness"] = FitnessReason(report);
     }
     if (report.kind == FileKind::Gxb) {
-      row("fits an image", report.gxbFits ? "yes, at most " + Thousands(MaxPayloadSize) + " bytes"
-                                          : "no, more than " + Thousands(MaxPayloadSize) + " bytes");
+      row("fits an image", report.gxbFits ? "yes, at most " + ByteCount(MaxPayloadSize)
+                                          : "no, more than " + ByteCount(MaxPayloadSize));
       file["fits"] = report.gxbFits;
     }
     if (report.kind == FileKind::Other) {
-      row("firmware markers", Thousands(report.markers) + " in the first " + Thousands(FirmwareImageSize) + " bytes");
+      row("firmware markers", Thousands(report.markers) + " in the first " + ByteCount(FirmwareImageSize) + ", " +
+                                  Thousands(report.offered) + " offered for extraction");
       file["markers"] = report.markers;
+      file["offered"] = report.offered;
     } else {
       row("sound", report.sound() ? "yes" : "no");
       file["sound"] = report.sound();
     }
 
     output.Line(path_);
-    for (const auto& [key, value] : rows) output.Line(std::string("  ").append(key).append(18 - key.size(), ' ').append(value));
+    for (const auto& [key, value] : rows)
+      output.Line(std::string("  ").append(key).append(18 - key.size(), ' ').append(value));
     output.doc()["file"] = std::move(file);
     return output.Done();
   }

@@ -1,71 +1,155 @@
-// link GXB [--bios NAME|FILE] [-o IMAGE]
+// link GXB [--bios NAME|FILE] [-o IMAGE|-]
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
 #include "cli/Command.h"
-#include "cli/Staging.h"
+#include "firmware/ByteFile.h"
 #include "firmware/Layout.h"
 #include "firmware/Operations.h"
+#include "firmware/Words.h"
 
 namespace flashwright::cli {
 namespace {
+
+// A private folder for an image on its way to standard output, removed afterwards.
+class PrivateFolder {
+ public:
+  PrivateFolder() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/flashwright-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr)
+      throw IoFailure(SystemErrorCode(errno, pattern), "a temporary folder", IoStep::Create);
+    path_ = pattern;
+  }
+  PrivateFolder(const PrivateFolder&) = delete;
+  PrivateFolder& operator=(const PrivateFolder&) = delete;
+  ~PrivateFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  [[nodiscard]] const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// The first bytes of a bios file, to tell one of the project's stand-ins; nothing is said
+// of a file that cannot be read here, which the link itself will report.
+bool FileIsStandIn(const std::string& path) {
+  auto file = ByteFile::TryOpenForReading(path);
+  if (!file) return false;
+  std::array<std::uint8_t, 0x200> start{};
+  const auto read = file->ReadUpTo(start);
+  return IsStandInBios(std::span(start).first(read.count));
+}
 
 class LinkCommand final : public Command {
  public:
   void Define(CLI::App& app) override {
     app.add_option("GXB", gxb_, "The gxb to put in the image (at most 491,516 bytes)")->required();
     app.add_option("--bios", bios_,
-                   "stock157, monitor04, european-first, european-blu (built in), or a 32,768-byte bios file")
-        ->capture_default_str();
-    app.add_option("-o,--output", output_, "The image to write (default: GXB less its extension, plus .bin)");
+                   "stock157 (the default), monitor04, european-first, european-blu, or a 32,768-byte bios file");
+    app.add_option("-o,--output", output_,
+                   "The image to write (default: GXB less its extension, plus .bin); - for standard output");
     app.add_flag("-f,--force", force_, "Replace an image that exists");
-    app.add_flag("--allow-stand-in", allowStandIn_,
-                 "Link with a built-in bios even when the build carries stand-ins, which boot no device");
+    app.add_flag("--allow-stand-in", allowStandIn_, "Link with a stand-in bios, which boots no device");
   }
 
   int Run(Output& output) override {
-    const std::optional<BiosChoice> builtIn = BiosChoiceFromKey(bios_);
-    const BiosChoice choice = builtIn && *builtIn != BiosChoice::CustomFile ? *builtIn : BiosChoice::CustomFile;
-    const bool custom = choice == BiosChoice::CustomFile;
+    const std::optional<BiosChoice> named = BiosChoiceFromKey(bios_);
+    const bool custom = !named || *named == BiosChoice::CustomFile;
+    const BiosChoice choice = custom ? BiosChoice::CustomFile : *named;
     const std::string customPath = custom ? bios_ : std::string();
     const std::string destination = output_.value_or(WithoutExtension(gxb_) + ".bin");
+    const bool toStandardOutput = destination == "-";
     output.doc()["gxb"] = gxb_;
-    output.doc()["bios"] = custom ? nlohmann::ordered_json{{"file", customPath}} : nlohmann::ordered_json{{"builtin", bios_}};
+
+    if (custom && !customPath.empty()) {
+      struct stat info {};
+      if (::lstat(customPath.c_str(), &info) != 0 && errno == ENOENT)
+        throw UsageError{"--bios " + customPath + ": neither a built-in bios (" + BuiltinBiosKeys() +
+                         ") nor a file that exists"};
+    }
+    const bool standIn = custom ? !customPath.empty() && FileIsStandIn(customPath) : BiosIsStandIn(choice);
+    if (custom) {
+      output.doc()["bios"] = {{"file", customPath}, {"stand_in", standIn}};
+    } else {
+      const BiosSlot& slot = BiosSlotOf(choice);
+      const char* source = slot.source == BiosSource::File      ? "file"
+                           : slot.source == BiosSource::BuiltIn ? "built-in"
+                                                                : "stand-in";
+      output.doc()["bios"] = {{"builtin", bios_},
+                              {"source", source},
+                              {"path", slot.path.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(slot.path)},
+                              {"stand_in", standIn}};
+    }
 
     if (gxb_.empty() || (custom && customPath.empty()) || destination.empty())
-      return output.Refuse(OutcomeKindName(OutcomeKind::EmptyPath), "a path is empty");
-    if (!custom && BuiltinBiosAreStandIns()) {
+      return output.Refuse(OutcomeKindName(OutcomeKind::EmptyPath),
+                           ExplainOutcome(Outcome(OutcomeKind::EmptyPath,
+                                                  {{gxb_.empty() ? FileRole::Gxb
+                                                    : destination.empty() ? FileRole::Image
+                                                                          : FileRole::CustomBios,
+                                                    {}, -1, 0}})));
+    if (standIn && !custom) {
       if (!allowStandIn_)
-        return output.Refuse("stand-in-bios", "this build carries stand-in bios images, and a firmware linked with " +
-                                                  bios_ +
-                                                  " would boot no device; give a bios file with --bios FILE, or "
-                                                  "--allow-stand-in to link anyway");
-      output.Warn("the image holds the stand-in bios " + bios_ + " and will not boot a device");
+        return output.Refuse("stand-in-bios", "the bios " + bios_ + " is a stand-in built into the program, and a "
+                                              "firmware linked with it would boot no device; give a bios file with "
+                                              "--bios FILE, put your own in place (see 'flashwright-cli bios'), or "
+                                              "give --allow-stand-in to link anyway");
     }
-    if (SameFile(destination, gxb_) || (custom && SameFile(destination, customPath)))
-      return output.Refuse(OutcomeKindName(OutcomeKind::DestinationIsInput),
-                           "the image would replace an input: " + destination);
-    if (!force_ && Exists(destination)) return output.Refuse("exists", ExistsText(destination));
+    if (toStandardOutput) {
+      if (output.json()) throw UsageError{"-o - writes the image to standard output, which --json needs for itself"};
+      if (::isatty(1) == 1)
+        return output.Refuse("terminal", "standard output is a terminal; send the image to a file or a pipe");
+      output.LinesToErrors();
+    } else {
+      if (SameFile(destination, gxb_) || (custom && SameFile(destination, customPath)))
+        return output.Refuse(OutcomeKindName(OutcomeKind::DestinationIsInput),
+                             ExplainOutcome(Outcome(OutcomeKind::DestinationIsInput,
+                                                    {{FileRole::Image, destination, -1, 0}})));
+      if (!force_ && WouldReplace(destination)) return output.Refuse("exists", ExistsText(destination));
+    }
+    if (standIn) output.Warn("the image holds the stand-in bios " + bios_ + ": it will not boot a device (it runs in the emulator only)");
 
-    StagedFile image(destination);
-    OperationOutcome outcome;
-    try {
-      outcome = LinkFirmware(choice, customPath, gxb_, [&] { return std::optional<std::string>(image.WritePath()); });
-    } catch (const IoFailure& failure) {
-      throw IoFailure(failure.code(), DestinationOf(failure.path(), {&image}), failure.step());
-    }
-    if (outcome && outcome->kind == OutcomeKind::BadGxbOrBios)
-      return output.Refuse(OutcomeKindName(outcome->kind),
-                           "the gxb holds " + SizeText(gxb_) + " (at most " + Thousands(MaxPayloadSize) + ")" +
-                               (custom ? " and the bios file " + SizeText(customPath) + " (exactly " +
-                                             Thousands(BiosAreaSize) + ")"
-                                       : std::string()));
+    std::optional<PrivateFolder> folder;
+    if (toStandardOutput) folder.emplace();
+    const std::string writePath = toStandardOutput ? folder->path() + "/image.bin" : destination;
+    const OperationOutcome outcome = LinkFirmware(choice, customPath, gxb_, [&] { return std::optional(writePath); });
     if (!outcome || outcome->kind != OutcomeKind::Done)
       return output.Refuse(OutcomeKindName(outcome ? outcome->kind : OutcomeKind::EmptyPath),
-                           outcome ? outcome->text : "nothing was linked");
-    image.Commit();
-    output.Wrote(destination);
+                           outcome ? ExplainOutcome(*outcome) : "nothing was linked");
+    for (const FileFact& file : outcome->files) {
+      if (file.role != FileRole::Gxb || file.trailingZeros == 0) continue;
+      output.Warn(gxb_ + " ends in " + ByteCount(file.trailingZeros) + " of zeros, which a split of the image " +
+                  "leaves out: it gives the gxb back " + ByteCount(file.trailingZeros) + " shorter, and info says " +
+                  "the image does not give back the same bytes");
+    }
+    if (toStandardOutput) CopyToStandardOutput(writePath);
+    output.Wrote(toStandardOutput ? "-" : destination, FirmwareImageSize, writePath);
     return output.Done();
   }
 
  private:
+  static void CopyToStandardOutput(const std::string& path) {
+    ByteFile in = ByteFile::OpenForReading(path);
+    const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(FirmwareImageSize);
+    const auto read = in.ReadUpTo({buffer.get(), static_cast<std::size_t>(FirmwareImageSize)});
+    if (read.count != static_cast<std::size_t>(FirmwareImageSize)) throw IoFailure(read.failure, path, IoStep::Read);
+    for (std::size_t done = 0; done < read.count;) {
+      const auto n = ::write(1, buffer.get() + done, read.count - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) throw IoFailure(n < 0 ? SystemErrorCode(errno, "-") : ShortWriteCode, "-", IoStep::Write);
+      done += static_cast<std::size_t>(n);
+    }
+  }
+
   std::string gxb_;
   std::string bios_ = std::string(BiosKey(BiosChoice::Stock157));
   std::optional<std::string> output_;

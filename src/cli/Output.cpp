@@ -1,6 +1,7 @@
 #include "cli/Output.h"
 
-#include <cstdio>
+#include <sys/stat.h>
+
 #include <memory>
 
 #include "firmware/ByteFile.h"
@@ -9,49 +10,39 @@
 
 namespace flashwright::cli {
 
-std::string Thousands(std::uint64_t value) {
-  const std::string digits = std::to_string(value);
-  std::string text;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
-    text += digits[i];
-  }
-  return text;
-}
-
-std::string Hex32(std::uint64_t value) {
-  char text[24];
-  std::snprintf(text, sizeof text, "0x%08llX", static_cast<unsigned long long>(value));
-  return text;
-}
-
 Output::Output(std::ostream& out, std::ostream& err, std::string command, bool json, bool quiet)
     : out_(out), err_(err), json_(json), quiet_(quiet) {
-  doc_["command"] = std::move(command);
+  doc_["command"] = command.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(std::move(command));
   doc_["files"] = nlohmann::ordered_json::array();
 }
 
 void Output::Line(std::string_view text) {
-  if (!json_ && !quiet_) out_ << text << '\n';
+  if (json_ || quiet_) return;
+  (linesToErrors_ ? err_ : out_) << text << '\n';
 }
 
 void Output::Warn(std::string_view text) {
   if (!quiet_) err_ << "flashwright-cli: warning: " << text << '\n';
 }
 
-void Output::Wrote(const std::string& path) {
-  ByteFile in = ByteFile::OpenForReading(path);
-  const std::int64_t size = in.Size();
-  nlohmann::ordered_json file = {{"path", path}, {"size", size}};
-  // Only a script asks for hashes, so only JSON pays for reading the file back.
-  if (json_ && size <= FirmwareImageSize) {
-    const auto count = static_cast<std::size_t>(size);
-    const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(count + 1);
-    const auto read = in.ReadUpTo({buffer.get(), count});
-    file["sha256"] = Sha256Hex({buffer.get(), read.count});
+void Output::Wrote(const std::string& shown, std::int64_t bytes, const std::string& readBack) {
+  nlohmann::ordered_json file = {{"path", shown}, {"size", bytes}};
+  // Only a script asks for hashes, so only JSON pays for reading the file back; a device
+  // or a FIFO cannot give back what went into it.
+  if (json_) {
+    struct stat info {};
+    nlohmann::ordered_json hash = nullptr;
+    if (::stat(readBack.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= FirmwareImageSize) {
+      ByteFile in = ByteFile::OpenForReading(readBack);
+      const auto count = static_cast<std::size_t>(info.st_size);
+      const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(count + 1);
+      const auto read = in.ReadUpTo({buffer.get(), count});
+      in.TryClose();
+      hash = Sha256Hex({buffer.get(), read.count});
+    }
+    file["sha256"] = std::move(hash);
   }
-  in.TryClose();
-  Line("wrote " + path + " (" + Thousands(static_cast<std::uint64_t>(size)) + " bytes)");
+  Line("wrote " + shown + " (" + ByteCount(bytes) + ")");
   doc_["files"].push_back(std::move(file));
 }
 
@@ -80,6 +71,13 @@ int Output::Fail(const IoFailure& failure) {
                      {"explanation", failure.explanation()},
                      {"path", failure.path()}};
   return Finish("io-failure", ExitIoFailure);
+}
+
+int Output::Usage(const std::string& text, const std::string& hint) {
+  err_ << "flashwright-cli: " << text << '\n';
+  if (!hint.empty() && !json_) err_ << hint << '\n';
+  doc_["message"] = text;
+  return Finish("usage", ExitUsage);
 }
 
 }  // namespace flashwright::cli

@@ -1,8 +1,9 @@
-// scan FILE
-#include <cstdio>
+// scan FILE|-
+#include <optional>
 
 #include "cli/Command.h"
 #include "firmware/Operations.h"
+#include "firmware/Words.h"
 
 namespace flashwright::cli {
 namespace {
@@ -13,28 +14,32 @@ std::string Column(const std::string& text, std::size_t width) {
 
 // "  150,030  0x00024A0E": the decimal right-aligned, then the hexadecimal; a negative
 // offset (a block that would start before the file) has no hexadecimal.
-std::string OffsetText(std::int64_t offset) {
-  const std::string decimal = offset < 0 ? "-" + Thousands(static_cast<std::uint64_t>(-offset))
-                                         : Thousands(static_cast<std::uint64_t>(offset));
-  return Column(decimal, 9) + "  " + (offset < 0 ? std::string(10, ' ') : Hex32(static_cast<std::uint64_t>(offset)));
+std::string NumberText(std::int64_t value) {
+  const std::string decimal = value < 0 ? "-" + Thousands(static_cast<std::uint64_t>(-value))
+                                        : Thousands(static_cast<std::uint64_t>(value));
+  return Column(decimal, 9) + "  " + (value < 0 ? std::string(10, ' ') : Hex32(static_cast<std::uint64_t>(value)));
 }
 
-// A heading over an offset column, flush with its decimal part.
-std::string OffsetHeading(const std::string& text) { return Column(text, 9) + std::string(12, ' '); }
+// A heading over a number column, flush with its decimal part.
+std::string Heading(const std::string& text) { return Column(text, 9) + std::string(12, ' '); }
 
 class ScanCommand final : public Command {
  public:
   void Define(CLI::App& app) override {
-    app.add_option("FILE", path_, "The multi-firmware file; only its first 524,288 bytes are read")->required();
+    app.add_option("FILE", path_, "The multi-firmware file, or - for standard input; its first 524,288 bytes are read")
+        ->required();
   }
 
   int Run(Output& output) override {
-    RequireReadable(path_);
-    const std::vector<FirmwareBlock> blocks = ScanFirmwares(path_);
+    std::optional<StandardInput> input;
+    if (path_ == "-") input.emplace();
+    const std::string path = input ? input->path() : path_;
+    RequireReadable(path);
+    const std::vector<FirmwareBlock> blocks = ScanFirmwares(path);
     std::size_t offered = 0;
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    output.Line(Column("#", 4) + "  " + OffsetHeading("marker") + "  " + OffsetHeading("start") + "  " +
-                Column("length", 10) + "  offered");
+    output.Line(Column("#", 4) + "  " + Heading("marker") + "  " + Heading("start") + "  " + Heading("length") +
+                "  offered");
     for (const FirmwareBlock& block : blocks) {
       offered += block.offered ? 1 : 0;
       list.push_back({{"number", block.number},
@@ -42,11 +47,12 @@ class ScanCommand final : public Command {
                       {"start", block.start},
                       {"length", block.length},
                       {"offered", block.offered}});
-      output.Line(Column(std::to_string(block.number), 4) + "  " + OffsetText(block.markerOffset) + "  " + OffsetText(block.start) + "  " + Column(Thousands(block.length), 10) + "  " +
-                  (block.offered ? "yes" : "no"));
+      output.Line(Column(std::to_string(block.number), 4) + "  " + NumberText(block.markerOffset) + "  " +
+                  NumberText(block.start) + "  " + NumberText(block.length) + "  " + (block.offered ? "yes" : "no"));
     }
     output.Line(std::to_string(blocks.size()) + (blocks.size() == 1 ? " firmware marker, " : " firmware markers, ") +
                 std::to_string(offered) + " offered for extraction");
+    if (const std::string why = WhyNothingIsOffered(blocks); !blocks.empty() && !why.empty()) output.Line(why);
     output.doc()["file"] = path_;
     output.doc()["blocks"] = std::move(list);
     output.doc()["count"] = blocks.size();

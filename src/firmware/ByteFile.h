@@ -62,6 +62,7 @@ class ByteFile {
   [[nodiscard]] const std::string& path() const noexcept { return path_; }
 
  private:
+  friend class StagedFile;  // opens its files itself and names them after their destination
   ByteFile(std::string path, int fd) noexcept : path_(std::move(path)), fd_(fd) {}
   [[noreturn]] void Fail(std::int64_t negativeErrno, IoStep step) const;
   std::int32_t CodeOf(std::int64_t result) const;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 namespace flashwright {
 namespace {
@@ -67,6 +68,34 @@ class PosixDisk final : public DiskInterface {
               static_cast<std::uint32_t>(info.st_mode), static_cast<std::int64_t>(info.st_size)};
     return 0;
   }
+
+  int CreateUnique(const std::string& pattern, std::string& created) override {
+    std::string path = pattern;
+    const int fd = ::mkostemp(path.data(), O_CLOEXEC);
+    if (fd < 0) return -errno;
+    created = std::move(path);
+    return fd;
+  }
+
+  int OpenInPlace(const std::string& path) override {
+    const int fd = Retry([&] { return ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK); });
+    if (fd < 0) return -errno;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+  }
+
+  int Sync(int fd) override { return Retry([&] { return ::fsync(fd); }) == 0 ? 0 : -errno; }
+
+  int SetMode(int fd, std::uint32_t mode) override {
+    return ::fchmod(fd, static_cast<mode_t>(mode)) == 0 ? 0 : -errno;
+  }
+
+  int Rename(const std::string& from, const std::string& to) override {
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : -errno;
+  }
+
+  int Remove(const std::string& path) override { return ::unlink(path.c_str()) == 0 ? 0 : -errno; }
 };
 
 DiskInterface* current = nullptr;

@@ -33,6 +33,21 @@ class DiskInterface {
   virtual int Close(int fd) = 0;
   /// What the path names, following a final symbolic link or not: 0, or -errno.
   virtual int Stat(const std::string& path, FileStatus& status, bool followLinks) = 0;
+
+  /// Creates a new empty file for writing, named after `pattern` with its last six
+  /// characters ("XXXXXX") made unique; the descriptor, or -errno. `created` gets its path.
+  virtual int CreateUnique(const std::string& pattern, std::string& created) = 0;
+  /// Opens an existing file for writing where it stands, neither creating nor truncating
+  /// it; a FIFO that nobody reads fails with -ENXIO instead of waiting. The descriptor, or -errno.
+  virtual int OpenInPlace(const std::string& path) = 0;
+  /// Writes an open file's bytes through to the disk: 0, or -errno.
+  virtual int Sync(int fd) = 0;
+  /// Sets an open file's permission bits: 0, or -errno.
+  virtual int SetMode(int fd, std::uint32_t mode) = 0;
+  /// Puts the file `from` in the place of `to`, replacing what was there: 0, or -errno.
+  virtual int Rename(const std::string& from, const std::string& to) = 0;
+  /// Removes a file: 0, or -errno.
+  virtual int Remove(const std::string& path) = 0;
 };
 
 /// The operating system itself.

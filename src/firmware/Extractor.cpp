@@ -9,6 +9,7 @@
 #include "firmware/IoFailure.h"
 #include "firmware/Layout.h"
 #include "firmware/Operations.h"
+#include "firmware/StagedFile.h"
 
 namespace flashwright {
 namespace {
@@ -86,25 +87,41 @@ std::uint32_t CountFirmwares(const std::string& path) {
   return static_cast<std::uint32_t>(ScanFirmwares(path).size());
 }
 
-void ExtractFirmwares(const std::string& path, const ChooseBlockPath& chooseBlockPath) {
+ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& chooseBlockPath) {
   const ScanWindow window = FillScanWindow(path);
-  const std::vector<FirmwareBlock> blocks = ListBlocks(window.get());
-  const auto offered = static_cast<std::size_t>(
-      std::count_if(blocks.begin(), blocks.end(), [](const FirmwareBlock& block) { return block.offered; }));
+  ExtractReport report;
+  report.blocks = ListBlocks(window.get());
+  report.offered = static_cast<std::size_t>(std::count_if(report.blocks.begin(), report.blocks.end(),
+                                                          [](const FirmwareBlock& block) { return block.offered; }));
   std::size_t asked = 0;
-  for (const FirmwareBlock& block : blocks) {
+  for (const FirmwareBlock& block : report.blocks) {
     if (!block.offered) continue;
-    const std::optional<std::string> destination = chooseBlockPath(block, ++asked, offered);
+    const std::optional<std::string> destination = chooseBlockPath(block, ++asked, report.offered);
     // The source is never replaced: answering with it skips the block as cancelling does.
-    if (!destination || SameFile(*destination, path)) continue;
-    ByteFile out = ByteFile::CreateForWriting(*destination);
-    out.WriteAll({window.get() + block.start, block.length});
+    if (!destination || SameFile(*destination, path)) {
+      ++report.skipped;
+      continue;
+    }
+    StagedFile out(*destination);
+    out.Open().WriteAll({window.get() + block.start, block.length});
     out.Close();
+    out.Commit();
+    report.written.push_back({FileRole::Block, *destination, block.length, 0});
   }
+  return report;
 }
 
-void ExtractFirmwares(const std::string& path, const ChooseSavePath& chooseSavePath) {
-  ExtractFirmwares(path, [&](const FirmwareBlock&, std::size_t, std::size_t) { return chooseSavePath(); });
+ExtractReport ExtractFirmwares(const std::string& path, const ChooseSavePath& chooseSavePath) {
+  return ExtractFirmwares(path, [&](const FirmwareBlock&, std::size_t, std::size_t) { return chooseSavePath(); });
+}
+
+std::optional<IoFailure> ReadFailure(const std::string& path) {
+  try {
+    ByteFile::OpenForReading(path).TryClose();
+  } catch (const IoFailure& failure) {
+    return failure;
+  }
+  return std::nullopt;
 }
 
 }  // namespace flashwright

@@ -65,7 +65,7 @@ std::string IoFailure::explanation() const { return IoFailureExplanation(code_);
 std::string IoFailure::summary() const {
   static constexpr std::pair<IoStep, const char*> kVerbs[] = {
       {IoStep::Unknown, "use"},  {IoStep::Open, "open"},         {IoStep::Create, "create"}, {IoStep::Read, "read"},
-      {IoStep::Write, "write"}, {IoStep::Measure, "measure"}, {IoStep::Close, "close"},
+      {IoStep::Write, "write"}, {IoStep::Measure, "measure"}, {IoStep::Close, "close"},  {IoStep::Replace, "replace"},
   };
   const char* verb = "use";
   for (const auto& [step, text] : kVerbs)

@@ -14,7 +14,7 @@ inline constexpr std::int32_t EndOfFileCode = 100;
 inline constexpr std::int32_t ShortWriteCode = 101;
 
 /// Which kind of file step failed, for telling a person what could not be done.
-enum class IoStep { Unknown, Open, Create, Read, Write, Measure, Close };
+enum class IoStep { Unknown, Open, Create, Read, Write, Measure, Close, Replace };
 
 /// Raised by a failed checked file step; what() is the same text as message().
 class IoFailure : public std::runtime_error {

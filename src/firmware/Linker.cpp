@@ -7,6 +7,7 @@
 #include "firmware/IoFailure.h"
 #include "firmware/Layout.h"
 #include "firmware/Operations.h"
+#include "firmware/StagedFile.h"
 
 namespace flashwright {
 namespace {
@@ -25,26 +26,33 @@ void CopyAfter(ByteFile& input, ByteFile& out, std::span<std::uint8_t> buffer, s
 
 OperationOutcome LinkFirmware(BiosChoice bios, const std::string& customBiosPath, const std::string& gxbPath,
                               const ChooseSavePath& chooseSavePath) {
-  if (gxbPath.empty()) return std::nullopt;
+  if (gxbPath.empty()) return Outcome(OutcomeKind::NoGxb, {{FileRole::Gxb, {}, -1, 0}});
   const bool custom = bios == BiosChoice::CustomFile;
-  if (custom == customBiosPath.empty()) return std::nullopt;
+  if (custom == customBiosPath.empty())
+    return Outcome(OutcomeKind::BiosChoiceMismatch, {{FileRole::CustomBios, customBiosPath, -1, 0}});
   const std::optional<std::string> destination = chooseSavePath();
   if (!destination) return std::nullopt;
-  // Creating the destination would empty an input before it is read.
+  // Writing the image over an input would lose it.
   if (SameFile(*destination, gxbPath) || (custom && SameFile(*destination, customBiosPath)))
-    return Outcome(OutcomeKind::DestinationIsInput);
+    return Outcome(OutcomeKind::DestinationIsInput, {{FileRole::Image, *destination, -1, 0}});
 
   ByteFile gxb = ByteFile::OpenForReading(gxbPath);
-  ByteFile out = ByteFile::CreateForWriting(*destination);
+  StagedFile image(*destination);
+  ByteFile& out = image.Open();
   std::optional<ByteFile> customBios;
   if (custom) customBios = ByteFile::OpenForReading(customBiosPath);
 
   const std::int64_t gxbSize = gxb.Size();
-  if (gxbSize > MaxPayloadSize || (custom && customBios->Size() != BiosAreaSize)) {
-    out.Close();
+  std::int64_t biosSize = BiosAreaSize;
+  // The custom bios is measured only once the gxb fits, and then as a checked step.
+  if (gxbSize <= MaxPayloadSize && custom) biosSize = customBios->Size();
+  if (gxbSize > MaxPayloadSize || biosSize != BiosAreaSize) {
     gxb.Close();
     if (customBios) customBios->Close();
-    return Outcome(OutcomeKind::BadGxbOrBios);
+    std::vector<FileFact> wrong;
+    if (gxbSize > MaxPayloadSize) wrong.push_back({FileRole::Gxb, gxbPath, gxbSize, 0});
+    if (biosSize != BiosAreaSize) wrong.push_back({FileRole::CustomBios, customBiosPath, biosSize, 0});
+    return Outcome(OutcomeKind::BadGxbOrBios, std::move(wrong));
   }
   const auto payloadSize = static_cast<std::size_t>(gxbSize);
 
@@ -68,10 +76,21 @@ OperationOutcome LinkFirmware(BiosChoice bios, const std::string& customBiosPath
   CopyAfter(gxb, out, tailBytes, 1, payloadSize);
   out.WriteAll(tailBytes);
 
-  out.Close();
+  image.Close();
   gxb.Close();
   if (customBios) customBios->Close();
-  return Outcome(OutcomeKind::Done);
+  image.Commit();
+
+  // How many zero bytes the gxb ends in: a split gives it back that much shorter.
+  const auto payload = tailBytes.subspan(1, payloadSize);
+  std::int64_t trailing = 0;
+  while (trailing < gxbSize && payload[payloadSize - 1 - static_cast<std::size_t>(trailing)] == 0) ++trailing;
+
+  OutcomeBox done = Outcome(OutcomeKind::Done, {{FileRole::Image, *destination, FirmwareImageSize, 0},
+                                                {FileRole::Gxb, gxbPath, gxbSize, trailing}});
+  if (custom) done.files.push_back({FileRole::CustomBios, customBiosPath, BiosAreaSize, 0});
+  done.bios = bios;
+  return done;
 }
 
 }  // namespace flashwright

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "firmware/IoFailure.h"
 #include "unitbios/unitbios.h"
 
 namespace flashwright {
@@ -21,18 +22,48 @@ enum class OutcomeKind {
   BadGxbOrBios,        ///< the gxb is too large or the custom bios is not 32,768 bytes
   DestinationIsInput,  ///< a destination names a file the job reads
   SameDestinations,    ///< both of the splitter's destinations name one file
+  NoGxb,               ///< the linker was given no gxb path
+  BiosChoiceMismatch,  ///< the custom bios choice and the custom bios path disagree
 };
 
-/// A message box for the window to show: its text and its caption, one OK button, no icon.
+/// Which of an operation's files a fact is about.
+enum class FileRole {
+  Image,       ///< the firmware image: the splitter's input, the linker's output
+  Bios,        ///< the splitter's bios destination
+  Gxb,         ///< the splitter's gxb destination, the linker's gxb input
+  CustomBios,  ///< the linker's custom bios file
+  Block,       ///< a block the extractor wrote
+  Source,      ///< the extractor's multi-firmware file
+};
+
+/// A file an outcome speaks of: one written, one refused, or a path that is empty.
+struct FileFact {
+  FileRole role = FileRole::Image;
+  std::string path;                ///< as the caller gave it
+  std::int64_t size = -1;          ///< bytes written, or found in a refused file; -1 when not known
+  std::int64_t trailingZeros = 0;  ///< a split's gxb: the zero bytes after the payload left out of it
+  friend bool operator==(const FileFact&, const FileFact&) = default;
+};
+
+/// A message box for the window to show: its text and its caption, one OK button, no icon;
+/// and the facts behind it, which front ends word with ExplainOutcome.
 struct OutcomeBox {
   OutcomeKind kind;
   std::string text;
   std::string caption;
-  friend bool operator==(const OutcomeBox&, const OutcomeBox&) = default;
+  /// Done: each file written, then the inputs used. A refusal: the files at fault; an
+  /// empty path: its role, with an empty path.
+  std::vector<FileFact> files;
+  /// A link that is done: the bios it used (CustomFile: the file is among `files`).
+  std::optional<BiosChoice> bios;
+  /// Two outcomes are equal when they show the same box.
+  friend bool operator==(const OutcomeBox& a, const OutcomeBox& b) {
+    return a.kind == b.kind && a.text == b.text && a.caption == b.caption;
+  }
 };
 
 /// The box of a kind, from the one table of texts and captions.
-[[nodiscard]] OutcomeBox Outcome(OutcomeKind kind);
+[[nodiscard]] OutcomeBox Outcome(OutcomeKind kind, std::vector<FileFact> files = {});
 /// A short, stable name for a kind, for scripts: "done", "empty-path", ...
 [[nodiscard]] std::string_view OutcomeKindName(OutcomeKind kind);
 
@@ -41,11 +72,13 @@ using OperationOutcome = std::optional<OutcomeBox>;
 /// Asks the user for a destination path; nothing when the user cancels.
 using ChooseSavePath = std::function<std::optional<std::string>()>;
 
-/// Cuts a firmware image into its bios file and its gxb file. Throws IoFailure.
+/// Cuts a firmware image into its bios file and its gxb file, both put in place together
+/// once both are written; a refusal or a failure leaves both as they were. Throws IoFailure.
 [[nodiscard]] OperationOutcome SplitFirmware(const std::string& firmwarePath, const std::string& biosPath,
                                              const std::string& gxbPath);
 
-/// Builds a firmware image from a bios and a gxb file, at a path it asks for. Throws IoFailure.
+/// Builds a firmware image from a bios and a gxb file, at a path it asks for, put in place
+/// only once it is whole; a refusal or a failure leaves that path as it was. Throws IoFailure.
 [[nodiscard]] OperationOutcome LinkFirmware(BiosChoice bios, const std::string& customBiosPath,
                                             const std::string& gxbPath, const ChooseSavePath& chooseSavePath);
 
@@ -72,12 +105,26 @@ struct FirmwareBlock {
 using ChooseBlockPath =
     std::function<std::optional<std::string>(const FirmwareBlock& block, std::size_t number, std::size_t offered)>;
 
-/// Writes each offered block to a path asked for it, in the order of the markers. A
-/// cancelled question, or the multi-firmware file itself as the answer, skips that block.
-/// Throws IoFailure when a block file cannot be written.
-void ExtractFirmwares(const std::string& path, const ChooseBlockPath& chooseBlockPath);
+/// What an extraction did.
+struct ExtractReport {
+  std::vector<FirmwareBlock> blocks;  ///< every marker of the file, offered or not
+  std::size_t offered = 0;            ///< how many blocks were offered, and so asked for
+  std::vector<FileFact> written;      ///< each block file written, in order
+  std::size_t skipped = 0;            ///< offered blocks not written: cancelled, or the source named
+};
+
+/// Writes each offered block to a path asked for it, in the order of the markers; each
+/// block file takes its place once it is whole, so a failure keeps the blocks finished
+/// before it and leaves the failing one's path as it was. A cancelled question, or the
+/// multi-firmware file itself as the answer, skips that block. Throws IoFailure when a
+/// block file cannot be written.
+ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& chooseBlockPath);
 /// The same, with a question that is told nothing about the block.
-void ExtractFirmwares(const std::string& path, const ChooseSavePath& chooseSavePath);
+ExtractReport ExtractFirmwares(const std::string& path, const ChooseSavePath& chooseSavePath);
+
+/// Why a file cannot be read: the failure that opening it raises; nothing when it opens.
+/// The scanner reads tolerantly and sees such a file as empty; this tells a person why.
+[[nodiscard]] std::optional<IoFailure> ReadFailure(const std::string& path);
 
 /// Whether two paths name one file: the same inode for existing files (links and `..`
 /// paths included); for files not there yet, the same absolute path once the links of

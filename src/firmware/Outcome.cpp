@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "firmware/Operations.h"
 
@@ -21,6 +22,9 @@ constexpr KindText kKindTexts[] = {
     {OutcomeKind::BadGxbOrBios, "bad-gxb-or-bios", "Bad gxb or bios file", "Warning"},
     {OutcomeKind::DestinationIsInput, "destination-is-input", "A destination file is also an input file", "Warning"},
     {OutcomeKind::SameDestinations, "same-destinations", "Both destination files are the same file", "Warning"},
+    {OutcomeKind::NoGxb, "no-gxb", "No gxb file to link", "Warning"},
+    {OutcomeKind::BiosChoiceMismatch, "bios-choice-mismatch", "The bios choice and the custom bios path disagree",
+     "Warning"},
 };
 
 const KindText& Row(OutcomeKind kind) {
@@ -30,9 +34,9 @@ const KindText& Row(OutcomeKind kind) {
 
 }  // namespace
 
-OutcomeBox Outcome(OutcomeKind kind) {
+OutcomeBox Outcome(OutcomeKind kind, std::vector<FileFact> files) {
   const KindText& row = Row(kind);
-  return OutcomeBox{kind, row.text, row.caption};
+  return OutcomeBox{kind, row.text, row.caption, std::move(files), std::nullopt};
 }
 
 std::string_view OutcomeKindName(OutcomeKind kind) { return Row(kind).name; }

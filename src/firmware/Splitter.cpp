@@ -6,30 +6,35 @@
 #include "firmware/IoFailure.h"
 #include "firmware/Layout.h"
 #include "firmware/Operations.h"
+#include "firmware/StagedFile.h"
 
 namespace flashwright {
 
 OperationOutcome SplitFirmware(const std::string& firmwarePath, const std::string& biosPath,
                                const std::string& gxbPath) {
-  if (firmwarePath.empty() || biosPath.empty() || gxbPath.empty()) return Outcome(OutcomeKind::EmptyPath);
-  // Creating a destination truncates it, so a destination that is the image, or one
-  // file for both destinations, is refused before anything is opened.
+  for (const auto& [path, role] : {std::pair{&firmwarePath, FileRole::Image}, std::pair{&biosPath, FileRole::Bios},
+                                   std::pair{&gxbPath, FileRole::Gxb}})
+    if (path->empty()) return Outcome(OutcomeKind::EmptyPath, {{role, {}, -1, 0}});
+  // A destination that is the image, or one file for both destinations, would mix or
+  // lose bytes, so they are refused before anything is opened.
   if (SameFile(biosPath, firmwarePath) || SameFile(gxbPath, firmwarePath))
-    return Outcome(OutcomeKind::DestinationIsInput);
-  if (SameFile(biosPath, gxbPath)) return Outcome(OutcomeKind::SameDestinations);
+    return Outcome(OutcomeKind::DestinationIsInput,
+                   {{SameFile(biosPath, firmwarePath) ? FileRole::Bios : FileRole::Gxb,
+                     SameFile(biosPath, firmwarePath) ? biosPath : gxbPath, -1, 0}});
+  if (SameFile(biosPath, gxbPath)) return Outcome(OutcomeKind::SameDestinations, {{FileRole::Bios, biosPath, -1, 0}});
 
   ByteFile image = ByteFile::OpenForReading(firmwarePath);
-  ByteFile bios = ByteFile::CreateForWriting(biosPath);
-  ByteFile gxb = ByteFile::CreateForWriting(gxbPath);
-  if (image.Size() != FirmwareImageSize) {
-    bios.Close();
-    gxb.Close();
+  StagedFile biosOut(biosPath), gxbOut(gxbPath);
+  ByteFile& bios = biosOut.Open();
+  ByteFile& gxb = gxbOut.Open();
+  const std::int64_t size = image.Size();
+  if (size != FirmwareImageSize) {
     image.Close();
-    return Outcome(OutcomeKind::BadSize);
+    return Outcome(OutcomeKind::BadSize, {{FileRole::Image, firmwarePath, size, 0}});
   }
 
   // The whole image in one read; the bios bytes that were read are written out before a
-  // read failure is raised, as reading and writing them byte by byte would leave them.
+  // read failure is raised, as reading and writing them byte by byte would.
   const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(FirmwareImageSize);
   const std::span<std::uint8_t> whole(buffer.get(), FirmwareImageSize);
   const auto read = image.ReadUpTo(whole);
@@ -39,12 +44,22 @@ OperationOutcome SplitFirmware(const std::string& firmwarePath, const std::strin
   // The payload ends at its last non-zero byte: trailing zero bytes are fill.
   const auto payload = whole.subspan(PayloadOffset);
   const auto last = std::find_if(payload.rbegin(), payload.rend(), [](std::uint8_t b) { return b != 0; });
-  gxb.WriteAll(payload.first(static_cast<std::size_t>(payload.rend() - last)));
+  const auto length = static_cast<std::size_t>(payload.rend() - last);
+  gxb.WriteAll(payload.first(length));
 
-  gxb.Close();
-  bios.Close();
+  gxbOut.Close();
+  biosOut.Close();
   image.Close();
-  return Outcome(OutcomeKind::Done);
+  // Both files are whole: they take their places together.
+  biosOut.Commit();
+  gxbOut.Commit();
+
+  // How many zero bytes the payload ended in, as far as its header's length reaches.
+  const std::uint32_t header = whole[BiosAreaSize] | whole[BiosAreaSize + 1] << 8 | whole[BiosAreaSize + 2] << 16;
+  const std::int64_t trailing = header > length && header <= MaxPayloadSize ? header - length : 0;
+  return Outcome(OutcomeKind::Done, {{FileRole::Bios, biosPath, BiosAreaSize, 0},
+                                     {FileRole::Gxb, gxbPath, static_cast<std::int64_t>(length), trailing},
+                                     {FileRole::Image, firmwarePath, FirmwareImageSize, 0}});
 }
 
 }  // namespace flashwright

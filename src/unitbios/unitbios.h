@@ -1,18 +1,30 @@
 #pragma once
-// The four bios images that the program carries, and the choice between them and a
-// custom bios file.
+// The four bios slots of the linker and the choice between them and a custom bios file.
+// Each slot holds the image built into the program unless the user has put a bios file of
+// their own in its place (see BiosSearchFolders); the set is looked up when first needed
+// and held for the run.
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace flashwright {
 
 /// Where the linker takes the bios area from, in the order of the window's radio buttons.
 enum class BiosChoice { Stock157, Monitor04, EuropeanFirst, EuropeanBlu, CustomFile };
 
-/// The 32,768 bytes of a built-in image; CustomFile has none and throws std::invalid_argument.
+/// The four built-in slots, in order.
+inline constexpr BiosChoice kBuiltinBiosChoices[] = {BiosChoice::Stock157, BiosChoice::Monitor04,
+                                                     BiosChoice::EuropeanFirst, BiosChoice::EuropeanBlu};
+
+/// The 32,768 bytes of a slot: the user's file that fills it, else the image built into
+/// the program. A user's file is read on the first call for its slot; a file that can no
+/// longer be read whole then raises IoFailure. CustomFile has none: std::invalid_argument.
 [[nodiscard]] std::span<const std::uint8_t, 32768> BiosImage(BiosChoice choice);
+/// The image built into the program for a slot, whatever fills the slot now.
+[[nodiscard]] std::span<const std::uint8_t, 32768> EmbeddedBiosImage(BiosChoice choice);
 
 /// The short name a script uses for a choice: "stock157", "monitor04", "european-first",
 /// "european-blu" or "custom".
@@ -21,8 +33,52 @@ enum class BiosChoice { Stock157, Monitor04, EuropeanFirst, EuropeanBlu, CustomF
 [[nodiscard]] std::optional<BiosChoice> BiosChoiceFromKey(std::string_view key) noexcept;
 /// What a choice is, in words: "Original v1.5.7 bios", ...; "Custom bios file" for CustomFile.
 [[nodiscard]] std::string_view BiosCaption(BiosChoice choice) noexcept;
+/// "stock157, monitor04, european-first, european-blu".
+[[nodiscard]] std::string BuiltinBiosKeys();
 
-/// Whether the built-in images are the project's stand-ins, which boot no device.
+/// Whether the images built into the program are the project's stand-ins, which boot no device.
 [[nodiscard]] bool BuiltinBiosAreStandIns() noexcept;
+/// Whether a bios area is one of the project's stand-ins, of this build or an earlier one:
+/// each carries a plain-text notice near its start.
+[[nodiscard]] bool IsStandInBios(std::span<const std::uint8_t> area) noexcept;
+
+/// Where a slot's bytes come from.
+enum class BiosSource {
+  StandIn,  ///< the stand-in built into the program
+  BuiltIn,  ///< a real image built into the program
+  File,     ///< a bios file of the user's, found at run time
+};
+
+/// A file that lay where a slot is looked for but was passed over.
+struct IgnoredBiosFile {
+  std::string path;
+  std::int64_t size = 0;  ///< its size; -1 when it is not a regular file
+};
+
+/// What fills a slot.
+struct BiosSlot {
+  BiosChoice choice = BiosChoice::Stock157;
+  BiosSource source = BiosSource::StandIn;
+  std::string path;                     ///< File: the file
+  std::vector<IgnoredBiosFile> ignored;  ///< files found first that are not 32,768-byte regular files
+};
+
+/// What fills a built-in slot, looked up (not read) on the first call and held for the run.
+[[nodiscard]] const BiosSlot& BiosSlotOf(BiosChoice choice);
+/// Whether the bytes of a built-in slot are a stand-in: no user's file fills it and the
+/// program carries stand-ins.
+[[nodiscard]] bool BiosIsStandIn(BiosChoice choice);
+/// Where a slot's bytes come from, in words: "a stand-in built into the program", "built
+/// into the program", or "from PATH".
+[[nodiscard]] std::string BiosSourceText(BiosChoice choice);
+
+/// The file name a slot is looked for under: "stock157.bin", ...
+[[nodiscard]] std::string BiosFileName(BiosChoice choice);
+/// The user's own folder for bios files: $XDG_DATA_HOME/flashwright/bios (by default
+/// ~/.local/share/flashwright/bios); empty when neither XDG_DATA_HOME nor HOME is set.
+[[nodiscard]] std::string UserBiosFolder();
+/// Every folder searched for a slot's file, in order: the user's folder, then
+/// DIR/flashwright/bios for each DIR of $XDG_DATA_DIRS (by default /usr/local/share:/usr/share).
+[[nodiscard]] std::vector<std::string> BiosSearchFolders();
 
 }  // namespace flashwright

@@ -6,12 +6,14 @@
 
 #include <QAbstractItemView>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QScreen>
+#include <QSettings>
 #include <QTreeView>
 #include <algorithm>
 #include <utility>
@@ -67,7 +69,41 @@ void FileDialog::SizeForColumns(QFileDialog& dialog) const {
   dialog.resize(width, dialog.sizeHint().height());
 }
 
-std::optional<QString> FileDialog::Run(const QString& title, NameOnOpening name) {
+namespace {
+
+QSettings Store() { return QSettings(FileDialog::SettingsPath(), QSettings::IniFormat); }
+
+}  // namespace
+
+QString FileDialog::SettingsPath() {
+  const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+  const QString base = config.startsWith('/') ? config : QDir::homePath() + "/.config";
+  return base + "/flashwright/dialogs.ini";
+}
+
+void FileDialog::ForgetAll() { Store().clear(); }
+
+// What an earlier run kept: read on the first use, never at start.
+void FileDialog::Recall() {
+  if (recalled_) return;
+  recalled_ = true;
+  QSettings settings = Store();
+  settings.beginGroup(settings_.name);
+  const QString folder = settings.value("folder").toString();
+  const QString filter = settings.value("filter").toString();
+  if (!folder.isEmpty() && QFileInfo(folder).isDir()) folder_ = folder;
+  if (settings_.filters.contains(filter)) filter_ = filter;
+}
+
+void FileDialog::Keep() const {
+  QSettings settings = Store();
+  settings.beginGroup(settings_.name);
+  settings.setValue("folder", QFileInfo(path_).absolutePath());
+  settings.setValue("filter", filter_);
+}
+
+std::optional<QString> FileDialog::Run(const QString& title, NameOnOpening name, const QString& proposal) {
+  Recall();
   if (dialog_ == nullptr) dialog_ = Build();
   QFileDialog* dialog = dialog_;
   dialog->setWindowTitle(title);
@@ -75,9 +111,18 @@ std::optional<QString> FileDialog::Run(const QString& title, NameOnOpening name)
   // in the field ("pick.dat" would become "pick.*"), and the remembered name must stay whole.
   dialog->selectNameFilter(filter_.isEmpty() ? settings_.filters.value(0) : filter_);
   auto* nameField = dialog->findChild<QLineEdit*>("fileNameEdit");
-  if (name == NameOnOpening::Cleared) {
+  // Until a path is confirmed in this run, the folder of an earlier run is where the dialog opens.
+  const bool earlierRun = path_ == settings_.initialName && !folder_.isEmpty();
+  if (name == NameOnOpening::Proposed) {
+    dialog->setDirectory(QFileInfo(proposal).absolutePath());
+    if (nameField != nullptr) nameField->setText(QFileInfo(proposal).fileName());
+  } else if (name == NameOnOpening::Cleared) {
     if (!path_.isEmpty()) dialog->setDirectory(QFileInfo(path_).absolutePath());
+    else if (earlierRun) dialog->setDirectory(folder_);
     if (nameField != nullptr) nameField->clear();
+  } else if (earlierRun) {
+    dialog->setDirectory(folder_);
+    if (nameField != nullptr) nameField->setText(path_);
   } else if (!path_.isEmpty()) {
     const QFileInfo remembered(path_);
     // The dialog cannot show a folder that does not exist; the whole path goes in the name field then.
@@ -94,5 +139,6 @@ std::optional<QString> FileDialog::Run(const QString& title, NameOnOpening name)
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
   path_ = dialog->selectedFiles().first();
   filter_ = dialog->selectedNameFilter();
+  Keep();
   return path_;
 }

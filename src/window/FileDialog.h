@@ -9,11 +9,16 @@
 #include <optional>
 
 /// A file dialog that remembers, from one confirmed use to the next, the full path chosen
-/// and the filter selected. The Qt dialog is built on the first Run (building one lists
-/// its folder, which is slow and holds memory) and keeps the object name given here.
+/// and the filter selected; the folder and the filter are kept between runs too, in the
+/// user's settings. The Qt dialog is built on the first Run (building one lists its
+/// folder, which is slow and holds memory) and keeps the object name given here.
 class FileDialog : public QObject {
  public:
-  enum class NameOnOpening { Remembered, Cleared };
+  enum class NameOnOpening {
+    Remembered,  ///< the path last confirmed, or the initial name
+    Cleared,     ///< an empty name in the folder last used
+    Proposed,    ///< the path handed to Run
+  };
 
   struct Settings {
     QString name;  ///< the object name of the Qt dialog
@@ -27,15 +32,24 @@ class FileDialog : public QObject {
 
   /// Runs the dialog with `title`, proposing the remembered path (or an empty name) and
   /// the remembered filter; the confirmed full path, or nothing when cancelled.
-  std::optional<QString> Run(const QString& title, NameOnOpening name);
+  std::optional<QString> Run(const QString& title, NameOnOpening name, const QString& proposal = {});
+
+  /// Where every dialog keeps its folder and filter between runs (the user's config folder).
+  static QString SettingsPath();
+  /// Forgets what every dialog kept between runs (tests start from nothing).
+  static void ForgetAll();
 
  private:
   QFileDialog* Build();
   void SizeForColumns(QFileDialog& dialog) const;
+  void Recall();
+  void Keep() const;
 
   QWidget* window_;
   Settings settings_;
   QPointer<QFileDialog> dialog_;
   QString path_;
   QString filter_;
+  QString folder_;  ///< from an earlier run, until a path is confirmed in this one
+  bool recalled_ = false;
 };

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
+#include <QToolTip>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
@@ -24,6 +29,7 @@
 #include <utility>
 
 #include "WindowSystem.h"
+#include "WindowTexts.h"
 
 using namespace flashwright;
 
@@ -69,10 +75,26 @@ QIcon WarningIcon(int size, qreal pixelRatio) {
   return QIcon(pixmap);
 }
 
-// A box of the application: modal to all of it, one OK button, and no icon on the button.
-void RunBox(QMessageBox& box) {
+// How wide a box must be for a window manager to show its whole title: the title in a
+// bold face somewhat larger than the window's, and room for an icon and three buttons on
+// the title bar, each about as wide as the bar is high.
+int TitleWidth(const QWidget& box) {
+  QFont font = box.font();
+  font.setBold(true);
+  font.setPointSizeF(font.pointSizeF() * 1.25);
+  const QFontMetrics metrics(font);
+  const int bar = 2 * metrics.height();
+  return metrics.horizontalAdvance(box.windowTitle()) + 4 * bar + metrics.averageCharWidth() * 4;
+}
+
+// A box of the application: modal to all of it, no icon on its buttons, wide enough for its title.
+int RunBox(QMessageBox& box) {
   box.setWindowModality(Qt::ApplicationModal);
-  box.button(QMessageBox::Ok)->setIcon(QIcon());
+  for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
+  // A box sizes itself to its text; a spacer across its grid keeps it from being narrower.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()); grid != nullptr)
+    grid->addItem(new QSpacerItem(TitleWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(),
+                  0, 1, grid->columnCount());
   // A box sizes itself to its main text; a line that names a file needs more room than
   // "Done" to read as a sentence rather than a column of words.
   if (auto* informative = box.findChild<QLabel*>("qt_msgbox_informativelabel"); informative != nullptr) {
@@ -82,7 +104,7 @@ void RunBox(QMessageBox& box) {
   }
   // Once shown, when its platform window exists; asking for one earlier would make the box native.
   QTimer::singleShot(0, &box, [&box] { KeepEmptyTitleEmpty(box); });
-  box.exec();
+  return box.exec();
 }
 
 // "Save firmware 2 of 3 (40,960 bytes at 0x0001F000)": which block a save question is for.
@@ -92,6 +114,12 @@ QString BlockQuestionTitle(const FirmwareBlock& block, std::size_t number, std::
       .arg(number)
       .arg(offered)
       .arg(QLocale(QLocale::English).toString(block.length), at);
+}
+
+// "DIR/multi-2.gxb": the name the command line gives block 2 of DIR/multi.bin.
+QString ProposedBlockPath(const QString& source, std::uint32_t number) {
+  const QFileInfo file(source);
+  return QDir(file.absolutePath()).filePath(QStringLiteral("%1-%2.gxb").arg(file.completeBaseName()).arg(number));
 }
 
 // Disables a button for the length of its operation and enables it again however that ends.
@@ -131,6 +159,13 @@ TForm1::TForm1(QWidget* parent)
   // The window stands at 200,178 unless that would put part of it off the screen.
   const QRect wanted(QPoint(200, 178), size());
   move(screen() != nullptr ? FitOnScreen(wanted, screen()->availableGeometry()) : wanted.topLeft());
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The focus is drawn from the start, not only once Tab has been pressed; showing a
+  // window clears this just before it is shown.
+  setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 QPoint FitOnScreen(const QRect& wanted, const QRect& available) {
@@ -220,21 +255,33 @@ void TForm1::CreateControls() {
   SaveDialog4 = dialog("SaveDialog4", QFileDialog::AcceptSave, "Gp32 executable (*.gxb)", {}, "gxb");
 
   RadioButton1->setChecked(true);
-  if (BuiltinBiosAreStandIns()) {
-    const QString warning = "This build carries stand-in bios images: a firmware made with them will not boot a device";
-    const int side = QFontMetrics(font()).height();
-    const QIcon icon = WarningIcon(side, devicePixelRatioF());
-    for (QRadioButton* builtIn : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
-      builtIn->setToolTip(warning);
-      builtIn->setIcon(icon);
-      builtIn->setIconSize(QSize(side, side));
-    }
-  }
+  MarkBiosButtons();
+  countSign_ = new QLabel(this);
+  countSign_->setObjectName("CountSign");
+  countSign_->hide();
 
   QWidget* const tabOrder[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, Edit1,   Button1,
                                Edit2,        Button2,      Edit4,        Edit5,        Edit6,        Button3, Button4,
                                Button5,      Button6,      Button7,      Button8,      Edit3,        Button9, Button10};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+// A stand-in slot gets a warning sign; a slot the user filled with a file says which.
+// Only where each slot's file lies is looked up here, not its bytes.
+void TForm1::MarkBiosButtons() {
+  const int side = QFontMetrics(font()).height();
+  QIcon icon;
+  const std::pair<QRadioButton*, BiosChoice> buttons[] = {{RadioButton1, BiosChoice::Stock157},
+                                                          {RadioButton2, BiosChoice::Monitor04},
+                                                          {RadioButton3, BiosChoice::EuropeanFirst},
+                                                          {RadioButton4, BiosChoice::EuropeanBlu}};
+  for (const auto& [button, choice] : buttons) {
+    button->setToolTip(texts::BiosButtonTip(choice));
+    if (!BiosIsStandIn(choice)) continue;
+    if (icon.isNull()) icon = WarningIcon(side, devicePixelRatioF());
+    button->setIcon(icon);
+    button->setIconSize(QSize(side, side));
+  }
 }
 
 void TForm1::PlaceControls() {
@@ -325,18 +372,53 @@ void TForm1::PlaceControls() {
     }
   }
   setFixedSize(scaled(kClientWidth), scaled(kClientHeight));
+  const int side = QFontMetrics(font()).height();
+  countSign_->setPixmap(WarningIcon(side, devicePixelRatioF()).pixmap(side, side));
+  countSign_->setGeometry(scaled(384) + Label11->width() + scaled(4), scaled(88), side, side);
 }
 
-void TForm1::Browse(FileDialog* dialog, QLineEdit* field, const QString& title) {
-  if (const auto path = dialog->Run(title, FileDialog::NameOnOpening::Remembered)) field->setText(*path);
+bool TForm1::Browse(FileDialog* dialog, QLineEdit* field, const QString& title) {
+  const auto path = dialog->Run(title, FileDialog::NameOnOpening::Remembered);
+  if (path) field->setText(*path);
+  return path.has_value();
 }
 
-void TForm1::ShowOutcome(const OperationOutcome& outcome, const QString& informative) {
+QString TForm1::FieldOf(FileRole role) const {
+  switch (role) {
+    case FileRole::Image:
+      return texts::FieldName(Label6->text());
+    case FileRole::Bios:
+      return texts::FieldName(Label7->text());
+    case FileRole::Gxb:
+      return texts::FieldName(Label8->text());
+    case FileRole::Source:
+      return texts::FieldName(Label9->text());
+    default:
+      return texts::FieldName(Label1->text());
+  }
+}
+
+void TForm1::ShowOutcome(const OperationOutcome& outcome, const QString& extra) {
   if (!outcome) return;
-  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(outcome->caption), QString::fromStdString(outcome->text),
-                  QMessageBox::Ok, this);
+  QString informative =
+      texts::Behind(*outcome, [this](FileRole role) { return FieldOf(role); }, texts::FieldName(Label2->text()));
+  if (!extra.isEmpty()) informative += (informative.isEmpty() ? "" : "\n") + extra;
+  ShowBox(QString::fromStdString(outcome->caption), QString::fromStdString(outcome->text), informative);
+}
+
+void TForm1::ShowBox(const QString& caption, const QString& text, const QString& informative) {
+  QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, this);
   box.setInformativeText(informative);
   RunBox(box);
+}
+
+bool TForm1::ConfirmStandIn(BiosChoice choice) {
+  QMessageBox box(QMessageBox::Warning, "Stand-in bios", texts::StandInQuestion(choice),
+                  QMessageBox::Yes | QMessageBox::No, this);
+  box.setInformativeText(texts::StandInQuestionDetail());
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  return RunBox(box) == QMessageBox::Yes;
 }
 
 void TForm1::ShowErrorBox(const QString& message, const QString& informative) {
@@ -360,7 +442,10 @@ void TForm1::Guarded(const std::function<void()>& work) {
 }
 
 void TForm1::Button1Click() {
-  Guarded([this] { Browse(OpenDialog1, Edit1, "Custom bios file"); });
+  Guarded([this] {
+    // Choosing a bios file shows which bios the user wants.
+    if (Browse(OpenDialog1, Edit1, "Custom bios file")) RadioButton5->setChecked(true);
+  });
 }
 
 void TForm1::Button5Click() {
@@ -397,22 +482,31 @@ BiosChoice TForm1::CheckedBios() const {
 void TForm1::Button4Click() {
   Guarded([this] {
     const BiosChoice choice = CheckedBios();
-    const auto destination = [this]() -> std::optional<std::string> {
+    const bool standIn = choice != BiosChoice::CustomFile && BiosIsStandIn(choice);
+    // Asked once the inputs agree, before anything is chosen or written.
+    const auto destination = [&]() -> std::optional<std::string> {
+      if (standIn && !ConfirmStandIn(choice)) return std::nullopt;
       const auto path = SaveDialog1->Run("Firmware image to write", FileDialog::NameOnOpening::Cleared);
       return path ? std::optional(PathBytes(*path)) : std::nullopt;
     };
     const OperationOutcome outcome = LinkFirmware(choice, PathOf(Edit1), PathOf(Edit2), destination);
-    const bool standIn = choice != BiosChoice::CustomFile && BuiltinBiosAreStandIns();
-    ShowOutcome(outcome, outcome && outcome->kind == OutcomeKind::Done && standIn
-                             ? "The image holds a stand-in bios: it will not boot a device."
-                             : QString());
+    ShowOutcome(outcome, outcome && outcome->kind == OutcomeKind::Done && standIn ? texts::StandInDone() : QString());
   });
 }
 
 void TForm1::RefreshCount() {
   const DisabledWhileRunning counting(Button9);
-  Label11->setText(QString::number(CountFirmwares(PathOf(Edit3))));
+  const std::string path = PathOf(Edit3);
+  Label11->setText(QString::number(CountFirmwares(path)));
   Label11->resize(Label11->sizeHint().width(), Label11->height());
+  // The count of a file that cannot be read is 0, as of an empty one; the sign says why.
+  QString why;
+  if (!path.empty())
+    if (const auto failure = ReadFailure(path)) why = "The file cannot be read. " + texts::Shown(failure->summary());
+  Label11->setToolTip(why);
+  countSign_->setToolTip(why);
+  countSign_->move(Label11->x() + Label11->width() + static_cast<int>(std::lround(4 * scale_)), countSign_->y());
+  countSign_->setVisible(!why.isEmpty());
 }
 
 void TForm1::Button9Click() {
@@ -430,19 +524,32 @@ void TForm1::Button10Click() {
   Guarded([this] {
     RefreshCount();
     const std::string source = PathOf(Edit3);
-    // Enabled again before an error box is shown: the guard ends before Guarded catches.
-    const DisabledWhileRunning extracting(Button10);
-    ExtractFirmwares(source, [&](const FirmwareBlock& block, std::size_t number,
-                                 std::size_t offered) -> std::optional<std::string> {
-      // The multi-firmware file itself is refused as a destination, and the same block asked for again.
-      for (;;) {
-        const auto path = SaveDialog4->Run(BlockQuestionTitle(block, number, offered), FileDialog::NameOnOpening::Cleared);
-        if (!path) return std::nullopt;
-        std::string bytes = PathBytes(*path);
-        if (!SameFile(bytes, source)) return bytes;
-        ShowOutcome(Outcome(OutcomeKind::DestinationIsInput));
-      }
-    });
+    if (source.empty())
+      return ShowBox("Warning", texts::NothingToExtract(),
+                     QStringLiteral("The field \u201C%1\u201D is empty.").arg(FieldOf(FileRole::Source)));
+    if (const auto failure = ReadFailure(source))
+      return ShowBox("Warning", texts::NothingToExtract(), texts::Shown(failure->summary()));
+    ExtractReport report;
+    {
+      // Enabled again before an error box is shown: the guard ends before Guarded catches.
+      const DisabledWhileRunning extracting(Button10);
+      report = ExtractFirmwares(source, [&](const FirmwareBlock& block, std::size_t number,
+                                            std::size_t offered) -> std::optional<std::string> {
+        const QString proposal = ProposedBlockPath(Edit3->text(), block.number);
+        // The multi-firmware file itself is refused as a destination, and the same block asked for again.
+        for (;;) {
+          const auto path = SaveDialog4->Run(BlockQuestionTitle(block, number, offered),
+                                             FileDialog::NameOnOpening::Proposed, proposal);
+          if (!path) return std::nullopt;
+          std::string bytes = PathBytes(*path);
+          if (!SameFile(bytes, source)) return bytes;
+          ShowOutcome(Outcome(OutcomeKind::DestinationIsInput, {{FileRole::Block, bytes, -1, 0}}));
+        }
+      });
+    }
+    if (report.offered == 0)
+      return ShowBox("Warning", texts::NothingToExtract(), QString::fromStdString(WhyNothingIsOffered(report.blocks)));
+    ShowBox("!", "Done", texts::ExtractedDetail(report));
   });
 }
 
@@ -458,6 +565,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   }
   auto* field = qobject_cast<QLineEdit*>(watched);
   if (field == nullptr) return QWidget::eventFilter(watched, event);
+  if (event->type() == QEvent::ToolTip) {
+    // What a filled field's file is, read only now that the user asks.
+    if (field->text().isEmpty()) return false;
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), FieldTip(field), field);
+    return true;
+  }
+  // A click into the custom bios field shows that the custom bios is wanted.
+  if (field == Edit1 && event->type() == QEvent::MouseButtonPress) RadioButton5->setChecked(true);
   const auto localFile = [](const QMimeData* mime) {
     const QList<QUrl> urls = mime ? mime->urls() : QList<QUrl>();
     return !urls.isEmpty() && urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
@@ -476,10 +591,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       if (path.isEmpty()) return false;
       drop->acceptProposedAction();
       field->setText(path);
+      if (field == Edit1) RadioButton5->setChecked(true);
       if (field == Edit3) Guarded([this] { RefreshCount(); });
       return true;
     }
     default:
       return false;
   }
+}
+
+QString TForm1::FieldTip(const QLineEdit* field) const {
+  const bool destination = field == Edit5 || field == Edit6;
+  return texts::DescribeFile(PathOf(field), destination);
 }

@@ -94,21 +94,34 @@ class TForm1 : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void CreateControls();
+  void MarkBiosButtons();
   void PlaceControls();
   void RefreshCount();
   /// The bios of the checked radio button.
   [[nodiscard]] flashwright::BiosChoice CheckedBios() const;
   /// Runs a dialog titled after the field it fills; a confirmed path goes into the field.
-  void Browse(FileDialog* dialog, QLineEdit* field, const QString& title);
-  void ShowOutcome(const flashwright::OperationOutcome& outcome, const QString& informative = {});
+  /// Whether a path was confirmed.
+  bool Browse(FileDialog* dialog, QLineEdit* field, const QString& title);
+  /// Shows an operation's box with the line that says what lies behind it (and `extra` below).
+  void ShowOutcome(const flashwright::OperationOutcome& outcome, const QString& extra = {});
+  void ShowBox(const QString& caption, const QString& text, const QString& informative);
   void ShowErrorBox(const QString& message, const QString& informative = {});
+  /// Asks whether to make an image with a stand-in bios; No is the default.
+  [[nodiscard]] bool ConfirmStandIn(flashwright::BiosChoice choice);
+  /// The name the window shows beside the field of a role: "Firmware to split (.bin)", ...
+  [[nodiscard]] QString FieldOf(flashwright::FileRole role) const;
+  /// What the file named in a field is, for its tooltip.
+  [[nodiscard]] QString FieldTip(const QLineEdit* field) const;
   /// Runs a handler's work; whatever error leaves it is shown in the error box.
   void Guarded(const std::function<void()>& work);
 
   double scale_ = 1.0;
+  /// A warning sign beside the count when the file named above it cannot be read.
+  QLabel* countSign_ = nullptr;
 };
 
 /// A path as the bytes the system is handed.

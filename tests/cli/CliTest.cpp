@@ -52,25 +52,26 @@ TEST_F(CliTest, RefusalsLeaveEveryFileAsItWas) {
     const char* error;
   } rows[] = {
       {"image of the wrong size", {"split", "short.bin"}, "bad-size",
-       "flashwright-cli: short.bin: holds 524,287 bytes; a firmware image holds exactly 524,288 bytes\n"},
-      {"empty image path", {"split", ""}, "empty-path", "flashwright-cli: a path is empty\n"},
+       "flashwright-cli: short.bin holds 524,287 bytes; a firmware image holds exactly 524,288 bytes.\n"},
+      {"empty image path", {"split", ""}, "empty-path", "flashwright-cli: The path of the firmware image is empty.\n"},
       {"destination exists", {"split", "fw.bin", "--gxb", "old.gxb"}, "exists",
        "flashwright-cli: old.gxb: the file exists; give --force to replace it\n"},
       {"destination is the image", {"split", "fw.bin", "--gxb", "./fw.bin", "--force"}, "destination-is-input",
-       "flashwright-cli: a destination is the image itself: ./fw.bin\n"},
+       "flashwright-cli: ./fw.bin is a file this job reads; choose another gxb file.\n"},
       {"one file for both", {"split", "fw.bin", "--gxb", "x", "--bios", "x"}, "same-destinations",
-       "flashwright-cli: both destinations name one file: x\n"},
+       "flashwright-cli: x is named for both the bios file and the gxb file.\n"},
       {"gxb too large", {"link", "big.gxb", "--bios", "ok.gxb", "-o", "new.bin"}, "bad-gxb-or-bios",
-       "flashwright-cli: the gxb holds 491,517 bytes (at most 491,516) and the bios file 10 bytes (exactly 32,768)\n"},
+       "flashwright-cli: big.gxb holds 491,517 bytes; a gxb holds at most 491,516 bytes.\n"},
       {"bios of the wrong size", {"link", "ok.gxb", "--bios", "bios.bin", "-o", "new.bin"}, "bad-gxb-or-bios",
-       "flashwright-cli: the gxb holds 10 bytes (at most 491,516) and the bios file 32,767 bytes (exactly 32,768)\n"},
+       "flashwright-cli: bios.bin holds 32,767 bytes; a bios file holds exactly 32,768 bytes.\n"},
       {"image exists", {"link", "ok.gxb", "--bios", "fw.bin", "-o", "old.gxb"}, "exists",
        "flashwright-cli: old.gxb: the file exists; give --force to replace it\n"},
       {"image would replace the gxb", {"link", "ok.gxb", "--bios", "fw.bin", "-o", "ok.gxb", "--force"},
-       "destination-is-input", "flashwright-cli: the image would replace an input: ok.gxb\n"},
+       "destination-is-input", "flashwright-cli: ok.gxb is a file this job reads; choose another firmware image.\n"},
       {"stand-in bios", {"link", "ok.gxb", "--bios", "monitor04"}, "stand-in-bios",
-       "flashwright-cli: this build carries stand-in bios images, and a firmware linked with monitor04 would boot no "
-       "device; give a bios file with --bios FILE, or --allow-stand-in to link anyway\n"},
+       "flashwright-cli: the bios monitor04 is a stand-in built into the program, and a firmware linked with it would "
+       "boot no device; give a bios file with --bios FILE, put your own in place (see 'flashwright-cli bios'), or give "
+       "--allow-stand-in to link anyway\n"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -142,7 +143,7 @@ TEST_F(CliTest, LinkLaysOutTheChosenBios) {
     EXPECT_EQ(Read(row.output), Image(row.bios, gxb));
     const bool warned = *row.builtIn != '\0' && BuiltinBiosAreStandIns();
     EXPECT_EQ(run.err, warned ? "flashwright-cli: warning: the image holds the stand-in bios " +
-                                    std::string(row.builtIn) + " and will not boot a device\n"
+                                    std::string(row.builtIn) + ": it will not boot a device (it runs in the emulator only)\n"
                               : "");
   }
 }
@@ -199,10 +200,10 @@ TEST_F(CliTest, ScanListsEveryMarkerInColumns) {
   const Ran run = Cli({"scan", "multi.bin"});
   EXPECT_EQ(run.exit, 0) << run.err;
   EXPECT_EQ(run.out,
-            "   #     marker                  start                  length  offered\n"
-            "   1          5  0x00000005        -25                       0  no\n"
-            "   2        130  0x00000082        100  0x00000064          40  yes\n"
-            "   3    150,030  0x00024A0E    150,000  0x000249F0      40,960  yes\n"
+            "   #     marker                  start                 length              offered\n"
+            "   1          5  0x00000005        -25                      0  0x00000000  no\n"
+            "   2        130  0x00000082        100  0x00000064         40  0x00000028  yes\n"
+            "   3    150,030  0x00024A0E    150,000  0x000249F0     40,960  0x0000A000  yes\n"
             "3 firmware markers, 2 offered for extraction\n");
   const json doc = Json({"scan", "multi.bin"}, 0);
   EXPECT_EQ(doc["count"], 3);
@@ -305,7 +306,12 @@ TEST_F(CliTest, InfoTellsWhatAFileIsAndWhetherItIsSound) {
 
   const Ran text = Cli({"info", "good.bin"});
   EXPECT_EQ(text.exit, 0);
-  const std::string standIn = BuiltinBiosAreStandIns() ? ", a stand-in that boots no device" : "";
+  const std::string standIn = BuiltinBiosAreStandIns() ? ", a stand-in that runs only in an emulator and boots no device"
+                                                       : ", built into the program";
+  const std::string fitness =
+      BuiltinBiosAreStandIns()
+          ? "not fit for a device: its bios is one of Flashwright's stand-ins, which run only in an emulator"
+          : "fit for a device: its bios is a real image built into the program";
   EXPECT_EQ(text.out, "good.bin\n"
                       "  kind              a firmware image\n"
                       "  size              524,288 bytes\n"
@@ -316,9 +322,10 @@ TEST_F(CliTest, InfoTellsWhatAFileIsAndWhetherItIsSound) {
                       "  payload length    1,000 bytes, up to its last non-zero byte\n"
                       "  fill              all zeros\n"
                       "  split and link    give back the same bytes\n"
-                      "  official dump     unknown\n"
+                      "  published image   unknown\n"
                       "  crc-32            " + Crc32Hex(good) + "\n"
                       "  sha-1             " + Sha1Hex(good) + "\n"
+                      "  for a device      " + fitness + "\n"
                       "  sound             yes\n");
 }
 
@@ -357,10 +364,12 @@ TEST_F(CliTest, WrongUsageExitsWith2AndHelpWith0) {
   }
   const Ran version = Cli({"--version"});
   EXPECT_EQ(version.exit, 0);
+  const std::string source = BuiltinBiosAreStandIns() ? "a stand-in built into the program" : "built into the program";
   EXPECT_EQ(version.out, std::string("flashwright-cli 2.0.0.3\nbuilt-in bios images: ") +
-                             (BuiltinBiosAreStandIns() ? "stand-ins (a firmware linked with them boots no device)"
+                             (BuiltinBiosAreStandIns() ? "stand-ins (they boot no device; they run in the emulator only)"
                                                        : "real dumps") +
-                             "\n");
+                             "\n  stock157: " + source + "\n  monitor04: " + source + "\n  european-first: " + source +
+                             "\n  european-blu: " + source + "\n");
 }
 
 TEST_F(CliTest, JsonStaysValidForNamesThatAreNotUtf8) {

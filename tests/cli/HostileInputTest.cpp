@@ -27,6 +27,14 @@ class SystemDiskProxy : public DiskInterface {
   int Stat(const std::string& path, FileStatus& status, bool followLinks) override {
     return SystemDisk().Stat(path, status, followLinks);
   }
+  int CreateUnique(const std::string& pattern, std::string& created) override {
+    return SystemDisk().CreateUnique(pattern, created);
+  }
+  int OpenInPlace(const std::string& path) override { return SystemDisk().OpenInPlace(path); }
+  int Sync(int fd) override { return SystemDisk().Sync(fd); }
+  int SetMode(int fd, std::uint32_t mode) override { return SystemDisk().SetMode(fd, mode); }
+  int Rename(const std::string& from, const std::string& to) override { return SystemDisk().Rename(from, to); }
+  int Remove(const std::string& path) override { return SystemDisk().Remove(path); }
 };
 
 // Counts the bytes read.
@@ -99,14 +107,16 @@ TEST_F(HostileInputTest, SpecialFilesNeverHangAndFailWithTheirName) {
       {"scan a FIFO nobody writes to", {"scan", "pipe.bin"}, 0, "   #     marker", ""},
       {"info of a FIFO", {"info", "pipe.bin"}, 0, "pipe.bin\n  kind              not an image", ""},
       {"split a FIFO", {"split", "pipe.bin"}, 1, "",
-       "flashwright-cli: pipe.bin: holds 0 bytes; a firmware image holds exactly 524,288 bytes\n"},
-      {"extract a FIFO", {"extract", "pipe.bin"}, 0, "0 firmwares extracted", ""},
+       "flashwright-cli: pipe.bin holds 0 bytes; a firmware image holds exactly 524,288 bytes.\n"},
+      {"extract a FIFO", {"extract", "pipe.bin"}, 0, "0 firmwares extracted",
+       "flashwright-cli: warning: pipe.bin: the file holds no firmware marker (\"ED??ED\") in its first 524,288 "
+       "bytes.\n"},
       {"scan /dev/zero", {"scan", "/dev/zero"}, 0, "   #     marker", ""},
       {"info of /dev/zero", {"info", "/dev/zero"}, 0, "/dev/zero\n  kind              not an image", ""},
       {"split /dev/zero", {"split", "/dev/zero", "--bios", "b.bin", "--gxb", "g.gxb"}, 1, "",
-       "flashwright-cli: /dev/zero: holds 0 bytes; a firmware image holds exactly 524,288 bytes\n"},
+       "flashwright-cli: /dev/zero holds 0 bytes; a firmware image holds exactly 524,288 bytes.\n"},
       {"extract /dev/urandom", {"extract", "/dev/urandom", "--only", "1000000"}, 1, "",
-       "flashwright-cli: /dev/urandom: block 1000000 is not offered"},
+       "flashwright-cli: /dev/urandom: there is no block 1000000; the file holds "},
       {"info of /dev/urandom", {"info", "/dev/urandom"}, 0, "/dev/urandom\n  kind              not an image", ""},
       {"scan a socket", {"scan", "socket.bin"}, 3, "", socketFailure},
       {"info of a socket", {"info", "socket.bin"}, 3, "", socketFailure},

@@ -93,7 +93,7 @@ TEST_F(WriteSafetyTest, AFailedWriteLeavesEveryDestinationAsItWasAndNoTemporaryF
        [root] {
          if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(122);
        },
-       "flashwright-cli: out/g.gxb: Accès au fichier refusé (code 5): "},
+       "flashwright-cli: out/b.bin: Accès au fichier refusé (code 5): "},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

@@ -1,6 +1,8 @@
-// The operations read and write in large steps. Under a failure of any one step they
-// must leave every file exactly as the plain one-step-per-byte way leaves it, and raise
-// the same code; this runs both ways under the same fault and compares.
+// The operations read and write in large steps and put their files in place only once
+// they are whole. Under a failure of any one step they must raise the same code as the
+// plain one-step-per-byte way, and leave what that way leaves when it succeeds; after a
+// refusal or a failure, every destination as it was before, but for the blocks an
+// extraction finished before the failing one. This runs both ways under the same fault.
 #include <cerrno>
 #include <filesystem>
 
@@ -17,8 +19,16 @@ struct Ending {
   OperationOutcome outcome;
   std::int32_t code = 0;
   int asked = 0;
-  friend bool operator==(const Ending&, const Ending&) = default;
+  std::string failed;  ///< the final name of the failure's path
+  friend bool operator==(const Ending& a, const Ending& b) {
+    return a.outcome == b.outcome && a.code == b.code && a.asked == b.asked;
+  }
 };
+
+using Files = std::vector<std::pair<std::string, Bytes>>;
+
+/// Which files an extraction keeps when a block fails: those it finished before.
+enum class Keeps { Nothing, FinishedBlocks };
 
 void PrintTo(const Ending& ending, std::ostream* out) {
   *out << "code " << ending.code << ", asked " << ending.asked;
@@ -29,7 +39,7 @@ class BufferingTest : public TempDirTest {
  protected:
   /// Runs the buffered and the plain operation in two folders holding the same inputs.
   template <typename Run>
-  void Compare(const std::vector<std::pair<std::string, Bytes>>& inputs, const Fault& fault, Run run) {
+  void Compare(const Files& inputs, const Fault& fault, Run run, Keeps keeps = Keeps::Nothing) {
     const std::vector<std::string> sides = {"buffered", "plain"};
     std::vector<Ending> endings;
     std::vector<std::vector<std::pair<std::string, Bytes>>> contents;
@@ -44,6 +54,7 @@ class BufferingTest : public TempDirTest {
         ending.outcome = run(side == "plain", Path(side) + "/", answers.callback());
       } catch (const IoFailure& failure) {
         ending.code = failure.code();
+        ending.failed = fs::path(failure.path()).filename().string();
       }
       ending.asked = answers.asked;
       endings.push_back(ending);
@@ -54,12 +65,24 @@ class BufferingTest : public TempDirTest {
       contents.push_back(files);
     }
     EXPECT_EQ(endings[0], endings[1]);
-    ASSERT_EQ(contents[0].size(), contents[1].size());
-    for (std::size_t i = 0; i < contents[0].size(); ++i) {
-      EXPECT_EQ(contents[0][i].first, contents[1][i].first);
-      EXPECT_TRUE(contents[0][i].second == contents[1][i].second)
-          << contents[0][i].first << ": " << contents[0][i].second.size() << " bytes buffered, "
-          << contents[1][i].second.size() << " plain";
+    const Ending& plain = endings[1];
+    const bool succeeded = plain.code == 0 && (!plain.outcome || plain.outcome->kind == OutcomeKind::Done);
+    Files expected;
+    if (succeeded) {
+      expected = contents[1];
+    } else if (keeps == Keeps::FinishedBlocks) {
+      for (const auto& file : contents[1])
+        if (file.first != plain.failed) expected.push_back(file);
+    } else {
+      expected = inputs;
+      std::sort(expected.begin(), expected.end());
+    }
+    ASSERT_EQ(contents[0].size(), expected.size()) << "files left";
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(contents[0][i].first, expected[i].first);
+      EXPECT_TRUE(contents[0][i].second == expected[i].second)
+          << expected[i].first << ": " << contents[0][i].second.size() << " bytes buffered, "
+          << expected[i].second.size() << " expected";
     }
     fs::remove_all(dir_ / sides[0]);
     fs::remove_all(dir_ / sides[1]);
@@ -167,7 +190,7 @@ TEST_F(BufferingTest, ExtractLeavesWhatTheByteByByteExtractLeaves) {
         ExtractFirmwares(in + "multi.bin", ask);
       }
       return OperationOutcome();
-    });
+    }, Keeps::FinishedBlocks);
   }
 }
 

@@ -71,10 +71,11 @@ TEST_F(InspectTest, NamesTheBuiltInBiosOfAnImageOrABiosFile) {
 
 TEST_F(InspectTest, KnowsTheOfficialDumpsByTheirSha1) {
   const Bytes image = Image(Pattern(32'768), Pattern(5000));
-  const KnownFirmware madeUp[] = {{"9.9.9", "Testland", "00000000", "0000000000000000000000000000000000000000"},
-                                  {"1.2.3", "Madeup", "12345678", ""}};
+  const KnownFirmware madeUp[] = {
+      {"9.9.9", "Testland", true, "test firmware", "00000000", "0000000000000000000000000000000000000000"},
+      {"1.2.3", "Madeup", true, "made-up firmware", "12345678", ""}};
   const std::string sha1 = Sha1Hex(image);
-  const KnownFirmware withThisImage[] = {madeUp[0], {"1.2.3", "Madeup", "12345678", sha1}};
+  const KnownFirmware withThisImage[] = {madeUp[0], {"1.2.3", "Madeup", true, "made-up firmware", "12345678", sha1}};
   const auto found = FindKnownFirmware(sha1, withThisImage);
   ASSERT_TRUE(found.has_value());
   EXPECT_EQ(found->version, "1.2.3");
@@ -82,8 +83,9 @@ TEST_F(InspectTest, KnowsTheOfficialDumpsByTheirSha1) {
   EXPECT_FALSE(FindKnownFirmware(sha1, madeUp).has_value());
   EXPECT_FALSE(InspectFile(Write("fw.bin", image)).known.has_value()) << "an image of ours is no official dump";
 
-  // The published table itself: four rows, each hash well formed and looked up as itself.
-  ASSERT_EQ(KnownFirmwares().size(), 4u);
+  // The published table itself: four official dumps and one community image, each hash
+  // well formed and looked up as itself.
+  ASSERT_EQ(KnownFirmwares().size(), 5u);
   for (const KnownFirmware& known : KnownFirmwares()) {
     SCOPED_TRACE(known.version);
     EXPECT_EQ(known.sha1.size(), 40u);
@@ -91,6 +93,71 @@ TEST_F(InspectTest, KnowsTheOfficialDumpsByTheirSha1) {
     EXPECT_EQ(FindKnownFirmware(known.sha1)->version, known.version);
   }
   EXPECT_EQ(FindKnownFirmware("1566bc2a27980602e9eb501cf8b2d62939bfd1e5")->region, "English");
+  const auto multi = FindKnownFirmware("5a85278f721beb3b00125db5c912d1dc552c5897");
+  ASSERT_TRUE(multi.has_value());
+  EXPECT_FALSE(multi->official);
+  EXPECT_EQ(multi->crc32, "7ddaaaeb");
+  EXPECT_EQ(multi->name, "unofficial community multi firmware, version 2");
+}
+
+TEST_F(InspectTest, SaysWhetherAnImageIsFitForADevice) {
+  Bytes noticed = Pattern(32'768);
+  const std::string notice = "Flashwright stand-in bios: an older one";
+  std::copy(notice.begin(), notice.end(), noticed.begin() + 0x40);
+  const struct {
+    const char* name;
+    Bytes bios;
+    std::optional<bool> fit;
+    const char* reason;
+  } rows[] = {
+      {"a stand-in built into the program", BuiltIn(BiosChoice::EuropeanFirst),
+       BuiltinBiosAreStandIns() ? std::optional(false) : std::optional(true), nullptr},
+      {"a stand-in of an earlier build", noticed, false,
+       "not fit for a device: its bios is one of Flashwright's stand-ins, which run only in an emulator"},
+      {"a bios of the user's own", Pattern(32'768, 9), std::nullopt,
+       "cannot tell whether it suits a device: its bios is not one the program knows to be real"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const FileReport report = InspectFile(Write("fw.bin", Image(row.bios, Pattern(10))));
+    EXPECT_EQ(report.fitForDevice, row.fit);
+    if (row.reason != nullptr) EXPECT_EQ(FitnessReason(report), row.reason);
+  }
+
+  // A published official image is fit whatever its bios; the community image is not judged by its name.
+  FileReport official = InspectFile(Write("fw.bin", Image(Pattern(32'768, 9), Pattern(10))));
+  official.known = KnownFirmwares()[2];
+  JudgeFitness(official);
+  EXPECT_EQ(official.fitForDevice, true);
+  EXPECT_EQ(FitnessReason(official), "fit for a device: it is the official firmware 1.5.7 English");
+  official.known = KnownFirmwares()[4];
+  JudgeFitness(official);
+  EXPECT_EQ(official.fitForDevice, std::nullopt);
+}
+
+TEST_F(InspectTest, SaysWhyAnImageDoesNotRelink) {
+  Bytes dirty = Image(Pattern(32'768), Pattern(100));
+  dirty[40'000] = 7;
+  Bytes tooLong = Image(Pattern(32'768), Pattern(100));
+  tooLong[32'770] = 0x08;  // 524,388 + 100
+  const struct {
+    const char* name;
+    Bytes image;
+    const char* why;
+  } rows[] = {
+      {"relinks", Image(Pattern(32'768), Pattern(100)), ""},
+      {"a gxb that ended in zeros", Image(Pattern(32'768), WithZeros(Pattern(100), 3)),
+       "the gxb it holds ends in 3 zero bytes, which a split leaves out, so a link of the split gives a header of "
+       "100 instead of 103"},
+      {"bytes after the payload", dirty,
+       "bytes lie after the 100 bytes its header gives, and a split takes the payload up to its last non-zero byte "
+       "(7,229 bytes)"},
+      {"a header past the image", tooLong, "its header gives a length of 524,388, more than an image can hold"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(WhyItDoesNotRelink(InspectFile(Write("fw.bin", row.image))), row.why);
+  }
 }
 
 TEST_F(InspectTest, HashesMatchKnownVectors) {

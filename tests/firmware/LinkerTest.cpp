@@ -61,52 +61,76 @@ TEST_F(LinkerTest, EveryBuiltInBiosFillsTheBiosArea) {
   }
 }
 
-TEST_F(LinkerTest, DisagreeingInputsOrACancelledQuestionDoNothing) {
+TEST_F(LinkerTest, DisagreeingInputsAreToldAndACancelledQuestionDoesNothing) {
   const auto gxb = Write("in.gxb", Pattern(5));
   const auto custom = Write("custom.bin", Pattern(32768));
   const struct {
     const char* name;
     BiosChoice bios;
     std::string custom, gxb;
+    std::optional<OutcomeKind> kind;
+    const char* explained;
     int asked;
   } rows[] = {
-      {"no gxb path", BiosChoice::Stock157, "", "", 0},
-      {"no gxb path with a custom bios", BiosChoice::CustomFile, custom, "", 0},
-      {"custom bios chosen but no path", BiosChoice::CustomFile, "", gxb, 0},
-      {"built-in chosen but a custom path given", BiosChoice::Monitor04, custom, gxb, 0},
-      {"a blank custom path is a path", BiosChoice::EuropeanBlu, " ", gxb, 0},
-      {"question cancelled", BiosChoice::Stock157, "", gxb, 1},
+      {"no gxb path", BiosChoice::Stock157, "", "", OutcomeKind::NoGxb, "Name the gxb file to put in the image.", 0},
+      {"no gxb path with a custom bios", BiosChoice::CustomFile, custom, "", OutcomeKind::NoGxb,
+       "Name the gxb file to put in the image.", 0},
+      {"custom bios chosen but no path", BiosChoice::CustomFile, "", gxb, OutcomeKind::BiosChoiceMismatch,
+       "A custom bios is chosen, but no bios file is named.", 0},
+      {"built-in chosen but a custom path given", BiosChoice::Monitor04, custom, gxb, OutcomeKind::BiosChoiceMismatch,
+       "A bios file is named (custom.bin), but a built-in bios is chosen.", 0},
+      {"a blank custom path is a path", BiosChoice::EuropeanBlu, " ", gxb, OutcomeKind::BiosChoiceMismatch,
+       "A bios file is named ( ), but a built-in bios is chosen.", 0},
+      {"question cancelled", BiosChoice::Stock157, "", gxb, std::nullopt, "", 1},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     ScriptedAnswers cancel{{std::nullopt}};
-    EXPECT_EQ(LinkFirmware(row.bios, row.custom, row.gxb, cancel.callback()), std::nullopt);
-    EXPECT_EQ(cancel.asked, row.asked);
+    const OperationOutcome outcome = LinkFirmware(row.bios, row.custom, row.gxb, cancel.callback());
+    EXPECT_EQ(cancel.asked, row.asked) << "no question before the inputs agree";
+    if (!row.kind) {
+      EXPECT_EQ(outcome, std::nullopt);
+      continue;
+    }
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->kind, *row.kind);
+    EXPECT_EQ(outcome->caption, "Warning");
+    EXPECT_EQ(ExplainOutcome(*outcome, FileNameOf), row.explained);
   }
   EXPECT_EQ(Snapshot().size(), 2u);
 }
 
-TEST_F(LinkerTest, WrongSizesAreRefusedAndLeaveTheDestinationEmpty) {
+TEST_F(LinkerTest, WrongSizesAreRefusedAndLeaveTheDestinationAsItWas) {
   const struct {
     const char* name;
     std::size_t gxb;
     std::optional<std::size_t> custom;
+    const char* explained;
   } rows[] = {
-      {"gxb one byte too large", static_cast<std::size_t>(MaxPayloadSize) + 1, std::nullopt},
-      {"empty custom bios", 10, 0},
-      {"custom bios one short", 10, 32767},
-      {"custom bios one long", 10, 32769},
-      {"both wrong", static_cast<std::size_t>(MaxPayloadSize) + 1, 1},
+      {"gxb one byte too large", static_cast<std::size_t>(MaxPayloadSize) + 1, std::nullopt,
+       "in.gxb holds 491,517 bytes; a gxb holds at most 491,516 bytes."},
+      {"empty custom bios", 10, 0, "custom.bin holds 0 bytes; a bios file holds exactly 32,768 bytes."},
+      {"custom bios one short", 10, 32767, "custom.bin holds 32,767 bytes; a bios file holds exactly 32,768 bytes."},
+      {"custom bios one long", 10, 32769, "custom.bin holds 32,769 bytes; a bios file holds exactly 32,768 bytes."},
+      // The custom bios is not measured once the gxb is too large.
+      {"both wrong", static_cast<std::size_t>(MaxPayloadSize) + 1, 1,
+       "in.gxb holds 491,517 bytes; a gxb holds at most 491,516 bytes."},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
+    std::filesystem::remove(Path("custom.bin"));
     Write("out.bin", Pattern(600'000));
     const auto gxb = Write("in.gxb", Pattern(row.gxb));
     const auto custom = row.custom ? Write("custom.bin", Pattern(*row.custom)) : std::string();
-    EXPECT_EQ(Link(row.custom ? BiosChoice::CustomFile : BiosChoice::Stock157, custom, gxb), kRefused);
-    EXPECT_EQ(Read("out.bin"), Bytes{});
-    EXPECT_EQ(Read("in.gxb"), Pattern(row.gxb));
+    const auto before = Snapshot();
+    const OperationOutcome outcome = Link(row.custom ? BiosChoice::CustomFile : BiosChoice::Stock157, custom, gxb);
+    EXPECT_EQ(outcome, kRefused);
+    EXPECT_EQ(ExplainOutcome(*outcome, FileNameOf), row.explained);
+    EXPECT_EQ(Snapshot(), before) << "the old image is whole and nothing else is made";
   }
+  std::filesystem::remove(Path("out.bin"));
+  EXPECT_EQ(Link(BiosChoice::Stock157, "", Write("in.gxb", Pattern(491'517))), kRefused);
+  EXPECT_FALSE(Exists("out.bin")) << "a destination that was not there is not made";
 }
 
 TEST_F(LinkerTest, SizesPastTwoGibibytesAreRefusedLikeAnyOther) {
@@ -122,7 +146,7 @@ TEST_F(LinkerTest, SizesPastTwoGibibytesAreRefusedLikeAnyOther) {
   EXPECT_EQ(Link(BiosChoice::Stock157, "", huge("two.gxb", std::uint64_t{1} << 31)), kRefused);
   const auto custom = huge("huge.bin", (std::uint64_t{1} << 32) + 32768);
   EXPECT_EQ(Link(BiosChoice::CustomFile, custom, Write("in.gxb", Pattern(3))), kRefused);
-  EXPECT_EQ(Read("out.bin"), Bytes{});
+  EXPECT_FALSE(Exists("out.bin"));
 }
 
 TEST_F(LinkerTest, CustomBiosOfTheRightSizeIsCopiedWhateverItHolds) {
@@ -136,7 +160,7 @@ TEST_F(LinkerTest, InputsAreOpenedBeforeSizesAreChecked) {
   // The custom bios cannot be opened although the gxb is already too large.
   const auto gxb = Write("in.gxb", Pattern(MaxPayloadSize + 1));
   EXPECT_EQ(FailureCode([&] { Link(BiosChoice::CustomFile, Path("none.bin"), gxb); }), 2);
-  EXPECT_EQ(Read("out.bin"), Bytes{});
+  EXPECT_FALSE(Exists("out.bin"));
 }
 
 TEST_F(LinkerTest, FailuresBeforeAndAfterTheDestinationIsCreated) {
@@ -149,6 +173,24 @@ TEST_F(LinkerTest, FailuresBeforeAndAfterTheDestinationIsCreated) {
   EXPECT_EQ(FailureCode([&] { (void)LinkFirmware(BiosChoice::Stock157, "", gxb, full.callback()); }), 112);
   ScriptedAnswers noFolder{{Path("no/out.bin")}};
   EXPECT_EQ(FailureCode([&] { (void)LinkFirmware(BiosChoice::Stock157, "", gxb, noFolder.callback()); }), 3);
+  Write("short.bin", Pattern(100));
+  ScriptedAnswers again{{Path("out.bin")}};
+  EXPECT_EQ(FailureCode([&] { (void)LinkFirmware(BiosChoice::CustomFile, Path("short.bin"), Path("none.gxb"), again.callback()); }), 2);
+  EXPECT_EQ(Read("out.bin"), (Bytes{1, 2, 3}));
+}
+
+TEST_F(LinkerTest, DoneSaysWhatWasWrittenAndWithWhichBios) {
+  const OperationOutcome builtIn = Link(BiosChoice::Monitor04, "", Write("in.gxb", WithZeros(Pattern(1000), 2)));
+  ASSERT_EQ(builtIn, kDone);
+  EXPECT_EQ(ExplainOutcome(*builtIn, FileNameOf),
+            "out.bin: 524,288 bytes\n"
+            "bios: Bios v1.5.7 with Tolvane bios monitor 0.4 (monitor04, " + BiosSourceText(BiosChoice::Monitor04) + ")\n"
+            "gxb: in.gxb, 1,002 bytes, ending in 2 zero bytes that a split will leave out");
+  const OperationOutcome custom = Link(BiosChoice::CustomFile, Write("mine.bin", Pattern(32768)), Path("in.gxb"));
+  ASSERT_EQ(custom, kDone);
+  EXPECT_EQ(ExplainOutcome(*custom, FileNameOf),
+            "out.bin: 524,288 bytes\nbios: mine.bin\ngxb: in.gxb, 1,002 bytes, ending in 2 zero bytes that a split "
+            "will leave out");
 }
 
 TEST_F(LinkerTest, LargerOldDestinationEndsAtExactlyOneImage) {

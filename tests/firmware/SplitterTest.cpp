@@ -74,16 +74,40 @@ TEST_F(SplitterTest, GivesBackTheBiosAndThePayloadUpToItsLastNonZeroByte) {
   }
 }
 
-TEST_F(SplitterTest, WrongSizeEmptiesBothDestinations) {
+TEST_F(SplitterTest, WrongSizeLeavesBothDestinationsAsTheyWere) {
   for (const std::size_t size : {std::size_t{524'287}, std::size_t{524'289}, std::size_t{0}}) {
     SCOPED_TRACE(size);
+    std::filesystem::remove(Path("fw.gxb"));
     Write("bios.bin", Pattern(50'000));
-    Write("fw.gxb", Pattern(10));
-    const Bytes image = Pattern(size);
-    EXPECT_EQ(Split(image), Outcome(OutcomeKind::BadSize));
-    EXPECT_EQ(Read("bios.bin"), Bytes{});
-    EXPECT_EQ(Read("fw.gxb"), Bytes{});
-    EXPECT_EQ(Read("image.bin"), image);
+    Write("image.bin", Pattern(size));
+    const auto before = Snapshot();
+    const OperationOutcome outcome = SplitFirmware(Path("image.bin"), Path("bios.bin"), Path("fw.gxb"));
+    EXPECT_EQ(outcome, Outcome(OutcomeKind::BadSize));
+    EXPECT_EQ(ExplainOutcome(*outcome, FileNameOf),
+              "image.bin holds " + ByteCount(static_cast<std::int64_t>(size)) +
+                  "; a firmware image holds exactly 524,288 bytes.");
+    EXPECT_EQ(Snapshot(), before) << "the old bios is whole and no gxb file is made";
+  }
+}
+
+TEST_F(SplitterTest, DoneSaysWhatWasWrittenAndTheZerosLeftOut) {
+  const struct {
+    const char* name;
+    Bytes gxb;
+    const char* explained;
+  } rows[] = {
+      {"ends in a non-zero byte", Pattern(100'000), "bios.bin: 32,768 bytes\nfw.gxb: 100,000 bytes"},
+      {"ends in three zeros", WithZeros(Pattern(100'000), 3),
+       "bios.bin: 32,768 bytes\nfw.gxb: 100,000 bytes, 3 trailing zero bytes left out"},
+      {"ends in one zero", WithZeros(Pattern(10), 1), "bios.bin: 32,768 bytes\nfw.gxb: 10 bytes, 1 trailing zero byte left out"},
+      {"all zeros", Bytes(20), "bios.bin: 32,768 bytes\nfw.gxb: 0 bytes, 20 trailing zero bytes left out"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const OperationOutcome outcome = Split(Image(bios_, row.gxb));
+    ASSERT_EQ(outcome, kDone);
+    EXPECT_EQ(ExplainOutcome(*outcome, FileNameOf), row.explained);
+    EXPECT_NE(ExplainOutcome(*outcome).find(Path("fw.gxb") + ": "), std::string::npos) << "paths as given by default";
   }
 }
 
@@ -107,26 +131,26 @@ TEST_F(SplitterTest, AnEmptyPathTouchesNothing) {
   }
 }
 
-TEST_F(SplitterTest, FailuresLeaveWhatTheStepsBeforeThemDid) {
+TEST_F(SplitterTest, FailuresLeaveBothDestinationsAsTheyWere) {
   Write("image.bin", Image(bios_, Pattern(10)));
   std::filesystem::create_directory(dir_ / "folder");
   const struct {
     const char* name;
     std::string firmware, bios, gxb;
     std::int32_t code;
-    std::optional<Bytes> biosLeft, gxbLeft;
   } rows[] = {
-      {"missing image", Path("none.bin"), Path("bios.bin"), Path("fw.gxb"), 2, std::nullopt, std::nullopt},
-      {"folder as image", Path("folder"), Path("bios.bin"), Path("fw.gxb"), 5, std::nullopt, std::nullopt},
-      {"bios folder missing", Path("image.bin"), Path("no/bios.bin"), Path("fw.gxb"), 3, std::nullopt, std::nullopt},
-      {"gxb folder missing", Path("image.bin"), Path("bios.bin"), Path("no/fw.gxb"), 3, Bytes{}, std::nullopt},
-      {"gxb is a folder", Path("image.bin"), Path("bios.bin"), Path("folder"), 5, Bytes{}, std::nullopt},
-      {"blank-padded image name", Path("image.bin "), Path("bios.bin"), Path("fw.gxb"), 2, std::nullopt, std::nullopt},
+      {"missing image", Path("none.bin"), Path("bios.bin"), Path("fw.gxb"), 2},
+      {"folder as image", Path("folder"), Path("bios.bin"), Path("fw.gxb"), 5},
+      {"bios folder missing", Path("image.bin"), Path("no/bios.bin"), Path("fw.gxb"), 3},
+      {"gxb folder missing", Path("image.bin"), Path("bios.bin"), Path("no/fw.gxb"), 3},
+      {"gxb is a folder", Path("image.bin"), Path("bios.bin"), Path("folder"), 5},
+      {"blank-padded image name", Path("image.bin "), Path("bios.bin"), Path("fw.gxb"), 2},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    std::filesystem::remove(Path("bios.bin"));
     std::filesystem::remove(Path("fw.gxb"));
+    Write("bios.bin", {7, 7, 7});
+    const auto before = Snapshot();
     int code = 0;
     try {
       (void)SplitFirmware(row.firmware, row.bios, row.gxb);
@@ -135,9 +159,7 @@ TEST_F(SplitterTest, FailuresLeaveWhatTheStepsBeforeThemDid) {
       EXPECT_EQ(ErrorBoxText(failure.message()), ErrorBoxText(IoFailureMessage(row.code)));
     }
     EXPECT_EQ(code, row.code);
-    EXPECT_EQ(Read("bios.bin"), row.biosLeft);
-    EXPECT_EQ(Read("fw.gxb"), row.gxbLeft);
-    EXPECT_EQ(Read("image.bin"), Image(bios_, Pattern(10)));
+    EXPECT_EQ(Snapshot(), before) << "the old bios is whole, no gxb file is made, no temporary file is left";
   }
 }
 
@@ -150,10 +172,39 @@ TEST_F(SplitterTest, MissingImageShowsFichierIntrouvable) {
   }
 }
 
-TEST_F(SplitterTest, FullDiskForTheGxbLeavesACompleteBios) {
+TEST_F(SplitterTest, DevicesAreWrittenWhereTheyStand) {
   Write("image.bin", Image(bios_, Pattern(10)));
+  Write("bios.bin", {1, 2, 3});
   EXPECT_EQ(FailureCode([&] { (void)SplitFirmware(Path("image.bin"), Path("bios.bin"), "/dev/full"); }), 112);
+  EXPECT_EQ(Read("bios.bin"), (Bytes{1, 2, 3})) << "nothing is put in place when the other file fails";
+  EXPECT_EQ(SplitFirmware(Path("image.bin"), Path("bios.bin"), "/dev/null"), kDone);
   EXPECT_EQ(Read("bios.bin"), bios_);
+}
+
+TEST_F(SplitterTest, AReadOnlyDestinationIsRefusedAndKept) {
+  const auto image = Write("image.bin", Image(bios_, Pattern(10)));
+  const auto bios = Write("bios.bin", {1, 2, 3});
+  ::chmod(bios.c_str(), 0444);
+  const int status =
+      RunUnprivileged([&] { return FailureCode([&] { (void)SplitFirmware(image, bios, Path("fw.gxb")); }); });
+  if (status == kFolderUnreachable) GTEST_SKIP() << "the test folder is out of an unprivileged user's reach";
+  EXPECT_EQ(status, 5) << "access denied, as opening the file for writing gives";
+  EXPECT_EQ(Read("bios.bin"), (Bytes{1, 2, 3}));
+  EXPECT_FALSE(Exists("fw.gxb"));
+}
+
+TEST_F(SplitterTest, ALinkIsWrittenThroughAndTheModeKept) {
+  Write("image.bin", Image(bios_, Pattern(10)));
+  std::filesystem::create_directory(dir_ / "real");
+  const auto target = Write("real/bios.bin", {1});
+  ::chmod(target.c_str(), 0640);
+  std::filesystem::create_symlink("real/bios.bin", dir_ / "bios.bin");
+  EXPECT_EQ(SplitFirmware(Path("image.bin"), Path("bios.bin"), Path("fw.gxb")), kDone);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "bios.bin"));
+  EXPECT_EQ(Read("real/bios.bin"), bios_);
+  struct stat info {};
+  ASSERT_EQ(::stat(target.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
 TEST_F(SplitterTest, LargerOldBiosFileEndsAtExactly32768Bytes) {
@@ -196,7 +247,7 @@ TEST_F(SplitterTest, TooManyOpenFilesStopsAtTheStepThatNeedsOneMore) {
     return FailureCode([&] { (void)SplitFirmware(image, Path("bios.bin"), Path("fw.gxb")); });
   });
   EXPECT_EQ(status, 4);
-  EXPECT_EQ(Read("bios.bin"), Bytes{});
+  EXPECT_FALSE(Exists("bios.bin")) << "no file is made when the other one cannot be";
   EXPECT_FALSE(Exists("fw.gxb"));
 }
 

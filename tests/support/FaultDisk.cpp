@@ -4,7 +4,13 @@
 
 namespace flashwright::test {
 namespace {
-std::string NameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+// The final name of a path; a staged file's temporary ".NAME.flashwright-XXXXXX" counts as NAME.
+std::string NameOf(const std::string& path) {
+  std::string name = std::filesystem::path(path).filename().string();
+  const auto staged = name.rfind(".flashwright-");
+  if (!name.empty() && name.front() == '.' && staged != std::string::npos && staged > 1) name = name.substr(1, staged - 1);
+  return name;
+}
 }  // namespace
 
 bool FaultDisk::Strikes(Step step, const std::string& name) {
@@ -25,6 +31,30 @@ int FaultDisk::CreateForWriting(const std::string& path) {
   const int fd = SystemDisk().CreateForWriting(path);
   if (fd >= 0) open_[fd] = {NameOf(path), 0};
   return fd;
+}
+
+int FaultDisk::CreateUnique(const std::string& pattern, std::string& created) {
+  if (Strikes(Step::Create, NameOf(pattern))) return -fault_.error;
+  const int fd = SystemDisk().CreateUnique(pattern, created);
+  if (fd >= 0) open_[fd] = {NameOf(created), 0};
+  return fd;
+}
+
+int FaultDisk::OpenInPlace(const std::string& path) {
+  if (Strikes(Step::Create, NameOf(path))) return -fault_.error;
+  const int fd = SystemDisk().OpenInPlace(path);
+  if (fd >= 0) open_[fd] = {NameOf(path), 0};
+  return fd;
+}
+
+int FaultDisk::Sync(int fd) {
+  if (Strikes(Step::Sync, open_[fd].name)) return -fault_.error;
+  return SystemDisk().Sync(fd);
+}
+
+int FaultDisk::Rename(const std::string& from, const std::string& to) {
+  if (Strikes(Step::Rename, NameOf(to))) return -fault_.error;
+  return SystemDisk().Rename(from, to);
 }
 
 std::int64_t FaultDisk::Limit(Step step, const Open& file, std::size_t count) {

@@ -9,7 +9,10 @@
 
 namespace flashwright::test {
 
-enum class Step { Open, Create, Read, Write, Size, Close };
+/// The steps a fault can strike. A staged destination's temporary file counts as its
+/// destination: creating it (or opening the destination in place) is Create, writing it
+/// through to the disk is Sync, and putting it in place is Rename.
+enum class Step { Open, Create, Read, Write, Size, Close, Sync, Rename };
 
 struct Fault {
   Step step = Step::Read;
@@ -33,6 +36,12 @@ class FaultDisk final : public DiskInterface {
   int Stat(const std::string& path, FileStatus& status, bool followLinks) override {
     return SystemDisk().Stat(path, status, followLinks);
   }
+  int CreateUnique(const std::string& pattern, std::string& created) override;
+  int OpenInPlace(const std::string& path) override;
+  int Sync(int fd) override;
+  int SetMode(int fd, std::uint32_t mode) override { return SystemDisk().SetMode(fd, mode); }
+  int Rename(const std::string& from, const std::string& to) override;
+  int Remove(const std::string& path) override { return SystemDisk().Remove(path); }
 
   /// How many read and write calls went to the system.
   int transfers() const { return transfers_; }

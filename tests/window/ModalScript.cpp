@@ -33,6 +33,7 @@ void ModalScript::Tick() {
     shown.informative = box->informativeText();
     shown.icon = box->icon();
     shown.buttons = static_cast<int>(box->buttons().size());
+    if (box->defaultButton() != nullptr) shown.defaultButton = box->defaultButton()->text();
   }
   shown_.push_back(shown);
   if (next_ < answers_.size()) {
@@ -69,6 +70,24 @@ ModalScript::Answer ModalScript::Ok() {
   return [](QWidget* modal) {
     if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->button(QMessageBox::Ok))
       box->button(QMessageBox::Ok)->click();
+    else
+      Cancel()(modal);
+  };
+}
+
+ModalScript::Answer ModalScript::Yes() {
+  return [](QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->button(QMessageBox::Yes))
+      box->button(QMessageBox::Yes)->click();
+    else
+      Cancel()(modal);
+  };
+}
+
+ModalScript::Answer ModalScript::No() {
+  return [](QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->button(QMessageBox::No))
+      box->button(QMessageBox::No)->click();
     else
       Cancel()(modal);
   };

@@ -21,6 +21,7 @@ struct Shown {
   QString filter;              ///< a file dialog's selected filter
   int icon = -1;               ///< a box's icon (QMessageBox::Icon)
   int buttons = 0;             ///< a box's buttons
+  QString defaultButton;       ///< the text of a box's default button
   bool extractEnabled = true;  ///< "Extract firmwares" while it was up
 };
 
@@ -36,6 +37,9 @@ class ModalScript {
   static Answer Cancel();
   /// Closes a box with its OK button.
   static Answer Ok();
+  /// Answers a question with its Yes or its No button.
+  static Answer Yes();
+  static Answer No();
 
   const std::vector<Shown>& shown() const { return shown_; }
   /// Modal windows that came up with no answer left (each was cancelled).

@@ -19,10 +19,13 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QUrl>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <filesystem>
 #include <set>
 
 #include "ModalScript.h"
+#include "FileDialog.h"
 #include "Unit1.h"
 #include "support/TestSupport.h"
 
@@ -33,11 +36,22 @@ using Answers = std::vector<ModalScript::Answer>;
 const auto Confirm = ModalScript::Confirm;
 const auto Cancel = ModalScript::Cancel;
 const auto Ok = ModalScript::Ok;
+const auto Yes = ModalScript::Yes;
+const auto No = ModalScript::No;
+
+// The answers to "Make firmware" with a built-in bios: the stand-in question comes first
+// where the bios is a stand-in.
+Answers Linking(BiosChoice choice, Answers rest) {
+  if (BiosIsStandIn(choice)) rest.insert(rest.begin(), Yes());
+  return rest;
+}
+
 
 class WindowTest : public TempDirTest {
  protected:
   void SetUp() override {
     TempDirTest::SetUp();
+    FileDialog::ForgetAll();
     form_ = std::make_unique<TForm1>();
     form_->show();
   }
@@ -165,7 +179,7 @@ TEST_F(WindowTest, LayoutKeepsItsProportionsAndEveryCaptionIsWhole) {
   const QFontMetrics metrics(form_->font());
   std::vector<QWidget*> controls;
   for (QWidget* control : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (!control->isWindow()) controls.push_back(control);
+    if (!control->isWindow() && !control->isHidden()) controls.push_back(control);
   EXPECT_EQ(controls.size(), 37u);
   for (QWidget* control : controls) {
     SCOPED_TRACE(control->objectName().toStdString());
@@ -291,7 +305,7 @@ TEST_F(WindowTest, EveryDialogProposesTheWholePathAndTheFilterLastConfirmed) {
   const struct {
     const char* button;
     const char* filter;  // the first one; the other is "All files (*.*)"
-    bool proposesName;   // SaveDialog1 and SaveDialog4 open with an empty name every time
+    bool proposesName;   // SaveDialog1 opens with an empty name, SaveDialog4 with the block's own
   } dialogs[] = {
       {"Button1", "Bios file (*.bin)", true},        {"Button2", "Gxb file (*.gxb)", true},
       {"Button5", "Firmware file (*.bin)", true},    {"Button6", "Bios file (*.bin)", true},
@@ -310,14 +324,17 @@ TEST_F(WindowTest, EveryDialogProposesTheWholePathAndTheFilterLastConfirmed) {
           Confirm(path)(modal);
         };
         const bool link = std::string(row.button) == "Button4";
+        const bool extract = std::string(row.button) == "Button10";
         Edit("Edit1")->clear();  // a built-in bios is taken only with the custom bios field empty
-        Click(row.button, link ? Answers{choose, Ok()} : Answers{choose});
-        const auto again = Click(row.button, {Cancel()});
+        Find<QRadioButton>("RadioButton1")->click();
+        Click(row.button, link ? Linking(BiosChoice::Stock157, {choose, Ok()}) : extract ? Answers{choose, Ok()} : Answers{choose});
+        const auto again = Click(row.button, link ? Linking(BiosChoice::Stock157, {Cancel()}) : extract ? Answers{Cancel(), Ok()} : Answers{Cancel()});
         ASSERT_FALSE(again.empty());
-        EXPECT_EQ(again[0].filter, filter);
-        EXPECT_EQ(again[0].folder, Q(dir_.string()));
+        const Shown& dialog = again[link && BiosIsStandIn(BiosChoice::Stock157) ? 1 : 0];
+        EXPECT_EQ(dialog.filter, filter);
+        EXPECT_EQ(dialog.folder, Q(dir_.string()));
         if (row.proposesName) {
-          EXPECT_EQ(again[0].text, name);
+          EXPECT_EQ(dialog.text, name);
         }
       }
     }
@@ -328,6 +345,7 @@ TEST_F(WindowTest, SplitShowsItsOutcomesAndFailures) {
   auto empty = Click("Button3", {Ok()});
   ASSERT_EQ(empty.size(), 1u);
   ExpectBox(empty[0], "An error occured.", "", QMessageBox::NoIcon);
+  EXPECT_EQ(empty[0].informative, "The field \u201CFirmware to split (.bin)\u201D is empty.");
 
   Edit("Edit4")->setText(Q(Path("missing.bin")));
   Edit("Edit5")->setText(Q(Path("bios.bin")));
@@ -339,11 +357,15 @@ TEST_F(WindowTest, SplitShowsItsOutcomesAndFailures) {
 
   // The window works as before.
   Edit("Edit4")->setText(Q(Write("image.bin", Image(Pattern(32768), Pattern(99)))));
-  ExpectBox(Click("Button3", {Ok()}).at(0), "Done", "!", QMessageBox::NoIcon);
+  const auto done = Click("Button3", {Ok()});
+  ExpectBox(done.at(0), "Done", "!", QMessageBox::NoIcon);
+  EXPECT_EQ(done[0].informative, "bios.bin: 32,768 bytes\nfw.gxb: 99 bytes");
   EXPECT_EQ(Read("fw.gxb"), Pattern(99));
   Write("short.bin", Pattern(100));
   Edit("Edit4")->setText(Q(Path("short.bin")));
-  ExpectBox(Click("Button3", {Ok()}).at(0), "Bad sized firmware", "Warning", QMessageBox::NoIcon);
+  const auto bad = Click("Button3", {Ok()});
+  ExpectBox(bad.at(0), "Bad sized firmware", "Warning", QMessageBox::NoIcon);
+  EXPECT_EQ(bad[0].informative, "short.bin holds 100 bytes; a firmware image holds exactly 524,288 bytes.");
   Edit("Edit6")->setText(Q(Path("short.bin")));
   EXPECT_EQ(Click("Button3", {Ok()}).at(0).title, "Warning") << "a destination that is the image";
   EXPECT_EQ(Read("short.bin"), Pattern(100));
@@ -359,40 +381,118 @@ TEST_F(WindowTest, MakeFirmwareFollowsTheRadioButtonsAndTheCustomBiosField) {
   for (const auto& [radio, choice] : radios) {
     SCOPED_TRACE(radio);
     Find<QRadioButton>(radio)->click();
-    auto shown = Click("Button4", {Confirm(Q(Path("out.bin"))), Ok()});
+    auto shown = Click("Button4", Linking(choice, {Confirm(Q(Path("out.bin"))), Ok()}));
+    if (BiosIsStandIn(choice)) shown.erase(shown.begin());
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].name, "SaveDialog1");
     EXPECT_EQ(shown[0].text, "") << "SaveDialog1 opens with an empty name every time";
     ExpectBox(shown[1], "Done", "!", QMessageBox::NoIcon);
-    EXPECT_EQ(shown[1].informative, BuiltinBiosAreStandIns()
-                                        ? "The image holds a stand-in bios: it will not boot a device."
-                                        : "");
+    const QString caption = QString::fromUtf8(BiosCaption(choice).data());
+    const QString key = QString::fromUtf8(BiosKey(choice).data());
+    EXPECT_EQ(shown[1].informative, "out.bin: 524,288 bytes\nbios: " + caption + " (" + key + ", " +
+                                        QString::fromStdString(BiosSourceText(choice)) + ")\ngxb: in.gxb, 10 bytes" +
+                                        (BiosIsStandIn(choice) ? "\nThe image holds a stand-in bios: it will not boot a device." : ""));
     const auto bios = BiosImage(choice);
     EXPECT_EQ(Read("out.bin"), Image(Bytes(bios.begin(), bios.end()), Pattern(10)));
   }
 
-  // Choosing a custom bios fills Edit1 but leaves the radio buttons: nothing happens.
+  // A custom bios chosen with its Open button checks the last radio button.
   const auto custom = Write("custom.bin", Pattern(32768, 5));
   Click("Button1", {Confirm(Q(custom))});
-  EXPECT_TRUE(Find<QRadioButton>("RadioButton4")->isChecked());
-  EXPECT_TRUE(Click("Button4", {}).empty());
-  Find<QRadioButton>("RadioButton5")->click();
+  EXPECT_TRUE(Find<QRadioButton>("RadioButton5")->isChecked());
   const auto customDone = Click("Button4", {Confirm(Q(Path("custom-out.bin"))), Ok()});
-  ASSERT_EQ(customDone.size(), 2u);
-  EXPECT_EQ(customDone[1].informative, "") << "a custom bios is the user's own";
+  ASSERT_EQ(customDone.size(), 2u) << "no question for a bios of the user's own";
+  EXPECT_EQ(customDone[1].informative, "custom-out.bin: 524,288 bytes\nbios: custom.bin\ngxb: in.gxb, 10 bytes");
   EXPECT_EQ(Read("custom-out.bin"), Image(Pattern(32768, 5), Pattern(10)));
 
-  Edit("Edit1")->clear();
-  EXPECT_TRUE(Click("Button4", {}).empty()) << "custom bios checked with an empty field";
   Edit("Edit1")->setText(Q(Write("short.bin", Pattern(32767))));
-  ExpectBox(Click("Button4", {Confirm(Q(Path("refused.bin"))), Ok()}).at(1), "Bad gxb or bios file", "Warning",
-            QMessageBox::NoIcon);
-  EXPECT_EQ(Read("refused.bin"), Bytes{});
-  Edit("Edit2")->clear();
-  EXPECT_TRUE(Click("Button4", {}).empty()) << "no gxb";
+  Write("refused.bin", {1, 2, 3});
+  const auto refused = Click("Button4", {Confirm(Q(Path("refused.bin"))), Ok()});
+  ExpectBox(refused.at(1), "Bad gxb or bios file", "Warning", QMessageBox::NoIcon);
+  EXPECT_EQ(refused[1].informative, "short.bin holds 32,767 bytes; a bios file holds exactly 32,768 bytes.");
+  EXPECT_EQ(Read("refused.bin"), (Bytes{1, 2, 3})) << "a refusal leaves the image file as it was";
 
   Edit("Edit2")->setText(Q(gxb));
+  Edit("Edit1")->setText(Q(custom));
   EXPECT_EQ(Click("Button4", {Cancel()}).size(), 1u) << "a cancelled question ends it silently";
+}
+
+TEST_F(WindowTest, MakeFirmwareSaysWhatToDoWhenItCannotStart) {
+  const auto gxb = Write("in.gxb", Pattern(10));
+  const auto custom = Write("custom.bin", Pattern(32768));
+  const struct {
+    const char* name;
+    const char* radio;
+    std::string custom, gxb;
+    const char* text;
+    const char* informative;
+  } rows[] = {
+      {"no gxb", "RadioButton1", "", "", "No gxb file to link",
+       "Type or choose the gxb to put in the image in the field under \u201CFirmware (gxb max size : 491516 bytes)\u201D, "
+       "then click \u201CMake firmware\u201D again."},
+      {"a bios file named with a built-in bios checked", "RadioButton3", custom, gxb,
+       "The bios choice and the custom bios path disagree",
+       "A bios file is named beside the last bios button, but a built-in bios is checked. Check the last button to use "
+       "that file, or empty its field to use the built-in bios."},
+      {"the last bios button checked with no file", "RadioButton5", "", gxb,
+       "The bios choice and the custom bios path disagree",
+       "The last bios button is checked, but no bios file is named beside it. Choose one with its \u201COpen\u201D "
+       "button, or check a built-in bios."},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Find<QRadioButton>(row.radio)->click();
+    Edit("Edit1")->setText(Q(row.custom));
+    Edit("Edit2")->setText(Q(row.gxb));
+    const auto before = Snapshot();
+    const auto shown = Click("Button4", {Ok()});
+    ASSERT_EQ(shown.size(), 1u) << "one box, no question and no dialog";
+    ExpectBox(shown[0], row.text, "Warning", QMessageBox::NoIcon);
+    EXPECT_EQ(shown[0].informative, row.informative);
+    EXPECT_EQ(Snapshot(), before);
+  }
+}
+
+TEST_F(WindowTest, AStandInBiosIsUsedOnlyAfterAYes) {
+  if (!BiosIsStandIn(BiosChoice::Monitor04)) GTEST_SKIP() << "the built-in images are real dumps";
+  Edit("Edit2")->setText(Q(Write("in.gxb", Pattern(10))));
+  Find<QRadioButton>("RadioButton2")->click();
+  const auto no = Click("Button4", {No()});
+  ASSERT_EQ(no.size(), 1u) << "No ends it: no dialog, no box";
+  EXPECT_EQ(no[0].title, "Stand-in bios");
+  EXPECT_EQ(no[0].text, "\u201CBios v1.5.7 with Tolvane bios monitor 0.4\u201D is a stand-in, not a real bios.");
+  EXPECT_EQ(no[0].informative, "An image made with it will NOT start a GP32: it runs only in an emulator. Never flash "
+                               "it to a device. Make the image anyway?");
+  EXPECT_EQ(no[0].defaultButton, "&No");
+  EXPECT_EQ(no[0].buttons, 2);
+  EXPECT_EQ(Snapshot().size(), 1u) << "nothing written";
+
+  const auto yes = Click("Button4", {Yes(), Confirm(Q(Path("out.bin"))), Ok()});
+  ASSERT_EQ(yes.size(), 3u);
+  EXPECT_EQ(yes[1].name, "SaveDialog1");
+  EXPECT_TRUE(Exists("out.bin"));
+}
+
+TEST_F(WindowTest, ChoosingOrDroppingACustomBiosChecksItsButton) {
+  const auto custom = Write("custom.bin", Pattern(32768));
+  Find<QRadioButton>("RadioButton3")->click();
+  Click("Button1", {Cancel()});
+  EXPECT_TRUE(Find<QRadioButton>("RadioButton3")->isChecked()) << "a cancelled choice changes nothing";
+  Click("Button1", {Confirm(Q(custom))});
+  EXPECT_TRUE(Find<QRadioButton>("RadioButton5")->isChecked());
+
+  Find<QRadioButton>("RadioButton2")->click();
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(Q(custom))});
+  QDragEnterEvent enter(Edit("Edit1")->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Edit("Edit1"), &enter);
+  QDropEvent drop(Edit("Edit1")->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Edit("Edit1"), &drop);
+  EXPECT_TRUE(Find<QRadioButton>("RadioButton5")->isChecked()) << "a file dropped on the field";
+
+  Find<QRadioButton>("RadioButton1")->click();
+  QTest::mouseClick(Edit("Edit1"), Qt::LeftButton, Qt::NoModifier, QPoint(Edit("Edit1")->width() - 4, 5));
+  EXPECT_TRUE(Find<QRadioButton>("RadioButton5")->isChecked()) << "a click anywhere on the field beside it";
 }
 
 TEST_F(WindowTest, OpenAndRefreshCountTheMarkers) {
@@ -419,17 +519,20 @@ TEST_F(WindowTest, OpenAndRefreshCountTheMarkers) {
 TEST_F(WindowTest, ExtractAsksOncePerMarkerWithAnEmptyName) {
   const Bytes file = MultiFirmware(2000, {{100, Block(40, 1)}, {500, Block(50, 2)}, {900, Block(60, 3)}});
   Edit("Edit3")->setText(Q(Write("multi.bin", file)));
-  auto shown = Click("Button10", {Confirm(Q(Path("1.gxb"))), Confirm(Q(Path("2"))), Cancel()});
-  ASSERT_EQ(shown.size(), 3u) << "no message at the end";
+  auto shown = Click("Button10", {Confirm(Q(Path("1.gxb"))), Confirm(Q(Path("2"))), Cancel(), Ok()});
+  ASSERT_EQ(shown.size(), 4u) << "the three questions, then what was done";
   const char* titles[] = {"Save firmware 1 of 3 (40 bytes at 0x00000064)",
                           "Save firmware 2 of 3 (50 bytes at 0x000001F4)",
                           "Save firmware 3 of 3 (60 bytes at 0x00000384)"};
-  for (std::size_t i = 0; i < shown.size(); ++i) {
+  for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(shown[i].name, "SaveDialog4");
     EXPECT_EQ(shown[i].title, titles[i]);
-    EXPECT_EQ(shown[i].text, "");
+    EXPECT_EQ(shown[i].text, QString("multi-%1.gxb").arg(i + 1)) << "the name the command line gives it";
+    EXPECT_EQ(shown[i].folder, Q(dir_.string())) << "beside the multi-firmware file";
     EXPECT_FALSE(shown[i].extractEnabled);
   }
+  ExpectBox(shown[3], "Done", "!", QMessageBox::NoIcon);
+  EXPECT_EQ(shown[3].informative, "1.gxb: 40 bytes\n2.gxb: 50 bytes\n2 firmwares written, 1 skipped.");
   EXPECT_EQ(Find<QLabel>("Label11")->text(), "3");
   EXPECT_EQ(Read("1.gxb"), Bytes(file.begin() + 100, file.begin() + 140));
   EXPECT_EQ(Read("2.gxb"), Bytes(file.begin() + 500, file.begin() + 550)) << "the default suffix";
@@ -440,8 +543,8 @@ TEST_F(WindowTest, ExtractQuestionsNameTheirBlockInThousandsAndHex) {
   const Bytes file =
       MultiFirmware(0x30000, {{0x1000, Block(100, 1)}, {0x1F000, Block(40'960, 2)}, {0x2A000, Block(1'234'567, 3)}});
   Edit("Edit3")->setText(Q(Write("multi.bin", file)));
-  auto shown = Click("Button10", {Cancel(), Cancel()});
-  ASSERT_EQ(shown.size(), 2u) << "a block that runs past the first 524,288 bytes is not offered";
+  auto shown = Click("Button10", {Cancel(), Cancel(), Ok()});
+  ASSERT_EQ(shown.size(), 3u) << "a block that runs past the first 524,288 bytes is not offered";
   EXPECT_EQ(shown[0].title, "Save firmware 1 of 2 (100 bytes at 0x00001000)");
   EXPECT_EQ(shown[1].title, "Save firmware 2 of 2 (40,960 bytes at 0x0001F000)");
 }
@@ -450,8 +553,8 @@ TEST_F(WindowTest, ExtractRefusesTheSourceAndAsksAgainForTheSameBlock) {
   const Bytes file = MultiFirmware(1000, {{100, Block(40, 1)}});
   const auto source = Write("multi.bin", file);
   Edit("Edit3")->setText(Q(source));
-  auto shown = Click("Button10", {Confirm(Q(source)), Ok(), Confirm(Q(Path("block.gxb")))});
-  ASSERT_EQ(shown.size(), 3u);
+  auto shown = Click("Button10", {Confirm(Q(source)), Ok(), Confirm(Q(Path("block.gxb"))), Ok()});
+  ASSERT_EQ(shown.size(), 4u);
   ExpectBox(shown[1], "A destination file is also an input file", "Warning", QMessageBox::NoIcon);
   EXPECT_EQ(shown[2].name, "SaveDialog4");
   EXPECT_EQ(Read("multi.bin"), file);
@@ -468,9 +571,10 @@ TEST_F(WindowTest, AFailingBlockShowsTheErrorAndEnablesExtractAgain) {
             "Could not create " + Q(Path("none/2.gxb")) + ": a folder on its path does not exist (code 3).");
   EXPECT_TRUE(shown[2].extractEnabled) << "enabled again before the error box";
   EXPECT_TRUE(Find("Button10")->isEnabled());
-  EXPECT_EQ(Read("1.gxb"), Bytes(file.begin() + 100, file.begin() + 140));
+  EXPECT_EQ(Read("1.gxb"), Bytes(file.begin() + 100, file.begin() + 140)) << "a finished block is kept";
+  EXPECT_FALSE(Exists("none"));
 
-  EXPECT_EQ(Click("Button10", {Cancel(), Cancel(), Cancel()}).size(), 3u) << "and it works again";
+  EXPECT_EQ(Click("Button10", {Cancel(), Cancel(), Cancel(), Ok()}).size(), 4u) << "and it works again";
 }
 
 TEST_F(WindowTest, DroppingAFileSetsTheFieldAndRefreshesTheCount) {
@@ -561,6 +665,155 @@ TEST_F(WindowTest, DialogColumnsShowNameSizeTypeAndDateWhole) {
           Cancel()(modal);
         }});
   EXPECT_TRUE(checked);
+}
+
+TEST_F(WindowTest, RefusalsAndFailuresLeaveEveryFileAsItWas) {
+  Write("fw.bin", Pattern(600'000));
+  Write("bios.bin", Pattern(32'768, 4));
+  Write("fw.gxb", Pattern(1000, 5));
+  Edit("Edit4")->setText(Q(Path("fw.bin")));
+  Edit("Edit5")->setText(Q(Path("bios.bin")));
+  Edit("Edit6")->setText(Q(Path("fw.gxb")));
+  auto before = Snapshot();
+  const auto refused = Click("Button3", {Ok()});
+  EXPECT_EQ(refused.at(0).informative, "fw.bin holds 600,000 bytes; a firmware image holds exactly 524,288 bytes.");
+  EXPECT_EQ(Snapshot(), before) << "both destinations keep their bytes";
+
+  // A failure on the second destination leaves the first as it was.
+  Write("fw.bin", Image(Pattern(32'768, 9), Pattern(100)));
+  Edit("Edit6")->setText(Q(Path("no folder/fw.gxb")));
+  before = Snapshot();
+  const auto failed = Click("Button3", {Ok()});
+  ExpectBox(failed.at(0), "Nom de fichier incorrect.", "Flashwright 2", QMessageBox::Critical);
+  EXPECT_EQ(Snapshot(), before);
+
+  // A link with a bios of the wrong size leaves the chosen image file whole.
+  Write("image.bin", Pattern(524'288, 3));
+  Edit("Edit2")->setText(Q(Write("in.gxb", Pattern(10))));
+  Edit("Edit1")->setText(Q(Write("custom.bin", Pattern(30'000))));
+  Find<QRadioButton>("RadioButton5")->click();
+  before = Snapshot();
+  const auto link = Click("Button4", {Confirm(Q(Path("image.bin"))), Ok()});
+  EXPECT_EQ(link.at(1).informative, "custom.bin holds 30,000 bytes; a bios file holds exactly 32,768 bytes.");
+  EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(WindowTest, ExtractSaysWhyThereIsNothingToExtract) {
+  Bytes notOffered = MultiFirmware(1000, {{100, Block(40, 1)}});
+  notOffered[120] = 0x20, notOffered[121] = 0x00, notOffered[122] = 0x08;  // runs past the first 524,288 bytes
+  const struct {
+    const char* name;
+    std::optional<Bytes> file;
+    QString path;
+    QString why;
+  } rows[] = {
+      {"no marker", Pattern(1000), "", "The file holds no firmware marker (\"ED??ED\") in its first 524,288 bytes."},
+      {"no block offered", notOffered, "",
+       "The file holds 1 firmware marker, but no block lies wholly inside its first 524,288 bytes: a block starts "
+       "30 bytes before its marker, and its length, at block offset 20, must end it by then."},
+      {"no such file", std::nullopt, Q(Path("missing.bin")),
+       "Could not open " + Q(Path("missing.bin")) + ": the file does not exist (code 2)."},
+      {"an empty field", std::nullopt, "", "The field \u201CMulti firmware to open\u201D is empty."},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Edit("Edit3")->setText(row.file ? Q(Write("multi.bin", *row.file)) : row.path);
+    const auto shown = Click("Button10", {Ok()});
+    ASSERT_EQ(shown.size(), 1u) << "nothing is asked";
+    ExpectBox(shown[0], "No firmware to extract", "Warning", QMessageBox::NoIcon);
+    EXPECT_EQ(shown[0].informative, row.why);
+  }
+}
+
+TEST_F(WindowTest, ACountOfAFileThatCannotBeReadSaysWhy) {
+  auto* count = Find<QLabel>("Label11");
+  Edit("Edit3")->setText(Q(Path("missing.bin")));
+  Click("Button9", {});
+  EXPECT_EQ(count->text(), "0");
+  const QString why = "The file cannot be read. Could not open " + Q(Path("missing.bin")) +
+                      ": the file does not exist (code 2).";
+  EXPECT_EQ(count->toolTip(), why);
+  auto* sign = Find<QLabel>("CountSign");
+  EXPECT_TRUE(sign->isVisible());
+  EXPECT_EQ(sign->toolTip(), why);
+  EXPECT_FALSE(count->geometry().intersects(sign->geometry()));
+
+  Edit("Edit3")->setText(Q(Write("multi.bin", MultiFirmware(1000, {{100, Block(40, 1)}}))));
+  Click("Button9", {});
+  EXPECT_EQ(count->text(), "1");
+  EXPECT_EQ(count->toolTip(), "");
+  EXPECT_FALSE(sign->isVisible());
+}
+
+TEST_F(WindowTest, HoveringAFilledFieldTellsWhatItsFileIs) {
+  const auto bios = BiosImage(BiosChoice::Stock157);
+  const std::string standIn = BiosIsStandIn(BiosChoice::Stock157)
+                                  ? ", a stand-in that runs only in an emulator and boots no device"
+                                  : ", built into the program";
+  const std::string fitness = BiosIsStandIn(BiosChoice::Stock157)
+                                  ? "Not fit for a device: its bios is one of Flashwright's stand-ins, which run only "
+                                    "in an emulator."
+                                  : "Fit for a device: its bios is a real image built into the program.";
+  const struct {
+    const char* field;
+    std::string path;
+    std::string tip;
+  } rows[] = {
+      {"Edit4", Write("fw.bin", Image(Bytes(bios.begin(), bios.end()), Pattern(1000))),
+       "A firmware image: bios stock157 (Original v1.5.7 bios)" + standIn + "; a payload of 1,000 bytes.\n" + fitness},
+      {"Edit2", Write("game.gxb", Pattern(500'000)),
+       "A gxb of 500,000 bytes: it does not fit an image, which takes at most 491,516 bytes."},
+      {"Edit1", Write("mine.bin", Pattern(32'768, 3)), "A bios file: none of the built-in slots."},
+      {"Edit3", Write("multi.dat", MultiFirmware(3000, {{100, Block(40, 1)}, {500, Block(50, 2)}})),
+       "A multi-firmware file (3,000 bytes): 2 firmware markers, 2 blocks offered for extraction."},
+      {"Edit3", Path("missing.dat"), "Could not open " + Path("missing.dat") + ": the file does not exist (code 2)."},
+      {"Edit6", Path("new.gxb"), "No file is there yet: it will be made."},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.path);
+    QLineEdit* field = Edit(row.field);
+    field->setText(Q(row.path));
+    QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(field, &hover);
+    EXPECT_EQ(QToolTip::text(), Q(row.tip));
+    QToolTip::hideText();
+  }
+  (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+  QLineEdit* empty = Edit("Edit5");
+  QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), empty->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(empty, &hover);
+  EXPECT_FALSE(QToolTip::isVisible()) << "an empty field says nothing";
+}
+
+TEST_F(WindowTest, DialogsRememberTheirFolderAndFilterBetweenRuns) {
+  std::filesystem::create_directory(dir_ / "games");
+  Click("Button6", {[&](QWidget* modal) {
+          qobject_cast<QFileDialog*>(modal)->selectNameFilter("All files (*.*)");
+          Confirm(Q(Path("games/mine.dat")))(modal);
+        }});
+  form_ = std::make_unique<TForm1>();  // the program started again
+  form_->show();
+  const auto again = Click("Button6", {Cancel()});
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(again[0].folder, Q(Path("games")));
+  EXPECT_EQ(again[0].filter, "All files (*.*)");
+  EXPECT_EQ(again[0].text, "bios.bin") << "its own name, in the folder of the last run";
+  const auto other = Click("Button7", {Cancel()});
+  EXPECT_EQ(other.at(0).filter, "GXB file (*.gxb)") << "each dialog keeps its own";
+  EXPECT_EQ(other.at(0).text, "fw.gxb");
+}
+
+TEST_F(WindowTest, TheFocusIsDrawnFromTheStart) {
+  QApplication::setActiveWindow(form_.get());
+  auto* first = Find<QRadioButton>("RadioButton1");
+  first->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(first->hasFocus());
+  EXPECT_TRUE(form_->testAttribute(Qt::WA_KeyboardFocusChange));
+  const QImage drawn = first->grab().toImage();
+  form_->setAttribute(Qt::WA_KeyboardFocusChange, false);
+  const QImage plain = first->grab().toImage();
+  EXPECT_NE(drawn, plain) << "the focused button is drawn with its focus frame before any key is pressed";
 }
 
 TEST(FitOnScreen, KeepsThePlaceThatFitsAndMovesJustEnoughOtherwise) {

@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "ModalScript.h"
@@ -92,8 +93,47 @@ TEST_F(X11Test, DialogsAndQuestionsCarryTheirTitles) {
   const Bytes file = MultiFirmware(0x30000, {{0x1F000, Block(40'960, 2)}});
   form_->findChild<QLineEdit*>("Edit3")->setText(QString::fromStdString(Write("multi.bin", file)));
   const auto questions = TitlesOnClick("Button10");
-  ASSERT_EQ(questions.size(), 1u);
+  ASSERT_EQ(questions.size(), 2u) << "the question, then what was done";
   EXPECT_EQ(questions[0].netName, "Save firmware 1 of 1 (40,960 bytes at 0x0001F000)");
+  EXPECT_EQ(questions[1].netName, "!");
+}
+
+// A window manager shortens a title that does not fit its title bar beside the bar's
+// icon and buttons. Each box is at least as wide as its title in a bold face a quarter
+// larger than the window's, with room for an icon and three buttons of 36 pixels, as
+// wide as a large desktop theme draws them.
+TEST_F(X11Test, EveryBoxIsWideEnoughForItsWholeTitle) {
+  form_->findChild<QLineEdit*>("Edit2")->setText(QString::fromStdString(Write("in.gxb", Pattern(10))));
+  std::vector<std::pair<QString, int>> seen;
+  const auto measure = [&seen](QWidget* modal) {
+    QApplication::processEvents();
+    seen.emplace_back(modal->windowTitle(), modal->width());
+    ModalScript::Cancel()(modal);
+  };
+  for (const char* button : {"Button3", "Button4", "Button10"}) {
+    ModalScript script({measure, measure});
+    form_->findChild<QPushButton*>(button)->click();
+  }
+  // A split with short names says little below "Done"; one that fails says why.
+  form_->findChild<QLineEdit*>("Edit5")->setText(QString::fromStdString(Path("b")));
+  form_->findChild<QLineEdit*>("Edit6")->setText(QString::fromStdString(Path("g")));
+  for (const std::string& image : {Write("i", Image(Pattern(32'768), Pattern(1))), Path("missing.bin")}) {
+    form_->findChild<QLineEdit*>("Edit4")->setText(QString::fromStdString(image));
+    ModalScript script({measure});
+    form_->findChild<QPushButton*>("Button3")->click();
+  }
+  std::set<QString> titles;
+  for (const auto& [title, width] : seen) {
+    SCOPED_TRACE(title.toStdString());
+    titles.insert(title);
+    QFont font = form_->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.25);
+    EXPECT_GE(width, QFontMetrics(font).horizontalAdvance(title) + 4 * 36);
+  }
+  std::set<QString> expected = {"", "!", "Warning", "Flashwright 2"};
+  if (BiosIsStandIn(BiosChoice::Stock157)) expected.insert("Stand-in bios");
+  for (const QString& title : expected) EXPECT_EQ(titles.count(title), 1u) << title.toStdString();
 }
 
 TEST_F(X11Test, TheWindowLiesOnTheScreen) {

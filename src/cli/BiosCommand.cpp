@@ -1,0 +1,167 @@
+// bios list | bios import SLOT FILE [--force] | bios remove SLOT
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "cli/Command.h"
+#include "firmware/ByteFile.h"
+#include "firmware/Inspect.h"
+#include "firmware/Layout.h"
+#include "firmware/StagedFile.h"
+#include "firmware/Words.h"
+
+namespace flashwright::cli {
+namespace {
+
+const char* SourceName(BiosSource source) {
+  switch (source) {
+    case BiosSource::StandIn:
+      return "stand-in";
+    case BiosSource::BuiltIn:
+      return "built-in";
+    case BiosSource::File:
+      break;
+  }
+  return "file";
+}
+
+BiosChoice SlotNamed(const std::string& name) {
+  const std::optional<BiosChoice> choice = BiosChoiceFromKey(name);
+  if (!choice || *choice == BiosChoice::CustomFile)
+    throw UsageError{"'" + name + "' is not a bios slot; the slots are " + BuiltinBiosKeys()};
+  return *choice;
+}
+
+class BiosCommand final : public Command {
+ public:
+  void Define(CLI::App& app) override {
+    app.require_subcommand(1);
+    list_ = app.add_subcommand("list", "Each slot: where its bytes come from, SHA-256, stand-in or not");
+    import_ = app.add_subcommand("import", "Put a bios of yours in a slot: a 32,768-byte bios file, or an image");
+    import_->add_option("SLOT", slot_, "stock157, monitor04, european-first or european-blu")->required();
+    import_->add_option("FILE", file_, "A bios file, or a 524,288-byte image whose first 32,768 bytes are taken")
+        ->required();
+    import_->add_flag("-f,--force", force_, "Replace a file of yours already in the slot");
+    remove_ = app.add_subcommand("remove", "Take your file out of a slot");
+    remove_->add_option("SLOT", slot_, "stock157, monitor04, european-first or european-blu")->required();
+    for (CLI::App* sub : {list_, import_, remove_})
+      sub->footer("Your own files are looked for first in $XDG_DATA_HOME/flashwright/bios\n"
+                  "(~/.local/share/flashwright/bios), then in DIR/flashwright/bios for each DIR of\n"
+                  "$XDG_DATA_DIRS (/usr/local/share:/usr/share), as SLOT.bin of 32,768 bytes.");
+  }
+
+  int Run(Output& output) override {
+    if (list_->parsed()) return List(output);
+    if (import_->parsed()) return Import(output);
+    return Remove(output);
+  }
+
+ private:
+  int List(Output& output) {
+    output.doc()["action"] = "list";
+    nlohmann::ordered_json slots = nlohmann::ordered_json::array();
+    for (BiosChoice choice : kBuiltinBiosChoices) {
+      const BiosSlot& slot = BiosSlotOf(choice);
+      const std::string sha256 = Sha256Hex(BiosImage(choice));
+      const bool standIn = BiosIsStandIn(choice);
+      nlohmann::ordered_json ignored = nlohmann::ordered_json::array();
+      output.Line(std::string(BiosKey(choice)) + ": " + std::string(BiosCaption(choice)));
+      output.Line("  from      " + (slot.source == BiosSource::File ? slot.path : BiosSourceText(choice)));
+      output.Line("  sha-256   " + sha256);
+      output.Line(std::string("  stand-in  ") + (standIn ? "yes: it boots no device, it runs in the emulator only" : "no"));
+      for (const IgnoredBiosFile& file : slot.ignored) {
+        output.Line("  passed over " + file.path + " (" +
+                    (file.size < 0 ? std::string("not a regular file") : ByteCount(file.size) + ", not 32,768") + ")");
+        ignored.push_back({{"path", file.path}, {"size", file.size < 0 ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(file.size)}});
+      }
+      slots.push_back({{"name", BiosKey(choice)},
+                       {"caption", BiosCaption(choice)},
+                       {"source", SourceName(slot.source)},
+                       {"path", slot.source == BiosSource::File ? nlohmann::ordered_json(slot.path) : nlohmann::ordered_json(nullptr)},
+                       {"sha256", sha256},
+                       {"stand_in", standIn},
+                       {"ignored", std::move(ignored)}});
+    }
+    const std::string folder = UserBiosFolder();
+    output.Line("Your own files go in " + (folder.empty() ? std::string("$XDG_DATA_HOME/flashwright/bios") : folder) +
+                " as SLOT.bin (see 'flashwright-cli bios import').");
+    output.doc()["slots"] = std::move(slots);
+    output.doc()["folders"] = BiosSearchFolders();
+    return output.Done();
+  }
+
+  int Import(Output& output) {
+    const BiosChoice choice = SlotNamed(slot_);
+    output.doc()["action"] = "import";
+    output.doc()["slot"] = slot_;
+    const std::string folder = UserBiosFolder();
+    if (folder.empty()) return output.Refuse("no-folder", "neither XDG_DATA_HOME nor HOME is set: there is no folder of yours");
+    const std::string destination = folder + "/" + BiosFileName(choice);
+
+    ByteFile in = ByteFile::OpenForReading(file_);
+    const std::int64_t size = in.Size();
+    if (size != BiosAreaSize && size != FirmwareImageSize) {
+      in.TryClose();
+      return output.Refuse(OutcomeKindName(OutcomeKind::BadSize),
+                           file_ + " holds " + ByteCount(size) + "; a bios file holds exactly " +
+                               ByteCount(BiosAreaSize) + " and a firmware image " + ByteCount(FirmwareImageSize));
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    const auto read = in.ReadUpTo(bytes);
+    if (read.count < bytes.size()) throw IoFailure(read.failure, file_, IoStep::Read);
+    in.Close();
+    const std::span<const std::uint8_t> area = std::span(bytes).first(BiosAreaSize);
+    if (IsStandInBios(area))
+      return output.Refuse("stand-in-bios", file_ + " holds one of Flashwright's own stand-in bios images, "
+                                           "which boot no device; import a bios dumped from your own GP32");
+    std::optional<KnownFirmware> known;
+    if (size == FirmwareImageSize) known = FindKnownFirmware(Sha1Hex(bytes));
+    output.doc()["known_firmware"] = known ? nlohmann::ordered_json(known->name) : nlohmann::ordered_json(nullptr);
+    if (!force_ && WouldReplace(destination)) return output.Refuse("exists", ExistsText(destination));
+
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) throw IoFailure(SystemErrorCode(error.value(), folder), folder, IoStep::Create);
+    StagedFile out(destination);
+    out.Open().WriteAll(area);
+    out.Close();
+    out.Commit();
+    if (size == FirmwareImageSize)
+      output.Line(known ? file_ + " is the " + std::string(known->name) + "; its bios is taken"
+                        : file_ + " is not one of the published images the program knows; its first " +
+                              ByteCount(BiosAreaSize) + " are taken");
+    output.Wrote(destination, BiosAreaSize, destination);
+    output.Line(slot_ + " now holds your bios: link --bios " + slot_ + " and the window use it");
+    return output.Done();
+  }
+
+  int Remove(Output& output) {
+    const BiosChoice choice = SlotNamed(slot_);
+    output.doc()["action"] = "remove";
+    output.doc()["slot"] = slot_;
+    const std::string folder = UserBiosFolder();
+    const std::string path = folder.empty() ? std::string() : folder + "/" + BiosFileName(choice);
+    struct stat info {};
+    if (path.empty() || ::lstat(path.c_str(), &info) != 0)
+      return output.Refuse("no-file", "no file of yours fills " + slot_ + (path.empty() ? "" : " (" + path + ")"));
+    if (::unlink(path.c_str()) != 0) throw IoFailure(SystemErrorCode(errno, path), path, IoStep::Unknown);
+    output.doc()["removed"] = path;
+    output.Line("removed " + path);
+    output.Line(SlotLine(choice));
+    return output.Done();
+  }
+
+  CLI::App* list_ = nullptr;
+  CLI::App* import_ = nullptr;
+  CLI::App* remove_ = nullptr;
+  std::string slot_, file_;
+  bool force_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakeBios() { return std::make_unique<BiosCommand>(); }
+
+}  // namespace flashwright::cli

@@ -1,0 +1,175 @@
+#include "firmware/Words.h"
+
+#include <cstdio>
+
+#include "firmware/Layout.h"
+
+namespace flashwright {
+
+std::string Thousands(std::uint64_t value) {
+  const std::string digits = std::to_string(value);
+  std::string text;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+    text += digits[i];
+  }
+  return text;
+}
+
+std::string Hex32(std::uint64_t value) {
+  char text[24];
+  std::snprintf(text, sizeof text, "0x%08llX", static_cast<unsigned long long>(value));
+  return text;
+}
+
+std::string ByteCount(std::int64_t count) {
+  const std::string number = count < 0 ? "-" + Thousands(static_cast<std::uint64_t>(-count))
+                                       : Thousands(static_cast<std::uint64_t>(count));
+  return number + (count == 1 ? " byte" : " bytes");
+}
+
+std::string PathAsGiven(const std::string& path) { return path; }
+
+std::string FileNameOf(const std::string& path) {
+  std::string text = path;
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  const auto slash = text.rfind('/');
+  return slash == std::string::npos || text.size() == 1 ? text : text.substr(slash + 1);
+}
+
+std::string RoleName(FileRole role) {
+  switch (role) {
+    case FileRole::Image:
+      return "firmware image";
+    case FileRole::Bios:
+      return "bios file";
+    case FileRole::Gxb:
+      return "gxb file";
+    case FileRole::CustomBios:
+      return "custom bios file";
+    case FileRole::Block:
+      return "block file";
+    case FileRole::Source:
+      return "multi-firmware file";
+  }
+  return "file";
+}
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text;
+}
+
+std::string Limit(FileRole role) {
+  switch (role) {
+    case FileRole::Image:
+      return "a firmware image holds exactly " + ByteCount(FirmwareImageSize);
+    case FileRole::Gxb:
+      return "a gxb holds at most " + ByteCount(MaxPayloadSize);
+    default:
+      return "a bios file holds exactly " + ByteCount(BiosAreaSize);
+  }
+}
+
+std::string Holds(const FileFact& file, const NameOf& name) {
+  return name(file.path) + " holds " + (file.size < 0 ? "an unknown number of bytes" : ByteCount(file.size)) + "; " +
+         Limit(file.role) + ".";
+}
+
+std::string Written(const FileFact& file, const NameOf& name) {
+  std::string line = name(file.path) + ": " + ByteCount(file.size);
+  if (file.trailingZeros > 0)
+    line += ", " + Thousands(static_cast<std::uint64_t>(file.trailingZeros)) + " trailing zero " +
+            (file.trailingZeros == 1 ? "byte" : "bytes") + " left out";
+  return line;
+}
+
+const FileFact* Find(const OutcomeBox& box, FileRole role) {
+  for (const FileFact& file : box.files)
+    if (file.role == role) return &file;
+  return nullptr;
+}
+
+std::string ExplainDone(const OutcomeBox& box, const NameOf& name) {
+  std::vector<std::string> lines;
+  if (!box.bios) {  // a split: the two files it wrote
+    for (const FileFact& file : box.files)
+      if (file.role != FileRole::Image) lines.push_back(Written(file, name));
+    return Joined(lines);
+  }
+  if (const FileFact* image = Find(box, FileRole::Image)) lines.push_back(name(image->path) + ": " + ByteCount(image->size));
+  if (const FileFact* custom = Find(box, FileRole::CustomBios)) {
+    lines.push_back("bios: " + name(custom->path));
+  } else {
+    lines.push_back("bios: " + std::string(BiosCaption(*box.bios)) + " (" + std::string(BiosKey(*box.bios)) + ", " +
+                    BiosSourceText(*box.bios) + ")");
+  }
+  if (const FileFact* gxb = Find(box, FileRole::Gxb)) {
+    std::string line = "gxb: " + name(gxb->path) + ", " + ByteCount(gxb->size);
+    if (gxb->trailingZeros > 0)
+      line += ", ending in " + Thousands(static_cast<std::uint64_t>(gxb->trailingZeros)) + " zero " +
+              (gxb->trailingZeros == 1 ? "byte" : "bytes") + " that a split will leave out";
+    lines.push_back(line);
+  }
+  return Joined(lines);
+}
+
+}  // namespace
+
+std::string ExplainOutcome(const OutcomeBox& box, const NameOf& name) {
+  std::vector<std::string> lines;
+  switch (box.kind) {
+    case OutcomeKind::Done:
+      return ExplainDone(box, name);
+    case OutcomeKind::EmptyPath:
+      for (const FileFact& file : box.files) lines.push_back("The path of the " + RoleName(file.role) + " is empty.");
+      break;
+    case OutcomeKind::BadSize:
+    case OutcomeKind::BadGxbOrBios:
+      for (const FileFact& file : box.files) lines.push_back(Holds(file, name));
+      break;
+    case OutcomeKind::DestinationIsInput:
+      for (const FileFact& file : box.files)
+        lines.push_back(name(file.path) + " is a file this job reads; choose another " + RoleName(file.role) + ".");
+      break;
+    case OutcomeKind::SameDestinations:
+      for (const FileFact& file : box.files)
+        lines.push_back(name(file.path) + " is named for both the bios file and the gxb file.");
+      break;
+    case OutcomeKind::NoGxb:
+      lines.push_back("Name the gxb file to put in the image.");
+      break;
+    case OutcomeKind::BiosChoiceMismatch:
+      for (const FileFact& file : box.files)
+        lines.push_back(file.path.empty() ? "A custom bios is chosen, but no bios file is named."
+                                          : "A bios file is named (" + name(file.path) +
+                                                "), but a built-in bios is chosen.");
+      break;
+  }
+  return Joined(lines);
+}
+
+std::string ExplainExtraction(const ExtractReport& report, const NameOf& name) {
+  std::vector<std::string> lines;
+  for (const FileFact& file : report.written) lines.push_back(Written(file, name));
+  const std::size_t count = report.written.size();
+  lines.push_back(std::to_string(count) + (count == 1 ? " firmware" : " firmwares") + " written, " +
+                  std::to_string(report.skipped) + " skipped.");
+  return Joined(lines);
+}
+
+std::string WhyNothingIsOffered(const std::vector<FirmwareBlock>& blocks) {
+  if (blocks.empty())
+    return "The file holds no firmware marker (\"ED??ED\") in its first " + ByteCount(FirmwareImageSize) + ".";
+  for (const FirmwareBlock& block : blocks)
+    if (block.offered) return {};
+  const std::size_t count = blocks.size();
+  return "The file holds " + std::to_string(count) + (count == 1 ? " firmware marker" : " firmware markers") +
+         ", but no block lies wholly inside its first " + ByteCount(FirmwareImageSize) +
+         ": a block starts 30 bytes before its marker, and its length, at block offset 20, must end it by then.";
+}
+
+}  // namespace flashwright

@@ -1,0 +1,40 @@
+#pragma once
+// How the outcomes are put in words for people: one place for the English lines that the
+// window shows below a box and the command line prints, from the facts an outcome carries.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "firmware/Operations.h"
+
+namespace flashwright {
+
+/// "40960" -> "40,960".
+[[nodiscard]] std::string Thousands(std::uint64_t value);
+/// 0x1F000 -> "0x0001F000".
+[[nodiscard]] std::string Hex32(std::uint64_t value);
+/// "1 byte", "40,960 bytes".
+[[nodiscard]] std::string ByteCount(std::int64_t count);
+
+/// How a front end names a file in a sentence: the path as given, or only its name.
+using NameOf = std::function<std::string(const std::string& path)>;
+/// The path as it was given.
+[[nodiscard]] std::string PathAsGiven(const std::string& path);
+/// The last part of a path: "/home/me/fw.bin" -> "fw.bin".
+[[nodiscard]] std::string FileNameOf(const std::string& path);
+
+/// What a file of a role is, in words: "firmware image", "bios file", "gxb file", ...
+[[nodiscard]] std::string RoleName(FileRole role);
+
+/// The English lines (joined by newlines, no final one) that say what lies behind an
+/// outcome: which file, its size and the limit for a refusal; what was written for "Done".
+[[nodiscard]] std::string ExplainOutcome(const OutcomeBox& box, const NameOf& name = PathAsGiven);
+
+/// The English lines that say what an extraction wrote and how many blocks it skipped.
+[[nodiscard]] std::string ExplainExtraction(const ExtractReport& report, const NameOf& name = PathAsGiven);
+
+/// Why an extraction offers nothing, in one sentence; empty when it offers a block.
+/// `readFailure` is why the file cannot be read, when it cannot.
+[[nodiscard]] std::string WhyNothingIsOffered(const std::vector<FirmwareBlock>& blocks);
+
+}  // namespace flashwright

@@ -1,0 +1,104 @@
+#include "WindowTexts.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <vector>
+
+using namespace flashwright;
+
+namespace texts {
+namespace {
+
+QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The core words a file by its name; the window shows names as its file dialogs do.
+std::string NameOnly(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(FileNameOf(path))).toStdString(); }
+
+QString Quoted(const QString& text) { return QStringLiteral("\u201C%1\u201D").arg(text); }
+
+}  // namespace
+
+QString Shown(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+QString FieldName(const QString& label) {
+  QString name = label;
+  if (name.endsWith(" :")) name.chop(2);
+  return name;
+}
+
+QString Behind(const OutcomeBox& box, const std::function<QString(FileRole)>& field, const QString& gxbToLink) {
+  switch (box.kind) {
+    case OutcomeKind::EmptyPath: {
+      QStringList lines;
+      for (const FileFact& file : box.files) lines << QStringLiteral("The field %1 is empty.").arg(Quoted(field(file.role)));
+      return lines.join('\n');
+    }
+    case OutcomeKind::NoGxb:
+      return QStringLiteral("Type or choose the gxb to put in the image in the field under %1, then click %2 again.")
+          .arg(Quoted(gxbToLink), Quoted("Make firmware"));
+    case OutcomeKind::BiosChoiceMismatch: {
+      const bool named = !box.files.empty() && !box.files.front().path.empty();
+      if (named)
+        return QStringLiteral("A bios file is named beside the last bios button, but a built-in bios is checked. "
+                              "Check the last button to use that file, or empty its field to use the built-in bios.");
+      return QStringLiteral("The last bios button is checked, but no bios file is named beside it. Choose one with "
+                            "its %1 button, or check a built-in bios.")
+          .arg(Quoted("Open"));
+    }
+    default:
+      return FromUtf8(ExplainOutcome(box, NameOnly));
+  }
+}
+
+QString StandInDone() { return QStringLiteral("The image holds a stand-in bios: it will not boot a device."); }
+
+QString StandInQuestion(BiosChoice choice) {
+  return QStringLiteral("%1 is a stand-in, not a real bios.")
+      .arg(Quoted(QString::fromUtf8(BiosCaption(choice).data(), static_cast<qsizetype>(BiosCaption(choice).size()))));
+}
+
+QString StandInQuestionDetail() {
+  return QStringLiteral("An image made with it will NOT start a GP32: it runs only in an emulator. Never flash it to "
+                        "a device. Make the image anyway?");
+}
+
+QString BiosButtonTip(BiosChoice choice) {
+  const BiosSlot& slot = BiosSlotOf(choice);
+  QString tip;
+  if (slot.source == BiosSource::StandIn)
+    tip = QStringLiteral("This build carries stand-in bios images: a firmware made with them will not boot a device");
+  else if (slot.source == BiosSource::File)
+    tip = QStringLiteral("Your bios file: %1").arg(Shown(slot.path));
+  for (const IgnoredBiosFile& ignored : slot.ignored) {
+    const QString why = ignored.size < 0 ? QStringLiteral("not a regular file")
+                                         : FromUtf8(ByteCount(ignored.size)) + QStringLiteral(", not 32,768");
+    tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) +
+           QStringLiteral("Not used: %1 (%2)").arg(Shown(ignored.path), why);
+  }
+  return tip;
+}
+
+QString ExtractedDetail(const ExtractReport& report) { return FromUtf8(ExplainExtraction(report, NameOnly)); }
+
+QString NothingToExtract() { return QStringLiteral("No firmware to extract"); }
+
+QString DescribeFile(const std::string& path, bool destination) {
+  try {
+    std::vector<std::uint8_t> bytes;
+    FileReport report = ExamineFile(path, &bytes);
+    // The published images are known by their SHA-1, which Qt computes without another library.
+    if (report.kind == FileKind::Image && static_cast<std::int64_t>(bytes.size()) == report.size) {
+      const QByteArray sha1 = QCryptographicHash::hash(
+          QByteArrayView(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
+          QCryptographicHash::Sha1);
+      report.known = FindKnownFirmware(sha1.toHex().toStdString());
+      JudgeFitness(report);
+    }
+    return FromUtf8(SummarizeFile(report));
+  } catch (const IoFailure& failure) {
+    if (destination && failure.code() == 2) return QStringLiteral("No file is there yet: it will be made.");
+    return Shown(failure.summary());
+  }
+}
+
+}  // namespace texts

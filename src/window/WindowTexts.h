@@ -1,0 +1,44 @@
+#pragma once
+// The window's own words beside the boxes of the operations: what lies behind a box, the
+// question before a stand-in bios is used, what an extraction did, and what a file named
+// in a field is. The facts come from the core; here they are put the way the window says them.
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "firmware/Firmware.h"
+
+namespace texts {
+
+/// A field as the window names it: the text of the label beside it, without its " :".
+QString FieldName(const QString& label);
+
+/// The informative line below an operation's box: which field is empty, which file has
+/// which size, what was written. `field` names the splitter's and the extractor's fields
+/// by their role; `gxbToLink` is the name of the linker's gxb field.
+QString Behind(const flashwright::OutcomeBox& box, const std::function<QString(flashwright::FileRole)>& field,
+               const QString& gxbToLink);
+
+/// The line a Done box adds when the image holds a stand-in bios.
+QString StandInDone();
+
+/// The question asked before an image is made with a stand-in bios: text and informative line.
+QString StandInQuestion(flashwright::BiosChoice choice);
+QString StandInQuestionDetail();
+
+/// A built-in bios button's tooltip: a stand-in, or the user's own file, and files passed over.
+QString BiosButtonTip(flashwright::BiosChoice choice);
+
+/// The box after an extraction, and the one when nothing can be extracted.
+QString ExtractedDetail(const flashwright::ExtractReport& report);
+QString NothingToExtract();
+
+/// What the file named in a field is, in one or two lines; why it cannot be read when it
+/// cannot. `destination` is set for a field that names a file to write.
+QString DescribeFile(const std::string& path, bool destination);
+
+/// A path of the system's bytes, as a person reads it.
+QString Shown(const std::string& path);
+
+}  // namespace texts
