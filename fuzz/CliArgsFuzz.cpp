@@ -1,8 +1,11 @@
 // The command line over arbitrary argument vectors: the input, split at zero bytes, is the
 // arguments after the program's name. It runs in a scratch folder that holds an image, a
-// gxb and a bios file; '/' is replaced in every argument so nothing outside is touched.
+// gxb and a bios file; '/' is replaced in every argument so nothing outside is touched,
+// the user's bios folder is a folder of the scratch's, an argument "-" (standard input or
+// output) becomes "_", and `emulate`, which starts another program, is left out.
 // It must not crash or throw, must exit 0 to 3, and must exit 2 with a message for what
 // it cannot parse: an unknown command, when no option asks for help first.
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -15,7 +18,10 @@
 #include "cli/Cli.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool inScratch = ::chdir(fuzz::ScratchDir().c_str()) == 0;
+  static const bool inScratch = ::chdir(fuzz::ScratchDir().c_str()) == 0 &&
+                                ::setenv("HOME", (fuzz::ScratchDir() + "/home").c_str(), 1) == 0 &&
+                                ::setenv("XDG_DATA_HOME", (fuzz::ScratchDir() + "/data").c_str(), 1) == 0 &&
+                                ::setenv("XDG_DATA_DIRS", (fuzz::ScratchDir() + "/system").c_str(), 1) == 0;
   if (!inScratch) fuzz::Fail("cannot enter the scratch folder");
   std::vector<std::string> args{"flashwright-cli"};
   std::string current;
@@ -28,6 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   if (args.size() < 12) args.push_back(current);
+  for (std::string& arg : args)
+    if (arg == "-") arg = "_";
+  if (args.size() > 1 && args[1] == "emulate") return 0;
 
   std::vector<std::uint8_t> image(524'288, 0);
   image[32'768] = 3;
@@ -42,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ostringstream out, err;
   const int code = flashwright::cli::Run(static_cast<int>(argv.size()), argv.data(), out, err);
   if (code < 0 || code > 3) fuzz::Fail("exit code " + std::to_string(code));
-  static const std::set<std::string> kCommands{"split", "link", "scan", "extract", "info"};
+  static const std::set<std::string> kCommands{"split", "link", "scan", "extract", "info", "bios", "emulate"};
   // An option anywhere may ask for help or the version first, which is no usage error.
   bool options = false;
   for (std::size_t i = 1; i < args.size(); ++i) options = options || (!args[i].empty() && args[i][0] == '-');

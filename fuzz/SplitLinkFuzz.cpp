@@ -2,9 +2,8 @@
 // the size of a custom bios file, the size of the gxb, then bytes that fill both (cycled,
 // so a few bytes reach any size). A link that succeeds, split again, must give back the
 // bios and the gxb without its trailing zeros; a link of a wrong-sized bios or of a gxb
-// over 491,516 bytes must be refused and leave the
-// destination empty. The input itself is also split as
-// an image, which must be refused unless it is exactly 524,288 bytes.
+// over 491,516 bytes must be refused and make no destination. The input itself is also
+// split as an image, which must be refused, making nothing, unless it is exactly 524,288 bytes.
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -64,9 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool fits = gxbSize <= 491'516 && (!custom || biosSize == 32'768);
   if (!fits) {
     if (KindOf(linked) != OutcomeKind::BadGxbOrBios) fuzz::Fail("an unfit link was not refused");
-    // The linker creates its destination before it checks the sizes; it stays empty.
-    if (std::filesystem::exists(image) && std::filesystem::file_size(image) != 0)
-      fuzz::Fail("a refused link wrote into the image");
+    // A refusal leaves the destination as it was: here, not there at all.
+    if (std::filesystem::exists(image)) fuzz::Fail("a refused link made the image");
   } else {
     if (KindOf(linked) != OutcomeKind::Done) fuzz::Fail("a fit link was refused");
     const std::vector<std::uint8_t> written = fuzz::ReadFile(image);
@@ -89,6 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const OutcomeKind splitKind = KindOf(flashwright::SplitFirmware(dir + "/input.bin", dir + "/a.bios", dir + "/a.gxb"));
   if (splitKind != (size == 524'288 ? OutcomeKind::Done : OutcomeKind::BadSize))
     fuzz::Fail("a split of a wrong-sized image was not refused");
+  if (splitKind != OutcomeKind::Done && (std::filesystem::exists(dir + "/a.bios") || std::filesystem::exists(dir + "/a.gxb")))
+    fuzz::Fail("a refused split made a destination");
   fuzz::ClearScratch();
   return 0;
 }

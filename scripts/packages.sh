@@ -3,7 +3,8 @@
 FLASHWRIGHT_PACKAGES=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev
                       libcli11-dev nlohmann-json3-dev libssl-dev zlib1g-dev
                       desktop-file-utils appstream xvfb xauth
-                      qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra)
+                      qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra
+                      mame binutils-arm-none-eabi)
 
 install_missing_packages() {
   local missing=()

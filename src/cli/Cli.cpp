@@ -21,7 +21,7 @@ constexpr std::size_t kOptionColumn = 26;
 
 std::string VersionText() {
   std::string text = std::string("flashwright-cli ") + FLASHWRIGHT_VERSION + "\nbuilt-in bios images: " +
-                     (BuiltinBiosAreStandIns() ? "stand-ins (they boot no device; they run in the emulator only)"
+                     (BuiltinBiosAreStandIns() ? "stand-ins that boot no device (they run in an emulator)"
                                                : "real dumps");
   for (BiosChoice choice : kBuiltinBiosChoices) text += "\n  " + SlotLine(choice);
   return text;
@@ -115,7 +115,8 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
                "into an image, lists and extracts the firmwares of a multi-firmware file.",
                "flashwright-cli");
   app.formatter(std::make_shared<HelpFormatter>());
-  app.set_version_flag("--version", VersionText());
+  // Where each bios slot comes from is looked up only when --version asks.
+  app.set_version_flag("--version", std::function<std::string()>(VersionText));
   app.require_subcommand(1);
   app.footer(kExamples);
 

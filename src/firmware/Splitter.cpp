@@ -55,8 +55,10 @@ OperationOutcome SplitFirmware(const std::string& firmwarePath, const std::strin
   gxbOut.Commit();
 
   // How many zero bytes the payload ended in, as far as its header's length reaches.
-  const std::uint32_t header = whole[BiosAreaSize] | whole[BiosAreaSize + 1] << 8 | whole[BiosAreaSize + 2] << 16;
-  const std::int64_t trailing = header > length && header <= MaxPayloadSize ? header - length : 0;
+  const auto header = static_cast<std::int64_t>(whole[BiosAreaSize]) | static_cast<std::int64_t>(whole[BiosAreaSize + 1]) << 8 |
+                      static_cast<std::int64_t>(whole[BiosAreaSize + 2]) << 16;
+  const auto found = static_cast<std::int64_t>(length);
+  const std::int64_t trailing = header > found && header <= MaxPayloadSize ? header - found : 0;
   return Outcome(OutcomeKind::Done, {{FileRole::Bios, biosPath, BiosAreaSize, 0},
                                      {FileRole::Gxb, gxbPath, static_cast<std::int64_t>(length), trailing},
                                      {FileRole::Image, firmwarePath, FirmwareImageSize, 0}});

@@ -61,7 +61,9 @@ ByteFile& StagedFile::Open() {
 
   const std::filesystem::path target(target_);
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  const std::string pattern = (folder / ("." + target.filename().string() + ".flashwright-XXXXXX")).string();
+  std::string name(1, '.');
+  name.append(target.filename().string()).append(".flashwright-XXXXXX");
+  const std::string pattern = (folder / name).string();
   std::string created;
   const int fd = disk.CreateUnique(pattern, created);
   if (fd < 0) Raise(fd, IoStep::Create);

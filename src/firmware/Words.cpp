@@ -23,9 +23,9 @@ std::string Hex32(std::uint64_t value) {
 }
 
 std::string ByteCount(std::int64_t count) {
-  const std::string number = count < 0 ? "-" + Thousands(static_cast<std::uint64_t>(-count))
-                                       : Thousands(static_cast<std::uint64_t>(count));
-  return number + (count == 1 ? " byte" : " bytes");
+  std::string text(count < 0 ? 1 : 0, '-');
+  text.append(Thousands(count < 0 ? static_cast<std::uint64_t>(-count) : static_cast<std::uint64_t>(count)));
+  return text.append(count == 1 ? " byte" : " bytes");
 }
 
 std::string PathAsGiven(const std::string& path) { return path; }

@@ -33,6 +33,8 @@ TEST(BiosTest, EachBuiltInImageIsItsDataFileByteForByte) {
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(kFiles[i]);
     EXPECT_EQ(ImageOf(kBuiltIn[i]), ReadFileAt(std::string(FLASHWRIGHT_BIOS_DIR) + "/" + kFiles[i]));
+    EXPECT_EQ(BiosSlotOf(kBuiltIn[i]).source, BuiltinBiosAreStandIns() ? BiosSource::StandIn : BiosSource::BuiltIn)
+        << "no file of the user's fills it here";
   }
   EXPECT_THROW((void)BiosImage(BiosChoice::CustomFile), std::invalid_argument);
 }
@@ -62,6 +64,39 @@ TEST(BiosTest, StandInsAreWhatTheGeneratorMakes) {
   for (const char* file : kFiles) {
     SCOPED_TRACE(file);
     EXPECT_EQ(ReadFileAt(folder + "/" + file), ReadFileAt(std::string(FLASHWRIGHT_STANDIN_BIOS_DIR) + "/" + file));
+  }
+}
+
+// The stand-ins start a payload in an emulator: their reset vector leads to the boot
+// loader, whose words are the assembled loader source, and each says what it is near its start.
+TEST(BiosTest, StandInsCarryTheAssembledLoaderAndTheirNotice) {
+  std::vector<Bytes> images;
+  for (const char* file : kFiles) images.push_back(*ReadFileAt(std::string(FLASHWRIGHT_STANDIN_BIOS_DIR) + "/" + file));
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    SCOPED_TRACE(kFiles[i]);
+    EXPECT_EQ(Vector(images[i], 0), 0xEA00007Eu) << "reset: a branch to 0x200";
+    EXPECT_TRUE(IsStandInBios(images[i]));
+    const std::string notice(images[i].begin() + 0x40, images[i].begin() + 0x200);
+    EXPECT_NE(notice.find("Never flash it"), std::string::npos);
+  }
+  EXPECT_FALSE(IsStandInBios(Pattern(32'768)));
+
+  const std::string folder = ::testing::TempDir() + "loader";
+  const std::string assemble = "mkdir -p '" + folder + "' && cd '" + folder + "' && " +
+                               "arm-none-eabi-as -mcpu=arm920t -o loader.o '" FLASHWRIGHT_LOADER_SOURCE "' && " +
+                               "arm-none-eabi-ld -Ttext=0 -o loader.elf loader.o && " +
+                               "arm-none-eabi-objcopy -O binary loader.elf loader.bin";
+  if (std::system("command -v arm-none-eabi-as >/dev/null") != 0) {
+    if (std::getenv("CI") != nullptr) FAIL() << "needs arm-none-eabi-as: install binutils-arm-none-eabi";
+    GTEST_SKIP() << "arm-none-eabi-as is not installed (Debian package binutils-arm-none-eabi)";
+  }
+  ASSERT_EQ(std::system(assemble.c_str()), 0);
+  const Bytes loader = *ReadFileAt(folder + "/loader.bin");
+  ASSERT_GT(loader.size(), 40u);
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    SCOPED_TRACE(kFiles[i]);
+    EXPECT_EQ(Bytes(images[i].begin() + 0x200, images[i].begin() + 0x200 + static_cast<std::ptrdiff_t>(loader.size())),
+              loader);
   }
 }
 

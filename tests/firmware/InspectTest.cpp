@@ -121,7 +121,9 @@ TEST_F(InspectTest, SaysWhetherAnImageIsFitForADevice) {
     SCOPED_TRACE(row.name);
     const FileReport report = InspectFile(Write("fw.bin", Image(row.bios, Pattern(10))));
     EXPECT_EQ(report.fitForDevice, row.fit);
-    if (row.reason != nullptr) EXPECT_EQ(FitnessReason(report), row.reason);
+    if (row.reason != nullptr) {
+      EXPECT_EQ(FitnessReason(report), row.reason);
+    }
   }
 
   // A published official image is fit whatever its bios; the community image is not judged by its name.

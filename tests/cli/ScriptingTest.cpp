@@ -1,0 +1,256 @@
+// What a script leans on: one JSON document for every outcome, the common flags before or
+// after the command, short usage messages that name what is wrong, "-" for standard input
+// and output, devices as destinations, help that fits a terminal, and the warnings and
+// verdicts a careful user needs.
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sstream>
+
+#include "CliRunner.h"
+#include "firmware/Inspect.h"
+
+namespace flashwright::test {
+namespace {
+
+class ScriptingTest : public CliTest {
+ protected:
+  /// Runs the program with `input` on its standard input, returning what it wrote.
+  Ran WithInput(const std::vector<std::string>& args, const Bytes& input) {
+    const std::string in = (dir_.parent_path() / (dir_.filename().string() + ".in")).string();
+    WriteFileAt(in, input);
+    const Ran run = CliWith(args, [in] {
+      const int fd = ::open(in.c_str(), O_RDONLY);
+      if (fd < 0 || ::dup2(fd, 0) < 0) ::_exit(123);
+    });
+    std::filesystem::remove(in);
+    return run;
+  }
+};
+
+TEST_F(ScriptingTest, EveryOutcomeIsOneJsonDocumentUsageErrorsToo) {
+  Write("fw.bin", Image(Pattern(32'768), Pattern(10)));
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    int exit;
+    const char* outcome;
+    const char* message;  // the message, where one is given
+  } rows[] = {
+      {"an unknown command", {"bogus", "--json"}, 2, "usage",
+       "unknown command 'bogus'; the commands are split, link, scan, extract, info, bios, emulate"},
+      {"no command", {"--json"}, 2, "usage", "a command is required: split, link, scan, extract, info, bios, emulate"},
+      {"a missing argument", {"--json", "split"}, 2, "usage", "IMAGE is required"},
+      {"an unknown option", {"link", "x.gxb", "--nope", "--json"}, 2, "usage",
+       "the following argument was not expected: --nope"},
+      {"a block number of 0", {"extract", "fw.bin", "--only", "0", "--json"}, 2, "usage",
+       "--only takes block numbers from 1, separated by commas"},
+      {"a block list with a gap", {"extract", "fw.bin", "--only", "1,,2", "--json"}, 2, "usage",
+       "--only takes block numbers from 1, separated by commas"},
+      {"flags before the command", {"--json", "-q", "scan", "fw.bin"}, 0, "done", nullptr},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Ran run = Cli(row.args);
+    EXPECT_EQ(run.exit, row.exit) << run.err;
+    json doc;
+    ASSERT_NO_THROW(doc = json::parse(run.out)) << run.out;
+    EXPECT_EQ(doc["outcome"], row.outcome);
+    EXPECT_EQ(doc["exit_code"], row.exit);
+    if (row.message != nullptr) {
+      EXPECT_EQ(doc["message"], row.message);
+      EXPECT_EQ(run.err, "flashwright-cli: " + std::string(row.message) + "\n") << "one line for people as well";
+    }
+  }
+}
+
+TEST_F(ScriptingTest, UsageMessagesNameWhatIsWrongAndStayShort) {
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string err;
+  } rows[] = {
+      {"an unknown command", {"bogus"},
+       "flashwright-cli: unknown command 'bogus'; the commands are split, link, scan, extract, info, bios, emulate\n"
+       "Run 'flashwright-cli --help' for what each does.\n"},
+      {"block 0", {"extract", "multi.bin", "--only", "0"},
+       "flashwright-cli: --only takes block numbers from 1, separated by commas\n"},
+      {"a block number past any count", {"extract", "multi.bin", "--only", "99999999999999"},
+       "flashwright-cli: --only takes block numbers from 1, separated by commas\n"},
+      {"a bios word that is neither", {"link", "game.gxb", "--bios", "stock158"},
+       "flashwright-cli: --bios stock158: neither a built-in bios (stock157, monitor04, european-first, european-blu) "
+       "nor a file that exists\n"},
+      {"an unknown slot", {"bios", "remove", "mine"},
+       "flashwright-cli: 'mine' is not a bios slot; the slots are stock157, monitor04, european-first, european-blu\n"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Ran run = Cli(row.args);
+    EXPECT_EQ(run.exit, 2);
+    EXPECT_EQ(run.err, row.err);
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+TEST_F(ScriptingTest, EveryHelpPageFitsEightyColumns) {
+  const std::vector<std::vector<std::string>> pages = {
+      {"--help"}, {"split", "--help"}, {"link", "--help"}, {"scan", "--help"}, {"extract", "--help"},
+      {"info", "--help"}, {"bios", "--help"}, {"bios", "list", "--help"}, {"bios", "import", "--help"},
+      {"bios", "remove", "--help"}, {"emulate", "--help"}, {"--version"}};
+  for (const auto& page : pages) {
+    SCOPED_TRACE(::testing::PrintToString(page));
+    const Ran run = Cli(page);
+    EXPECT_EQ(run.exit, 0);
+    std::istringstream lines(run.out);
+    std::string line;
+    int count = 0;
+    while (std::getline(lines, line)) {
+      ++count;
+      EXPECT_LE(line.size(), 80u) << line;
+    }
+    EXPECT_GT(count, 3);
+  }
+  const Ran scan = Cli({"scan", "--help"});
+  EXPECT_NE(scan.out.find("24-bit little-endian number at block offset 20"), std::string::npos) << scan.out;
+}
+
+TEST_F(ScriptingTest, AMinusStandsForStandardInputAndOutput) {
+  const Bytes image = Image(Pattern(32'768, 2), Pattern(1000));
+  const Ran info = WithInput({"info", "-", "--json"}, image);
+  EXPECT_EQ(info.exit, 0) << info.err;
+  const json file = json::parse(info.out)["file"];
+  EXPECT_EQ(file["path"], "-");
+  EXPECT_EQ(file["kind"], "image");
+  EXPECT_EQ(file["sha256"], Sha256Hex(image));
+
+  const Bytes multi = MultiFirmware(3000, {{100, Block(40, 1)}});
+  const Ran scan = WithInput({"scan", "-", "--json"}, multi);
+  EXPECT_EQ(scan.exit, 0) << scan.err;
+  EXPECT_EQ(json::parse(scan.out)["count"], 1);
+  const Ran endless = WithInput({"info", "-", "--json"}, Bytes(600'000, 1));
+  EXPECT_EQ(json::parse(endless.out)["file"]["size"], nullptr) << "more than the window is not measured";
+
+  // The image to standard output, lines for people on standard error.
+  Write("game.gxb", Pattern(1000));
+  Write("mine.bin", Pattern(32'768, 2));
+  const Ran link = Cli({"link", "game.gxb", "--bios", "mine.bin", "-o", "-"});
+  EXPECT_EQ(link.exit, 0) << link.err;
+  EXPECT_EQ(Bytes(link.out.begin(), link.out.end()), image);
+  EXPECT_EQ(link.err, "wrote - (524,288 bytes)\n");
+  EXPECT_EQ(Cli({"link", "game.gxb", "--bios", "mine.bin", "-o", "-", "--json"}).exit, 2);
+}
+
+TEST_F(ScriptingTest, AnImageIsNotWrittenToATerminal) {
+  Write("game.gxb", Pattern(10));
+  Write("mine.bin", Pattern(32'768));
+  int terminal = -1;
+  char name[256] = {};
+  const pid_t child = ::forkpty(&terminal, name, nullptr, nullptr);
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::chdir(dir_.c_str()) != 0) ::_exit(120);
+    const char* argv[] = {program_.c_str(), "link", "game.gxb", "--bios", "mine.bin", "-o", "-", nullptr};
+    ::execv(program_.c_str(), const_cast<char* const*>(argv));
+    ::_exit(121);
+  }
+  std::string seen;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(terminal, buffer, sizeof buffer)) > 0;) seen.append(buffer, static_cast<std::size_t>(n));
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::close(terminal);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_NE(seen.find("standard output is a terminal"), std::string::npos) << seen;
+  EXPECT_LT(seen.size(), 200u) << "no image bytes on the terminal";
+}
+
+TEST_F(ScriptingTest, ADeviceAsADestinationNeedsNoForceAndReportsWhatWentIn) {
+  Write("game.gxb", Pattern(10));
+  Write("mine.bin", Pattern(32'768));
+  const Ran run = Cli({"link", "game.gxb", "--bios", "mine.bin", "-o", "/dev/null"});
+  EXPECT_EQ(run.exit, 0) << run.err;
+  EXPECT_EQ(run.out, "wrote /dev/null (524,288 bytes)\n");
+  const json doc = Json({"link", "game.gxb", "--bios", "mine.bin", "-o", "/dev/null"}, 0);
+  EXPECT_EQ(doc["files"][0], (json{{"path", "/dev/null"}, {"size", 524'288}, {"sha256", nullptr}}));
+
+  // A FIFO with a reader takes the image as it is written.
+  ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+  const pid_t reader = ::fork();
+  if (reader == 0) {
+    const int fd = ::open(Path("pipe").c_str(), O_RDONLY);
+    std::size_t total = 0;
+    char buffer[65536];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) total += static_cast<std::size_t>(n);
+    ::_exit(total == 524'288 ? 0 : 1);
+  }
+  ::usleep(100'000);
+  EXPECT_EQ(Cli({"link", "game.gxb", "--bios", "mine.bin", "-o", "pipe"}).exit, 0);
+  int status = 0;
+  ::waitpid(reader, &status, 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the reader got the whole image";
+}
+
+TEST_F(ScriptingTest, ALinkWarnsOfAGxbEndingInZerosAndInfoSaysWhy) {
+  Write("game.gxb", WithZeros(Pattern(1000), 3));
+  Write("mine.bin", Pattern(32'768, 4));
+  const Ran link = Cli({"link", "game.gxb", "--bios", "mine.bin", "-o", "fw.bin"});
+  EXPECT_EQ(link.exit, 0);
+  EXPECT_EQ(link.err, "flashwright-cli: warning: game.gxb ends in 3 bytes of zeros, which a split of the image leaves "
+                      "out: it gives the gxb back 3 bytes shorter, and info says the image does not give back the "
+                      "same bytes\n");
+  const json file = Json({"info", "fw.bin"}, 0)["file"];
+  EXPECT_EQ(file["relinks_identically"], false);
+  EXPECT_EQ(file["relink_difference"],
+            "the gxb it holds ends in 3 zero bytes, which a split leaves out, so a link of the split gives a header "
+            "of 1,000 instead of 1,003");
+  const Ran text = Cli({"info", "fw.bin"});
+  EXPECT_NE(text.out.find("  split and link    give back other bytes: the gxb it holds ends in 3 zero bytes"),
+            std::string::npos)
+      << text.out;
+}
+
+TEST_F(ScriptingTest, InfoSaysWhetherAnImageIsFitForADevice) {
+  Write("game.gxb", Pattern(100));
+  Write("mine.bin", Pattern(32'768, 4));
+  ASSERT_EQ(Cli({"link", "game.gxb", "--bios", "mine.bin", "-o", "own.bin", "-q"}).exit, 0);
+  const json own = Json({"info", "own.bin"}, 0)["file"];
+  EXPECT_EQ(own["fit_for_device"], nullptr);
+  EXPECT_EQ(own["fitness"], "cannot tell whether it suits a device: its bios is not one the program knows to be real");
+
+  const json link = Json({"link", "game.gxb", "--allow-stand-in", "-o", "stand.bin"}, 0);
+  EXPECT_EQ(link["bios"]["stand_in"], BuiltinBiosAreStandIns());
+  const json stand = Json({"info", "stand.bin"}, 0)["file"];
+  EXPECT_EQ(stand["fit_for_device"], BuiltinBiosAreStandIns() ? json(false) : json(true));
+  EXPECT_EQ(stand["bios"]["stand_in"], BuiltinBiosAreStandIns());
+  if (BuiltinBiosAreStandIns()) {
+    EXPECT_NE(Cli({"info", "stand.bin"}).out.find("  for a device      not fit for a device: its bios is one of "
+                                                  "Flashwright's stand-ins, which run only in an emulator\n"),
+              std::string::npos);
+  }
+}
+
+TEST_F(ScriptingTest, ExtractSaysWhyNothingIsOffered) {
+  Bytes lengthAt24 = MultiFirmware(3000, {{100, Block(0, 1)}});
+  lengthAt24[124] = 0x40;  // the length one field too late; the one at offset 20 reads huge
+  lengthAt24[120] = 0xFF, lengthAt24[121] = 0xFF, lengthAt24[122] = 0xFF;
+  Write("late.bin", lengthAt24);
+  const Ran run = Cli({"extract", "late.bin"});
+  EXPECT_EQ(run.exit, 0);
+  EXPECT_EQ(run.out, "0 firmwares extracted\n");
+  EXPECT_EQ(run.err, "flashwright-cli: warning: late.bin: the file holds 1 firmware marker, but no block lies wholly "
+                     "inside its first 524,288 bytes: a block starts 30 bytes before its marker, and its length, at "
+                     "block offset 20, must end it by then.\n");
+  const Ran only = Cli({"extract", "late.bin", "--only", "1"});
+  EXPECT_EQ(only.exit, 1);
+  EXPECT_EQ(only.err, "flashwright-cli: late.bin: block 1 is not offered: it runs to byte 16,777,315, and a block "
+                      "must lie wholly inside the first 524,288 bytes (see scan)\n");
+  const Ran scan = Cli({"scan", "late.bin"});
+  EXPECT_NE(scan.out.find("16,777,215  0x00FFFFFF  no"), std::string::npos) << "lengths in hexadecimal too:\n"
+                                                                            << scan.out;
+}
+
+}  // namespace
+}  // namespace flashwright::test

@@ -1,0 +1,219 @@
+// Images that Flashwright makes, run in an emulator no one here wrote: MAME's gp32 machine.
+// A test program of ours draws four quarters and leaves a marker that only a payload
+// loaded whole holds; it is linked with each built-in stand-in and with the boot loader as
+// a bios file, booted headless, and checked at a moment of the machine's own time.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+
+#include "cli/CliRunner.h"
+
+namespace flashwright::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint32_t kMarker = 0x600DF00D;
+
+std::optional<std::string> Executable(const std::string& name, const std::string& fallback = {}) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path != nullptr ? path : "");
+  std::string dir;
+  while (std::getline(dirs, dir, ':'))
+    if (!dir.empty() && ::access((dir + "/" + name).c_str(), X_OK) == 0) return dir + "/" + name;
+  if (!fallback.empty() && ::access(fallback.c_str(), X_OK) == 0) return fallback;
+  return std::nullopt;
+}
+
+// What the machine showed: the marker and the pixels at the middle of each quarter.
+struct Seen {
+  bool ran = false;
+  std::uint32_t marker = 0;
+  std::uint32_t pixels[4] = {};  ///< red, green, blue and white quarters, as 0xAARRGGBB
+};
+
+// The quarter colours, by which channels are strong.
+bool Looks(std::uint32_t pixel, bool red, bool green, bool blue) {
+  const auto strong = [](std::uint32_t channel) { return channel >= 0xC0; };
+  const auto weak = [](std::uint32_t channel) { return channel <= 0x40; };
+  const std::uint32_t r = pixel >> 16 & 0xFF, g = pixel >> 8 & 0xFF, b = pixel & 0xFF;
+  return (red ? strong(r) : weak(r)) && (green ? strong(g) : weak(g)) && (blue ? strong(b) : weak(b));
+}
+
+class EmulationTest : public CliTest {
+ protected:
+  void SetUp() override {
+    CliTest::SetUp();
+    mame_ = Executable("mame", "/usr/games/mame");
+    for (const char* tool : {"arm-none-eabi-as", "arm-none-eabi-ld", "arm-none-eabi-objcopy"})
+      if (!Executable(tool)) missing_ += std::string(missing_.empty() ? "" : ", ") + tool;
+    if (!mame_) missing_ += std::string(missing_.empty() ? "" : ", ") + "mame";
+    if (missing_.empty()) return;
+    const std::string message = "needs " + missing_ + ": install the Debian packages mame and binutils-arm-none-eabi";
+    if (std::getenv("CI") != nullptr && *std::getenv("CI") != '\0') {
+      FAIL() << message;
+    }
+    GTEST_SKIP() << message;
+  }
+
+  /// Assembles a source of the repository and returns its bytes, linked at `address`.
+  Bytes Assemble(const std::string& source, const std::string& address) {
+    const std::string object = Path("out.o"), elf = Path("out.elf"), binary = Path("out.bin");
+    const std::string commands = "arm-none-eabi-as -mcpu=arm920t -o '" + object + "' '" + source + "' && " +
+                                 "arm-none-eabi-ld -Ttext=" + address + " -o '" + elf + "' '" + object + "' && " +
+                                 "arm-none-eabi-objcopy -O binary '" + elf + "' '" + binary + "'";
+    EXPECT_EQ(std::system(commands.c_str()), 0) << commands;
+    return ReadFileAt(binary).value_or(Bytes{});
+  }
+
+  /// Boots an image as the gp32's flash, headless, and looks at it after one second of
+  /// the machine's time. MAME's own exit status is not trusted: the script says what it saw.
+  Seen Boot(const std::string& image) {
+    const fs::path roms = dir_ / "roms" / "gp32";
+    fs::create_directories(roms);
+    fs::copy_file(image, roms / "gp32157e.bin", fs::copy_options::overwrite_existing);
+    WriteFileAt((roms / "x2c32.jed").string(), Bytes(15'291));
+    WriteFileAt(Path("check.lua"), AsBytes(R"(local done = false
+local subscription
+local function tick()
+  if done or manager.machine.time:as_double() < 1.0 then return end
+  done = true
+  local screen = manager.machine.screens[":screen"]
+  local marker = manager.machine.devices[":maincpu"].spaces["program"]:read_u32(0x0C0F0000)
+  print(string.format("SEEN %08x %08x %08x %08x %08x", marker, screen:pixel(60, 80), screen:pixel(180, 80),
+                      screen:pixel(60, 240), screen:pixel(180, 240)))
+  io.stdout:flush()
+  os.exit(0)
+end
+if emu.add_machine_periodic_notifier then
+  subscription = emu.add_machine_periodic_notifier(tick)
+else
+  emu.register_periodic(tick)
+end
+)"));
+    const std::string log = Path("mame.log");
+    const std::string command = "cd '" + dir_.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + *mame_ +
+                                "' gp32 -bios 157e -noreadconfig -rompath roms -video none -sound none -nothrottle "
+                                "-skip_gameinfo -seconds_to_run 20 -cfg_directory cfg -nvram_directory nvram "
+                                "-snapshot_directory snap -autoboot_script check.lua > '" + log + "' 2>&1";
+    (void)std::system(command.c_str());
+    Seen seen;
+    std::stringstream lines(Text(ReadFileAt(log)));
+    std::string line;
+    while (std::getline(lines, line)) {
+      if (line.rfind("SEEN ", 0) != 0) continue;
+      std::istringstream values(line.substr(5));
+      values >> std::hex >> seen.marker >> seen.pixels[0] >> seen.pixels[1] >> seen.pixels[2] >> seen.pixels[3];
+      seen.ran = !values.fail();
+    }
+    EXPECT_TRUE(seen.ran) << "MAME said:\n" << Text(ReadFileAt(log));
+    return seen;
+  }
+
+  static Bytes AsBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
+  using CliTest::Cli;
+
+  void ExpectPicture(const Seen& seen) {
+    EXPECT_EQ(seen.marker, kMarker) << "the payload was loaded whole and ran";
+    EXPECT_TRUE(Looks(seen.pixels[0], true, false, false)) << std::hex << seen.pixels[0];
+    EXPECT_TRUE(Looks(seen.pixels[1], false, true, false)) << std::hex << seen.pixels[1];
+    EXPECT_TRUE(Looks(seen.pixels[2], false, false, true)) << std::hex << seen.pixels[2];
+    EXPECT_TRUE(Looks(seen.pixels[3], true, true, true)) << std::hex << seen.pixels[3];
+  }
+
+  Bytes Picture() { return Assemble(FLASHWRIGHT_SOURCE_DIR "/tests/emulation/picture.S", "0x0C000000"); }
+  Bytes Loader() { return Assemble(FLASHWRIGHT_SOURCE_DIR "/src/unitbios/loader/standin_loader.S", "0"); }
+
+  std::optional<std::string> mame_;
+  std::string missing_;
+};
+
+TEST_F(EmulationTest, ImagesLinkedWithEachStandInAndWithTheLoaderAsABiosFileRun) {
+  Write("picture.gxb", Picture());
+  Bytes loader = Loader();
+  loader.resize(32'768);
+  Write("loader.bin", loader);
+  const std::vector<std::string> biosWords = {"stock157", "monitor04", "european-first", "european-blu", "loader.bin"};
+  for (const std::string& bios : biosWords) {
+    SCOPED_TRACE(bios);
+    const Ran link = Cli({"link", "picture.gxb", "--bios", bios, "--allow-stand-in", "-o", "fw.bin", "--force", "-q"});
+    ASSERT_EQ(link.exit, 0) << link.err;
+    ExpectPicture(Boot(Path("fw.bin")));
+  }
+}
+
+TEST_F(EmulationTest, NothingRunsWithoutTheWholePayload) {
+  const Bytes picture = Picture();
+  Write("picture.gxb", picture);
+  ASSERT_EQ(Cli({"link", "picture.gxb", "--bios", "stock157", "--allow-stand-in", "-o", "fw.bin", "-q"}).exit, 0);
+  Bytes shortHeader = *Read("fw.bin");
+  const std::size_t length = picture.size() - 4;  // one word short: the last word stays behind
+  shortHeader[32'768] = static_cast<std::uint8_t>(length), shortHeader[32'769] = static_cast<std::uint8_t>(length >> 8);
+  Write("short.bin", shortHeader);
+  EXPECT_NE(Boot(Path("short.bin")).marker, kMarker);
+
+  Write("zero.bin", Bytes(524'288));
+  const Seen zero = Boot(Path("zero.bin"));
+  EXPECT_EQ(zero.marker, 0u);
+  for (std::uint32_t pixel : zero.pixels) EXPECT_EQ(pixel & 0xFFFFFF, 0u) << "nothing drawn";
+
+  Bytes noLength = *Read("fw.bin");
+  noLength[32'768] = noLength[32'769] = noLength[32'770] = 0;  // the loader stops at a length of 0
+  Write("empty.bin", noLength);
+  EXPECT_EQ(Boot(Path("empty.bin")).marker, 0u);
+}
+
+TEST_F(EmulationTest, ASplitImageLinkedAgainRunsAgain) {
+  Write("picture.gxb", Picture());
+  ASSERT_EQ(Cli({"link", "picture.gxb", "--bios", "monitor04", "--allow-stand-in", "-o", "fw.bin", "-q"}).exit, 0);
+  ASSERT_EQ(Cli({"split", "fw.bin", "--bios", "parts.bios.bin", "--gxb", "parts.gxb", "-q"}).exit, 0);
+  ASSERT_EQ(Cli({"link", "parts.gxb", "--bios", "parts.bios.bin", "-o", "again.bin", "-q"}).exit, 0);
+  EXPECT_EQ(Read("again.bin"), Read("fw.bin"));
+  ExpectPicture(Boot(Path("again.bin")));
+}
+
+TEST_F(EmulationTest, EmulateSavesThePictureAsAPng) {
+  Write("picture.gxb", Picture());
+  ASSERT_EQ(Cli({"link", "picture.gxb", "--bios", "european-blu", "--allow-stand-in", "-o", "fw.bin", "-q"}).exit, 0);
+  const Bytes image = *Read("fw.bin");
+  const json doc = Json({"emulate", "fw.bin", "--snapshot", "screen.png", "--seconds", "1.5"}, 0);
+  EXPECT_EQ(doc["snapshot"]["width"], 320);
+  EXPECT_EQ(doc["snapshot"]["height"], 240);
+  EXPECT_EQ(Read("fw.bin"), image) << "the image is never changed";
+  const QImage png(QString::fromStdString(Path("screen.png")));
+  ASSERT_EQ(png.size(), QSize(320, 240));
+  // MAME turns the panel on its side: the LCD's (x, y) is the picture's (y, 239 - x).
+  const auto at = [&](int x, int y) { return static_cast<std::uint32_t>(png.pixel(y, 239 - x)); };
+  EXPECT_TRUE(Looks(at(60, 80), true, false, false)) << std::hex << at(60, 80);
+  EXPECT_TRUE(Looks(at(180, 80), false, true, false)) << std::hex << at(180, 80);
+  EXPECT_TRUE(Looks(at(60, 240), false, false, true)) << std::hex << at(60, 240);
+  EXPECT_TRUE(Looks(at(180, 240), true, true, true)) << std::hex << at(180, 240);
+  for (const auto& entry : fs::directory_iterator(dir_))
+    EXPECT_EQ(entry.path().filename().string().find("flashwright-"), std::string::npos) << "no temporary folder left";
+
+  const Ran text = Cli({"emulate", "fw.bin", "--snapshot", "screen.png"});
+  EXPECT_EQ(text.exit, 1) << "an existing snapshot is not replaced without --force";
+  const Ran wrongSize = Cli({"emulate", "picture.gxb", "--snapshot", "other.png"});
+  EXPECT_EQ(wrongSize.exit, 1);
+  EXPECT_EQ(wrongSize.err, "flashwright-cli: picture.gxb holds " + ByteCount(static_cast<std::int64_t>(Read("picture.gxb")->size())) +
+                               "; a firmware image holds exactly 524,288 bytes.\n");
+  EXPECT_FALSE(Exists("other.png"));
+}
+
+}  // namespace
+}  // namespace flashwright::test
+
+int main(int argc, char** argv) {
+  // Only to read PNG files: no display.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
