@@ -39,6 +39,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://flashwright.example/")
 set(CPACK_DEBIAN_CLI_PACKAGE_NAME flashwright-cli)
+# `flashwright-cli emulate` runs an image in MAME's gp32 machine when MAME is there.
+set(CPACK_DEBIAN_CLI_PACKAGE_SUGGESTS mame)
 set(CPACK_DEBIAN_WINDOW_PACKAGE_NAME flashwright)
 set(CPACK_COMPONENT_CLI_DESCRIPTION "prepare GP32 firmware from the command line
 flashwright-cli splits a GP32 firmware image into its bios and its gxb

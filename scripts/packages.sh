@@ -3,8 +3,10 @@
 FLASHWRIGHT_PACKAGES=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev
                       libcli11-dev nlohmann-json3-dev libssl-dev zlib1g-dev
                       desktop-file-utils appstream xvfb xauth
-                      qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra
-                      mame binutils-arm-none-eabi)
+                      qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra)
+# What only the tests need: the GP32 emulator the images are booted in, and the ARM
+# assembler for the test program and the stand-ins' boot loader.
+FLASHWRIGHT_TEST_PACKAGES=(mame binutils-arm-none-eabi)
 
 install_missing_packages() {
   local missing=()

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-install_missing_packages
+install_missing_packages "${FLASHWRIGHT_TEST_PACKAGES[@]}"
 # In CI every warning is an error.
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON

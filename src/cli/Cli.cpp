@@ -169,7 +169,7 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
     std::string command = where == &app ? named : where->get_name();
     for (CLI::App* parent = where == &app ? nullptr : where->get_parent(); parent != nullptr && parent != &app;
          parent = parent->get_parent())
-      command = parent->get_name() + " " + command;
+      command.insert(0, parent->get_name() + " ");
     return usage(named, LowerFirst(error.what()), "Run 'flashwright-cli " + command + " --help' for its options.");
   }
 

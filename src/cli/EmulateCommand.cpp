@@ -95,6 +95,7 @@ class EmulateCommand final : public Command {
                                 {"height", word(20)},
                                 {"size", bytes.size()},
                                 {"sha256", Sha256Hex(bytes)}};
+    output.doc()["note"] = kNoProof;
     output.Wrote(*snapshot_, static_cast<std::int64_t>(bytes.size()), *snapshot_);
     output.Line("the screen after " + Seconds() + " of the machine's time, " + std::to_string(word(16)) + " x " +
                 std::to_string(word(20)));

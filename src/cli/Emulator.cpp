@@ -65,11 +65,13 @@ void WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) {
 int Spawn(const std::vector<std::string>& argv, const std::string& folder,
           const std::vector<std::string>& extraEnvironment, const std::string* output) {
   std::vector<char*> args;
+  args.reserve(argv.size() + 1);
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
   std::vector<std::string> environment(extraEnvironment);
   for (char** entry = environ; *entry != nullptr; ++entry) environment.emplace_back(*entry);
   std::vector<char*> env;
+  env.reserve(environment.size() + 1);
   for (std::string& entry : environment) env.push_back(entry.data());
   env.push_back(nullptr);
 

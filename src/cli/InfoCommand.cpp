@@ -73,7 +73,10 @@ class InfoCommand final : public Command {
       row("fill", report.fillIsZero ? "all zeros" : "not all zeros after the length the header gives");
       row("split and link", report.relinksIdentically ? "give back the same bytes"
                                                       : "give back other bytes: " + WhyItDoesNotRelink(report));
-      row("published image", report.known ? std::string(report.known->name) : "unknown");
+      row("published image", !report.known            ? std::string("unknown")
+                             : report.known->official ? std::string(report.known->name)
+                                                      : std::string(report.known->name) +
+                                                            ", not official; it holds several firmware blocks (see scan)");
       row("crc-32", report.crc32);
       row("sha-1", report.sha1);
       row("for a device", FitnessReason(report));

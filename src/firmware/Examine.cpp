@@ -137,11 +137,11 @@ FileReport ExamineFile(const std::string& path, std::vector<std::uint8_t>* bytes
 void JudgeFitness(FileReport& report) {
   report.fitForDevice.reset();
   if (report.kind != FileKind::Image) return;
+  const bool knownToBeReal = (report.known && report.known->official) ||
+                             (report.builtinBios && report.builtinSource == BiosSource::BuiltIn);
   if (report.standInBios) {
     report.fitForDevice = false;
-  } else if (report.known && report.known->official) {
-    report.fitForDevice = true;
-  } else if (report.builtinBios && report.builtinSource == BiosSource::BuiltIn) {
+  } else if (knownToBeReal) {
     report.fitForDevice = true;
   }
 }

@@ -23,7 +23,7 @@ constexpr KindText kKindTexts[] = {
     {OutcomeKind::DestinationIsInput, "destination-is-input", "A destination file is also an input file", "Warning"},
     {OutcomeKind::SameDestinations, "same-destinations", "Both destination files are the same file", "Warning"},
     {OutcomeKind::NoGxb, "no-gxb", "No gxb file to link", "Warning"},
-    {OutcomeKind::BiosChoiceMismatch, "bios-choice-mismatch", "The bios choice and the custom bios path disagree",
+    {OutcomeKind::BiosChoiceMismatch, "bios-choice-mismatch", "The bios choice and the custom bios file disagree",
      "Warning"},
 };
 

@@ -140,7 +140,7 @@ std::string ExplainOutcome(const OutcomeBox& box, const NameOf& name) {
         lines.push_back(name(file.path) + " is named for both the bios file and the gxb file.");
       break;
     case OutcomeKind::NoGxb:
-      lines.push_back("Name the gxb file to put in the image.");
+      lines.emplace_back("Name the gxb file to put in the image.");
       break;
     case OutcomeKind::BiosChoiceMismatch:
       for (const FileFact& file : box.files)

@@ -49,7 +49,8 @@ BiosSlot Locate(BiosChoice choice) {
   BiosSlot slot{choice, BuiltinBiosAreStandIns() ? BiosSource::StandIn : BiosSource::BuiltIn, {}, {}};
   const std::string name = BiosFileName(choice);
   for (const std::string& folder : BiosSearchFolders()) {
-    const std::string path = folder + "/" + name;
+    std::string path = folder;
+    path.append("/").append(name);
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) continue;
     if (S_ISREG(info.st_mode) && info.st_size == static_cast<off_t>(kBiosSize)) {

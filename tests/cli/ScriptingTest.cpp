@@ -22,7 +22,7 @@ class ScriptingTest : public CliTest {
   Ran WithInput(const std::vector<std::string>& args, const Bytes& input) {
     const std::string in = (dir_.parent_path() / (dir_.filename().string() + ".in")).string();
     WriteFileAt(in, input);
-    const Ran run = CliWith(args, [in] {
+    Ran run = CliWith(args, [in] {
       const int fd = ::open(in.c_str(), O_RDONLY);
       if (fd < 0 || ::dup2(fd, 0) < 0) ::_exit(123);
     });

@@ -26,8 +26,10 @@ std::optional<std::string> Executable(const std::string& name, const std::string
   const char* path = std::getenv("PATH");
   std::stringstream dirs(path != nullptr ? path : "");
   std::string dir;
-  while (std::getline(dirs, dir, ':'))
-    if (!dir.empty() && ::access((dir + "/" + name).c_str(), X_OK) == 0) return dir + "/" + name;
+  while (std::getline(dirs, dir, ':')) {
+    const std::string candidate = dir.append("/").append(name);
+    if (dir.size() > name.size() + 1 && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
   if (!fallback.empty() && ::access(fallback.c_str(), X_OK) == 0) return fallback;
   return std::nullopt;
 }

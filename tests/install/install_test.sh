@@ -49,7 +49,7 @@ fi
 cli="$root/usr/bin/flashwright-cli"
 page=$(zcat "$root/usr/share/man/man1/flashwright-cli.1.gz" | sed 's/\\-/-/g')
 missing=0
-for command in "" split link scan extract info; do
+for command in "" split link scan extract info bios "bios list" "bios import" "bios remove" emulate; do
   for option in $("$cli" $command --help | grep -oE '(^|[ ,])--?[a-z][a-z-]*' | sed 's/^[ ,]*//' | sort -u); do
     if ! grep -qF -- "$option" <<<"$page"; then
       echo "flashwright-cli.1 does not mention $option (from: flashwright-cli $command --help)"

@@ -431,11 +431,11 @@ TEST_F(WindowTest, MakeFirmwareSaysWhatToDoWhenItCannotStart) {
        "Type or choose the gxb to put in the image in the field under \u201CFirmware (gxb max size : 491516 bytes)\u201D, "
        "then click \u201CMake firmware\u201D again."},
       {"a bios file named with a built-in bios checked", "RadioButton3", custom, gxb,
-       "The bios choice and the custom bios path disagree",
+       "The bios choice and the custom bios file disagree",
        "A bios file is named beside the last bios button, but a built-in bios is checked. Check the last button to use "
        "that file, or empty its field to use the built-in bios."},
       {"the last bios button checked with no file", "RadioButton5", "", gxb,
-       "The bios choice and the custom bios path disagree",
+       "The bios choice and the custom bios file disagree",
        "The last bios button is checked, but no bios file is named beside it. Choose one with its \u201COpen\u201D "
        "button, or check a built-in bios."},
   };
