@@ -1,5 +1,7 @@
 // Each operation on real files beside a baseline that moves the same bytes with one
-// read and one write per file. The bar: every operation within 1.5 times its baseline.
+// read and one write per file, and puts each file in place as the operations do: written
+// beside its destination, flushed to the disk and renamed over it. The bar: every
+// operation within 1.5 times its baseline.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -34,9 +36,11 @@ std::size_t ReadWhole(const std::string& path, std::uint8_t* into, std::size_t c
 }
 
 void WriteWhole(const std::string& path, const std::uint8_t* from, std::size_t count) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (::write(fd, from, count) < 0) std::abort();
+  std::string temporary = path + ".XXXXXX";
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0 || ::write(fd, from, count) < 0 || ::fsync(fd) != 0) std::abort();
   ::close(fd);
+  if (::rename(temporary.c_str(), path.c_str()) != 0) std::abort();
 }
 
 struct Buffer {

@@ -81,8 +81,6 @@ QString FileDialog::SettingsPath() {
   return base + "/flashwright/dialogs.ini";
 }
 
-void FileDialog::ForgetAll() { Store().clear(); }
-
 // What an earlier run kept: read on the first use, never at start.
 void FileDialog::Recall() {
   if (recalled_) return;

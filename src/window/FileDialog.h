@@ -36,8 +36,6 @@ class FileDialog : public QObject {
 
   /// Where every dialog keeps its folder and filter between runs (the user's config folder).
   static QString SettingsPath();
-  /// Forgets what every dialog kept between runs (tests start from nothing).
-  static void ForgetAll();
 
  private:
   QFileDialog* Build();

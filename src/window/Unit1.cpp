@@ -256,9 +256,6 @@ void TForm1::CreateControls() {
 
   RadioButton1->setChecked(true);
   MarkBiosButtons();
-  countSign_ = new QLabel(this);
-  countSign_->setObjectName("CountSign");
-  countSign_->hide();
 
   QWidget* const tabOrder[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, Edit1,   Button1,
                                Edit2,        Button2,      Edit4,        Edit5,        Edit6,        Button3, Button4,
@@ -372,9 +369,6 @@ void TForm1::PlaceControls() {
     }
   }
   setFixedSize(scaled(kClientWidth), scaled(kClientHeight));
-  const int side = QFontMetrics(font()).height();
-  countSign_->setPixmap(WarningIcon(side, devicePixelRatioF()).pixmap(side, side));
-  countSign_->setGeometry(scaled(384) + Label11->width() + scaled(4), scaled(88), side, side);
 }
 
 bool TForm1::Browse(FileDialog* dialog, QLineEdit* field, const QString& title) {
@@ -504,8 +498,17 @@ void TForm1::RefreshCount() {
   if (!path.empty())
     if (const auto failure = ReadFailure(path)) why = "The file cannot be read. " + texts::Shown(failure->summary());
   Label11->setToolTip(why);
+  if (why.isEmpty() && countSign_ == nullptr) return;
+  if (countSign_ == nullptr) {
+    // Made the first time it is needed: nothing at start.
+    const int side = QFontMetrics(font()).height();
+    countSign_ = new QLabel(this);
+    countSign_->setObjectName("CountSign");
+    countSign_->setPixmap(WarningIcon(side, devicePixelRatioF()).pixmap(side, side));
+    countSign_->resize(side, side);
+  }
   countSign_->setToolTip(why);
-  countSign_->move(Label11->x() + Label11->width() + static_cast<int>(std::lround(4 * scale_)), countSign_->y());
+  countSign_->move(Label11->x() + Label11->width() + static_cast<int>(std::lround(4 * scale_)), Label11->y());
   countSign_->setVisible(!why.isEmpty());
 }
 

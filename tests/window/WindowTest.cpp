@@ -51,12 +51,16 @@ class WindowTest : public TempDirTest {
  protected:
   void SetUp() override {
     TempDirTest::SetUp();
-    FileDialog::ForgetAll();
+    // Each test keeps the dialogs' settings in a folder of its own, beside its files: tests
+    // run side by side.
+    config_ = dir_.parent_path() / (dir_.filename().string() + "-config");
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config_.string()));
     form_ = std::make_unique<TForm1>();
     form_->show();
   }
   void TearDown() override {
     form_.reset();
+    std::filesystem::remove_all(config_);
     TempDirTest::TearDown();
   }
 
@@ -78,6 +82,7 @@ class WindowTest : public TempDirTest {
   }
 
   std::unique_ptr<TForm1> form_;
+  std::filesystem::path config_;
 };
 
 void ExpectBox(const Shown& shown, const QString& text, const QString& title, QMessageBox::Icon icon) {
@@ -791,6 +796,7 @@ TEST_F(WindowTest, DialogsRememberTheirFolderAndFilterBetweenRuns) {
           qobject_cast<QFileDialog*>(modal)->selectNameFilter("All files (*.*)");
           Confirm(Q(Path("games/mine.dat")))(modal);
         }});
+  EXPECT_TRUE(std::filesystem::exists(FileDialog::SettingsPath().toStdString()));
   form_ = std::make_unique<TForm1>();  // the program started again
   form_->show();
   const auto again = Click("Button6", {Cancel()});
