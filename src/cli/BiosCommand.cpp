@@ -15,18 +15,6 @@
 namespace flashwright::cli {
 namespace {
 
-const char* SourceName(BiosSource source) {
-  switch (source) {
-    case BiosSource::StandIn:
-      return "stand-in";
-    case BiosSource::BuiltIn:
-      return "built-in";
-    case BiosSource::File:
-      break;
-  }
-  return "file";
-}
-
 BiosChoice SlotNamed(const std::string& name) {
   const std::optional<BiosChoice> choice = BiosChoiceFromKey(name);
   if (!choice || *choice == BiosChoice::CustomFile)
@@ -78,7 +66,7 @@ class BiosCommand final : public Command {
       }
       slots.push_back({{"name", BiosKey(choice)},
                        {"caption", BiosCaption(choice)},
-                       {"source", SourceName(slot.source)},
+                       {"source", BiosSourceKey(slot.source)},
                        {"path", slot.source == BiosSource::File ? nlohmann::ordered_json(slot.path) : nlohmann::ordered_json(nullptr)},
                        {"sha256", sha256},
                        {"stand_in", standIn},

@@ -52,22 +52,32 @@ void RequireReadable(const std::string& path);
 /// Where each bios slot comes from, one line each, as --version and `bios list` say it.
 [[nodiscard]] std::string SlotLine(BiosChoice choice);
 
+/// A folder of the command's own under $TMPDIR (or /tmp), removed with everything in it.
+class PrivateFolder {
+ public:
+  /// `purpose` goes into its name: flashwright-PURPOSE-XXXXXX. Throws IoFailure.
+  explicit PrivateFolder(const std::string& purpose);
+  PrivateFolder(const PrivateFolder&) = delete;
+  PrivateFolder& operator=(const PrivateFolder&) = delete;
+  ~PrivateFolder();
+  [[nodiscard]] const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 /// Standard input as a file the core can read: "-" stands for it. Up to 524,288 bytes
-/// (and one more, to tell a longer stream) are copied into a private temporary folder,
-/// removed afterwards.
+/// (and one more, to tell a longer stream) are copied into a private folder.
 class StandardInput {
  public:
   StandardInput();
-  StandardInput(const StandardInput&) = delete;
-  StandardInput& operator=(const StandardInput&) = delete;
-  ~StandardInput();
   /// The copy's path.
   [[nodiscard]] const std::string& path() const { return path_; }
   /// Whether more than 524,288 bytes came; only the first 524,288 are kept then.
   [[nodiscard]] bool longer() const { return longer_; }
 
  private:
-  std::string folder_;
+  PrivateFolder folder_{"stdin"};
   std::string path_;
   bool longer_ = false;
 };

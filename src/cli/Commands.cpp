@@ -101,13 +101,20 @@ std::string SlotLine(BiosChoice choice) {
   return line;
 }
 
-StandardInput::StandardInput() {
+PrivateFolder::PrivateFolder(const std::string& purpose) {
   const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/flashwright-stdin-XXXXXX";
-  if (::mkdtemp(pattern.data()) == nullptr)
-    throw IoFailure(SystemErrorCode(errno, pattern), "a temporary folder for standard input", IoStep::Create);
-  folder_ = pattern;
-  path_ = folder_ + "/stdin";
+  std::string pattern = tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
+  pattern.append("/flashwright-").append(purpose).append("-XXXXXX");
+  if (::mkdtemp(pattern.data()) == nullptr) throw IoFailure(SystemErrorCode(errno, pattern), pattern, IoStep::Create);
+  path_ = std::move(pattern);
+}
+
+PrivateFolder::~PrivateFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+StandardInput::StandardInput() : path_(folder_.path() + "/stdin") {
   // One byte more than the window tells a stream that goes on from one that ends there.
   const std::size_t limit = FirmwareImageSize + 1;
   const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(limit);
@@ -124,11 +131,6 @@ StandardInput::StandardInput() {
   ByteFile copy = ByteFile::CreateForWriting(path_);
   copy.WriteAll({buffer.get(), count});
   copy.Close();
-}
-
-StandardInput::~StandardInput() {
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
 }
 
 }  // namespace flashwright::cli

@@ -124,11 +124,6 @@ std::optional<std::string> FindMame(const std::string& searchPath, const std::st
 }
 
 EmulatorFolder::EmulatorFolder(const std::string& image) {
-  const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/flashwright-emulate-XXXXXX";
-  if (::mkdtemp(pattern.data()) == nullptr)
-    throw IoFailure(SystemErrorCode(errno, pattern), "a temporary folder for the emulator", IoStep::Create);
-  folder_ = pattern;
   for (const char* sub : {"roms/gp32", "cfg", "nvram", "snap"}) fs::create_directories(folder_ + "/" + sub);
 
   ByteFile in = ByteFile::OpenForReading(image);
@@ -138,11 +133,6 @@ EmulatorFolder::EmulatorFolder(const std::string& image) {
   in.Close();
   WriteFile(folder_ + "/roms/gp32/" + kFlashName, bytes);
   WriteFile(folder_ + "/roms/gp32/" + kLogicName, std::vector<std::uint8_t>(kLogicSize));
-}
-
-EmulatorFolder::~EmulatorFolder() {
-  std::error_code ignored;
-  fs::remove_all(folder_, ignored);
 }
 
 EmulatorRun EmulatorFolder::RunHeadless(const std::string& mame, double seconds) const {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "cli/Command.h"
+
 namespace flashwright::cli {
 
 /// Where MAME is: the first executable "mame" on `searchPath` (a PATH value), else
@@ -23,9 +25,6 @@ class EmulatorFolder {
  public:
   /// Copies the 524,288-byte image at `image` in. Throws IoFailure.
   explicit EmulatorFolder(const std::string& image);
-  EmulatorFolder(const EmulatorFolder&) = delete;
-  EmulatorFolder& operator=(const EmulatorFolder&) = delete;
-  ~EmulatorFolder();
 
   /// Runs MAME with no display for `seconds` of the machine's time and saves its screen.
   [[nodiscard]] EmulatorRun RunHeadless(const std::string& mame, double seconds) const;
@@ -33,7 +32,8 @@ class EmulatorFolder {
   int RunInWindow(const std::string& mame) const;
 
  private:
-  std::string folder_;
+  PrivateFolder private_{"emulate"};
+  std::string folder_ = private_.path();
 };
 
 }  // namespace flashwright::cli

@@ -57,12 +57,11 @@ class InfoCommand final : public Command {
     }
     if (report.kind == FileKind::Image || report.kind == FileKind::Bios) {
       row("bios", BiosWords(report));
-      const char* source = !report.builtinBios                             ? nullptr
-                           : report.builtinSource == BiosSource::File      ? "file"
-                           : report.builtinSource == BiosSource::BuiltIn   ? "built-in"
-                                                                           : "stand-in";
-      file["bios"] = {{"builtin", report.builtinBios ? nlohmann::ordered_json(BiosKey(*report.builtinBios)) : nlohmann::ordered_json(nullptr)},
-                      {"source", source ? nlohmann::ordered_json(source) : nlohmann::ordered_json(nullptr)},
+      const auto orNull = [&](std::string_view text) {
+        return report.builtinBios ? nlohmann::ordered_json(text) : nlohmann::ordered_json(nullptr);
+      };
+      file["bios"] = {{"builtin", orNull(report.builtinBios ? BiosKey(*report.builtinBios) : "")},
+                      {"source", orNull(BiosSourceKey(report.builtinSource))},
                       {"stand_in", report.standInBios},
                       {"sha256", report.biosSha256}};
       if (report.kind == FileKind::Image) row("bios sha-256", report.biosSha256);

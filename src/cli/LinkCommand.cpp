@@ -17,28 +17,6 @@
 namespace flashwright::cli {
 namespace {
 
-// A private folder for an image on its way to standard output, removed afterwards.
-class PrivateFolder {
- public:
-  PrivateFolder() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/flashwright-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr)
-      throw IoFailure(SystemErrorCode(errno, pattern), "a temporary folder", IoStep::Create);
-    path_ = pattern;
-  }
-  PrivateFolder(const PrivateFolder&) = delete;
-  PrivateFolder& operator=(const PrivateFolder&) = delete;
-  ~PrivateFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  [[nodiscard]] const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
 // The first bytes of a bios file, to tell one of the project's stand-ins; nothing is said
 // of a file that cannot be read here, which the link itself will report.
 bool FileIsStandIn(const std::string& path) {
@@ -81,11 +59,8 @@ class LinkCommand final : public Command {
       output.doc()["bios"] = {{"file", customPath}, {"stand_in", standIn}};
     } else {
       const BiosSlot& slot = BiosSlotOf(choice);
-      const char* source = slot.source == BiosSource::File      ? "file"
-                           : slot.source == BiosSource::BuiltIn ? "built-in"
-                                                                : "stand-in";
       output.doc()["bios"] = {{"builtin", bios_},
-                              {"source", source},
+                              {"source", BiosSourceKey(slot.source)},
                               {"path", slot.path.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(slot.path)},
                               {"stand_in", standIn}};
     }
@@ -118,8 +93,9 @@ class LinkCommand final : public Command {
     }
     if (standIn) output.Warn("the image holds the stand-in bios " + bios_ + ": it will not boot a device (it runs in the emulator only)");
 
+    // An image on its way to standard output is made in a folder of its own first.
     std::optional<PrivateFolder> folder;
-    if (toStandardOutput) folder.emplace();
+    if (toStandardOutput) folder.emplace("stdout");
     const std::string writePath = toStandardOutput ? folder->path() + "/image.bin" : destination;
     const OperationOutcome outcome = LinkFirmware(choice, customPath, gxb_, [&] { return std::optional(writePath); });
     if (!outcome || outcome->kind != OutcomeKind::Done)

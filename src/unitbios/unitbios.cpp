@@ -128,6 +128,18 @@ const BiosSlot& BiosSlotOf(BiosChoice choice) {
   return *slot;
 }
 
+std::string_view BiosSourceKey(BiosSource source) noexcept {
+  switch (source) {
+    case BiosSource::StandIn:
+      return "stand-in";
+    case BiosSource::BuiltIn:
+      return "built-in";
+    case BiosSource::File:
+      break;
+  }
+  return "file";
+}
+
 bool BiosIsStandIn(BiosChoice choice) { return BiosSlotOf(choice).source == BiosSource::StandIn; }
 
 std::string BiosSourceText(BiosChoice choice) {

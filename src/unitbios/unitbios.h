@@ -55,6 +55,9 @@ struct IgnoredBiosFile {
   std::int64_t size = 0;  ///< its size; -1 when it is not a regular file
 };
 
+/// A source's short name for scripts: "stand-in", "built-in" or "file".
+[[nodiscard]] std::string_view BiosSourceKey(BiosSource source) noexcept;
+
 /// What fills a slot.
 struct BiosSlot {
   BiosChoice choice = BiosChoice::Stock157;
