@@ -407,7 +407,7 @@ void TForm1::ShowBox(const QString& caption, const QString& text, const QString&
 }
 
 bool TForm1::ConfirmStandIn(BiosChoice choice) {
-  QMessageBox box(QMessageBox::Warning, "Stand-in bios", texts::StandInQuestion(choice),
+  QMessageBox box(QMessageBox::Warning, texts::StandInTitle(), texts::StandInQuestion(choice),
                   QMessageBox::Yes | QMessageBox::No, this);
   box.setInformativeText(texts::StandInQuestionDetail());
   box.setDefaultButton(QMessageBox::No);
@@ -496,7 +496,7 @@ void TForm1::RefreshCount() {
   // The count of a file that cannot be read is 0, as of an empty one; the sign says why.
   QString why;
   if (!path.empty())
-    if (const auto failure = ReadFailure(path)) why = "The file cannot be read. " + texts::Shown(failure->summary());
+    if (const auto failure = ReadFailure(path)) why = texts::CountOfUnreadable(*failure);
   Label11->setToolTip(why);
   if (why.isEmpty() && countSign_ == nullptr) return;
   if (countSign_ == nullptr) {
@@ -528,32 +528,35 @@ void TForm1::Button10Click() {
     RefreshCount();
     const std::string source = PathOf(Edit3);
     if (source.empty())
-      return ShowBox("Warning", texts::NothingToExtract(),
-                     QStringLiteral("The field \u201C%1\u201D is empty.").arg(FieldOf(FileRole::Source)));
+      return ShowBox(texts::NothingCaption(), texts::NothingToExtract(), texts::EmptyField(FieldOf(FileRole::Source)));
     if (const auto failure = ReadFailure(source))
-      return ShowBox("Warning", texts::NothingToExtract(), texts::Shown(failure->summary()));
+      return ShowBox(texts::NothingCaption(), texts::NothingToExtract(), texts::CannotRead(*failure));
     ExtractReport report;
     {
       // Enabled again before an error box is shown: the guard ends before Guarded catches.
       const DisabledWhileRunning extracting(Button10);
-      report = ExtractFirmwares(source, [&](const FirmwareBlock& block, std::size_t number,
-                                            std::size_t offered) -> std::optional<std::string> {
-        const QString proposal = ProposedBlockPath(Edit3->text(), block.number);
-        // The multi-firmware file itself is refused as a destination, and the same block asked for again.
-        for (;;) {
-          const auto path = SaveDialog4->Run(BlockQuestionTitle(block, number, offered),
-                                             FileDialog::NameOnOpening::Proposed, proposal);
-          if (!path) return std::nullopt;
-          std::string bytes = PathBytes(*path);
-          if (!SameFile(bytes, source)) return bytes;
-          ShowOutcome(Outcome(OutcomeKind::DestinationIsInput, {{FileRole::Block, bytes, -1, 0}}));
-        }
+      report = ExtractFirmwares(source, [&](const FirmwareBlock& block, std::size_t number, std::size_t offered) {
+        return AskForBlock(source, block, number, offered);
       });
     }
     if (report.offered == 0)
-      return ShowBox("Warning", texts::NothingToExtract(), QString::fromStdString(WhyNothingIsOffered(report.blocks)));
-    ShowBox("!", "Done", texts::ExtractedDetail(report));
+      return ShowBox(texts::NothingCaption(), texts::NothingToExtract(), texts::NoBlockOffered(report.blocks));
+    ShowBox(texts::ExtractedCaption(), texts::ExtractedText(), texts::ExtractedDetail(report));
   });
+}
+
+std::optional<std::string> TForm1::AskForBlock(const std::string& source, const FirmwareBlock& block,
+                                               std::size_t number, std::size_t offered) {
+  const QString proposal = ProposedBlockPath(Edit3->text(), block.number);
+  // The multi-firmware file itself is refused as a destination, and the same block asked for again.
+  for (;;) {
+    const auto path =
+        SaveDialog4->Run(BlockQuestionTitle(block, number, offered), FileDialog::NameOnOpening::Proposed, proposal);
+    if (!path) return std::nullopt;
+    std::string bytes = PathBytes(*path);
+    if (!SameFile(bytes, source)) return bytes;
+    ShowOutcome(Outcome(OutcomeKind::DestinationIsInput, {{FileRole::Block, bytes, -1, 0}}));
+  }
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

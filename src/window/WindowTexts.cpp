@@ -30,7 +30,7 @@ QString Behind(const OutcomeBox& box, const std::function<QString(FileRole)>& fi
   switch (box.kind) {
     case OutcomeKind::EmptyPath: {
       QStringList lines;
-      for (const FileFact& file : box.files) lines << QStringLiteral("The field %1 is empty.").arg(Quoted(field(file.role)));
+      for (const FileFact& file : box.files) lines << EmptyField(field(file.role));
       return lines.join('\n');
     }
     case OutcomeKind::NoGxb:
@@ -51,6 +51,8 @@ QString Behind(const OutcomeBox& box, const std::function<QString(FileRole)>& fi
 }
 
 QString StandInDone() { return QStringLiteral("The image holds a stand-in bios: it will not boot a device."); }
+
+QString StandInTitle() { return QStringLiteral("Stand-in bios"); }
 
 QString StandInQuestion(BiosChoice choice) {
   return QStringLiteral("%1 is a stand-in, not a real bios.")
@@ -80,7 +82,16 @@ QString BiosButtonTip(BiosChoice choice) {
 
 QString ExtractedDetail(const ExtractReport& report) { return FromUtf8(ExplainExtraction(report, NameOnly)); }
 
+QString ExtractedCaption() { return QStringLiteral("!"); }
+QString ExtractedText() { return QStringLiteral("Done"); }
+QString NothingCaption() { return QStringLiteral("Warning"); }
 QString NothingToExtract() { return QStringLiteral("No firmware to extract"); }
+QString EmptyField(const QString& field) { return QStringLiteral("The field %1 is empty.").arg(Quoted(field)); }
+QString CannotRead(const IoFailure& failure) { return Shown(failure.summary()); }
+QString NoBlockOffered(const std::vector<FirmwareBlock>& blocks) { return FromUtf8(WhyNothingIsOffered(blocks)); }
+QString CountOfUnreadable(const IoFailure& failure) {
+  return QStringLiteral("The file cannot be read. ") + CannotRead(failure);
+}
 
 QString DescribeFile(const std::string& path, bool destination) {
   try {

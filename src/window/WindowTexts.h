@@ -23,16 +23,26 @@ QString Behind(const flashwright::OutcomeBox& box, const std::function<QString(f
 /// The line a Done box adds when the image holds a stand-in bios.
 QString StandInDone();
 
-/// The question asked before an image is made with a stand-in bios: text and informative line.
+/// The question asked before an image is made with a stand-in bios: title, text and informative line.
+QString StandInTitle();
 QString StandInQuestion(flashwright::BiosChoice choice);
 QString StandInQuestionDetail();
 
 /// A built-in bios button's tooltip: a stand-in, or the user's own file, and files passed over.
 QString BiosButtonTip(flashwright::BiosChoice choice);
 
-/// The box after an extraction, and the one when nothing can be extracted.
+/// The box after an extraction (caption, text, the lines below), and the one when nothing
+/// can be extracted, with why: an empty field, a file that cannot be read, no block offered.
+QString ExtractedCaption();
+QString ExtractedText();
 QString ExtractedDetail(const flashwright::ExtractReport& report);
+QString NothingCaption();
 QString NothingToExtract();
+QString EmptyField(const QString& field);
+QString CannotRead(const flashwright::IoFailure& failure);
+QString NoBlockOffered(const std::vector<flashwright::FirmwareBlock>& blocks);
+/// The tooltip of a count of a file that cannot be read.
+QString CountOfUnreadable(const flashwright::IoFailure& failure);
 
 /// What the file named in a field is, in one or two lines; why it cannot be read when it
 /// cannot. `destination` is set for a field that names a file to write.
