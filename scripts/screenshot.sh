@@ -1,22 +1,24 @@
 #!/usr/bin/env bash
 # Takes a screenshot of the window under Xvfb: scripts/screenshot.sh [out.png] [dpi]
+# A window manager runs beside it, so the window is active as on a desktop and shows its focus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/window.png}
 dpi=${2:-96}
 source scripts/packages.sh
-install_missing_packages xvfb xauth x11-apps imagemagick x11-utils
+install_missing_packages xvfb xauth x11-apps imagemagick x11-utils openbox
 cmake -S . -B build >/dev/null
 cmake --build build -j2 --target flashwright >/dev/null
 mkdir -p "$(dirname "$out")"
 xvfb-run -a -s "-screen 0 1920x1200x24 -dpi $dpi" bash -c '
+  openbox >/dev/null 2>&1 & sleep 1
   QT_FONT_DPI='"$dpi"' build/src/window/flashwright & app=$!
   for _ in $(seq 50); do
     id=$(xwininfo -root -tree 2>/dev/null | awk "/\"Flashwright 2\"/ { print \$1; exit }")
     [ -n "$id" ] && break
     sleep 0.2
   done
-  sleep 0.5
+  sleep 0.8
   xwd -id "$id" -silent | convert xwd:- "'"$out"'"
   kill $app' 
 echo "$out"
