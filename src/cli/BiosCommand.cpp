@@ -60,8 +60,7 @@ class BiosCommand final : public Command {
       output.Line("  sha-256   " + sha256);
       output.Line(std::string("  stand-in  ") + (standIn ? "yes: it boots no device, it runs in the emulator only" : "no"));
       for (const IgnoredBiosFile& file : slot.ignored) {
-        output.Line("  passed over " + file.path + " (" +
-                    (file.size < 0 ? std::string("not a regular file") : ByteCount(file.size) + ", not 32,768") + ")");
+        output.Line("  passed over " + PassedOver(file));
         ignored.push_back({{"path", file.path}, {"size", file.size < 0 ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(file.size)}});
       }
       slots.push_back({{"name", BiosKey(choice)},

@@ -79,7 +79,9 @@ std::string WithoutExtension(const std::string& path) {
   return path.substr(0, dot);
 }
 
-void RequireReadable(const std::string& path) { ByteFile::OpenForReading(path).Close(); }
+void RequireReadable(const std::string& path) {
+  if (std::optional<IoFailure> failure = ReadFailure(path)) throw *failure;
+}
 
 bool WouldReplace(const std::string& path) {
   struct stat info {};
@@ -95,9 +97,7 @@ std::string ExistsText(const std::string& path) { return path + ": the file exis
 std::string SlotLine(BiosChoice choice) {
   const BiosSlot& slot = BiosSlotOf(choice);
   std::string line = std::string(BiosKey(choice)) + ": " + BiosSourceText(choice);
-  for (const IgnoredBiosFile& ignored : slot.ignored)
-    line += "; passed over " + ignored.path + " (" +
-            (ignored.size < 0 ? std::string("not a regular file") : ByteCount(ignored.size) + ", not 32,768") + ")";
+  for (const IgnoredBiosFile& ignored : slot.ignored) line += "; passed over " + PassedOver(ignored);
   return line;
 }
 

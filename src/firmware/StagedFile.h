@@ -27,8 +27,6 @@ class StagedFile {
   ///    code that opening it for writing gives; its protection is never bypassed by a rename.
   ///  - Otherwise a new file `.NAME.flashwright-XXXXXX` is made in the destination's folder.
   ByteFile& Open();
-  /// The file opened by Open.
-  [[nodiscard]] ByteFile& file() { return *file_; }
   /// Writes the temporary file through to the disk, gives it the destination's permission
   /// bits (a new file: 0666 less the umask) and closes it (checked).
   void Close();
@@ -36,10 +34,6 @@ class StagedFile {
   void Commit();
 
   [[nodiscard]] const std::string& destination() const { return destination_; }
-  /// The temporary file's path; empty before Open, or when the destination is written in place.
-  [[nodiscard]] const std::string& temporary() const { return temporary_; }
-  /// Whether the destination is written where it stands (a device or a FIFO).
-  [[nodiscard]] bool inPlace() const { return inPlace_; }
 
  private:
   [[noreturn]] void Raise(int negativeErrno, IoStep step) const;

@@ -161,6 +161,12 @@ std::string ExplainExtraction(const ExtractReport& report, const NameOf& name) {
   return Joined(lines);
 }
 
+std::string PassedOver(const IgnoredBiosFile& file) {
+  return file.path + " (" +
+         (file.size < 0 ? std::string("not a regular file") : ByteCount(file.size) + ", not " + Thousands(BiosAreaSize)) +
+         ")";
+}
+
 std::string WhyNothingIsOffered(const std::vector<FirmwareBlock>& blocks) {
   if (blocks.empty())
     return "The file holds no firmware marker (\"ED??ED\") in its first " + ByteCount(FirmwareImageSize) + ".";

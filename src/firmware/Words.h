@@ -34,7 +34,9 @@ using NameOf = std::function<std::string(const std::string& path)>;
 [[nodiscard]] std::string ExplainExtraction(const ExtractReport& report, const NameOf& name = PathAsGiven);
 
 /// Why an extraction offers nothing, in one sentence; empty when it offers a block.
-/// `readFailure` is why the file cannot be read, when it cannot.
 [[nodiscard]] std::string WhyNothingIsOffered(const std::vector<FirmwareBlock>& blocks);
+
+/// A file passed over for a bios slot: "PATH (100 bytes, not 32,768)".
+[[nodiscard]] std::string PassedOver(const IgnoredBiosFile& file);
 
 }  // namespace flashwright

@@ -268,11 +268,8 @@ void TForm1::CreateControls() {
 void TForm1::MarkBiosButtons() {
   const int side = QFontMetrics(font()).height();
   QIcon icon;
-  const std::pair<QRadioButton*, BiosChoice> buttons[] = {{RadioButton1, BiosChoice::Stock157},
-                                                          {RadioButton2, BiosChoice::Monitor04},
-                                                          {RadioButton3, BiosChoice::EuropeanFirst},
-                                                          {RadioButton4, BiosChoice::EuropeanBlu}};
-  for (const auto& [button, choice] : buttons) {
+  for (const auto& [button, choice] : BiosButtons()) {
+    if (choice == BiosChoice::CustomFile) continue;
     button->setToolTip(texts::BiosButtonTip(choice));
     if (!BiosIsStandIn(choice)) continue;
     if (icon.isNull()) icon = WarningIcon(side, devicePixelRatioF());
@@ -462,13 +459,16 @@ void TForm1::Button2Click() {
   Guarded([this] { Browse(OpenDialog2, Edit2, "Gxb file to link"); });
 }
 
+std::array<std::pair<QRadioButton*, BiosChoice>, 5> TForm1::BiosButtons() const {
+  return {{{RadioButton1, BiosChoice::Stock157},
+           {RadioButton2, BiosChoice::Monitor04},
+           {RadioButton3, BiosChoice::EuropeanFirst},
+           {RadioButton4, BiosChoice::EuropeanBlu},
+           {RadioButton5, BiosChoice::CustomFile}}};
+}
+
 BiosChoice TForm1::CheckedBios() const {
-  const std::pair<QRadioButton*, BiosChoice> choices[] = {
-      {RadioButton1, BiosChoice::Stock157},      {RadioButton2, BiosChoice::Monitor04},
-      {RadioButton3, BiosChoice::EuropeanFirst}, {RadioButton4, BiosChoice::EuropeanBlu},
-      {RadioButton5, BiosChoice::CustomFile},
-  };
-  for (const auto& [radio, choice] : choices)
+  for (const auto& [radio, choice] : BiosButtons())
     if (radio->isChecked()) return choice;
   return BiosChoice::Stock157;  // one is always checked
 }
@@ -488,17 +488,16 @@ void TForm1::Button4Click() {
   });
 }
 
-void TForm1::RefreshCount() {
+std::optional<IoFailure> TForm1::RefreshCount() {
   const DisabledWhileRunning counting(Button9);
   const std::string path = PathOf(Edit3);
   Label11->setText(QString::number(CountFirmwares(path)));
   Label11->resize(Label11->sizeHint().width(), Label11->height());
   // The count of a file that cannot be read is 0, as of an empty one; the sign says why.
-  QString why;
-  if (!path.empty())
-    if (const auto failure = ReadFailure(path)) why = texts::CountOfUnreadable(*failure);
+  const std::optional<IoFailure> failure = path.empty() ? std::nullopt : ReadFailure(path);
+  const QString why = failure ? texts::CountOfUnreadable(*failure) : QString();
   Label11->setToolTip(why);
-  if (why.isEmpty() && countSign_ == nullptr) return;
+  if (why.isEmpty() && countSign_ == nullptr) return failure;
   if (countSign_ == nullptr) {
     // Made the first time it is needed: nothing at start.
     const int side = QFontMetrics(font()).height();
@@ -510,6 +509,7 @@ void TForm1::RefreshCount() {
   countSign_->setToolTip(why);
   countSign_->move(Label11->x() + Label11->width() + static_cast<int>(std::lround(4 * scale_)), Label11->y());
   countSign_->setVisible(!why.isEmpty());
+  return failure;
 }
 
 void TForm1::Button9Click() {
@@ -525,12 +525,11 @@ void TForm1::Button8Click() {
 
 void TForm1::Button10Click() {
   Guarded([this] {
-    RefreshCount();
+    const std::optional<IoFailure> unreadable = RefreshCount();
     const std::string source = PathOf(Edit3);
     if (source.empty())
       return ShowBox(texts::NothingCaption(), texts::NothingToExtract(), texts::EmptyField(FieldOf(FileRole::Source)));
-    if (const auto failure = ReadFailure(source))
-      return ShowBox(texts::NothingCaption(), texts::NothingToExtract(), texts::CannotRead(*failure));
+    if (unreadable) return ShowBox(texts::NothingCaption(), texts::NothingToExtract(), texts::CannotRead(*unreadable));
     ExtractReport report;
     {
       // Enabled again before an error box is shown: the guard ends before Guarded catches.

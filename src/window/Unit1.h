@@ -5,7 +5,9 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <utility>
 #include <string>
 
 #include "FileDialog.h"
@@ -100,7 +102,10 @@ class TForm1 : public QWidget {
   void CreateControls();
   void MarkBiosButtons();
   void PlaceControls();
-  void RefreshCount();
+  /// Counts the markers of the file named in Edit3; why it cannot be read, when it cannot.
+  std::optional<flashwright::IoFailure> RefreshCount();
+  /// Each bios radio button with the choice it stands for, in order.
+  [[nodiscard]] std::array<std::pair<QRadioButton*, flashwright::BiosChoice>, 5> BiosButtons() const;
   /// The bios of the checked radio button.
   [[nodiscard]] flashwright::BiosChoice CheckedBios() const;
   /// Runs a dialog titled after the field it fills; a confirmed path goes into the field.

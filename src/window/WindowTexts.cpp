@@ -71,12 +71,8 @@ QString BiosButtonTip(BiosChoice choice) {
     tip = QStringLiteral("This build carries stand-in bios images: a firmware made with them will not boot a device");
   else if (slot.source == BiosSource::File)
     tip = QStringLiteral("Your bios file: %1").arg(Shown(slot.path));
-  for (const IgnoredBiosFile& ignored : slot.ignored) {
-    const QString why = ignored.size < 0 ? QStringLiteral("not a regular file")
-                                         : FromUtf8(ByteCount(ignored.size)) + QStringLiteral(", not 32,768");
-    tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) +
-           QStringLiteral("Not used: %1 (%2)").arg(Shown(ignored.path), why);
-  }
+  for (const IgnoredBiosFile& ignored : slot.ignored)
+    tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + QStringLiteral("Not used: ") + FromUtf8(PassedOver(ignored));
   return tip;
 }
 
