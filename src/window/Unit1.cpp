@@ -494,7 +494,7 @@ std::optional<IoFailure> TForm1::RefreshCount() {
   Label11->setText(QString::number(CountFirmwares(path)));
   Label11->resize(Label11->sizeHint().width(), Label11->height());
   // The count of a file that cannot be read is 0, as of an empty one; the sign says why.
-  const std::optional<IoFailure> failure = path.empty() ? std::nullopt : ReadFailure(path);
+  std::optional<IoFailure> failure = path.empty() ? std::nullopt : ReadFailure(path);
   const QString why = failure ? texts::CountOfUnreadable(*failure) : QString();
   Label11->setToolTip(why);
   if (why.isEmpty() && countSign_ == nullptr) return failure;
