@@ -9,7 +9,7 @@ namespace flashwright {
 
 ByteFile ByteFile::OpenForReading(const std::string& path) {
   const int fd = CurrentDisk().OpenForReading(path);
-  if (fd < 0) throw IoFailure(SystemErrorCode(-fd, path), path, IoStep::Open);
+  if (fd < 0) throw IoFailure(-fd, path, IoStep::Open);
   return ByteFile(path, fd);
 }
 
@@ -21,7 +21,7 @@ std::optional<ByteFile> ByteFile::TryOpenForReading(const std::string& path) {
 
 ByteFile ByteFile::CreateForWriting(const std::string& path) {
   const int fd = CurrentDisk().CreateForWriting(path);
-  if (fd < 0) throw IoFailure(SystemErrorCode(-fd, path), path, IoStep::Create);
+  if (fd < 0) throw IoFailure(-fd, path, IoStep::Create);
   return ByteFile(path, fd);
 }
 
@@ -38,12 +38,10 @@ ByteFile& ByteFile::operator=(ByteFile&& other) noexcept {
 
 ByteFile::~ByteFile() { TryClose(); }
 
-std::int32_t ByteFile::CodeOf(std::int64_t result) const {
-  return result == 0 ? ShortWriteCode : SystemErrorCode(static_cast<int>(-result), path_);
-}
+std::int32_t ByteFile::CodeOf(std::int64_t result) { return result == 0 ? ShortWriteCode : static_cast<std::int32_t>(-result); }
 
-void ByteFile::Fail(std::int64_t negativeErrno, IoStep step) const {
-  throw IoFailure(SystemErrorCode(static_cast<int>(-negativeErrno), path_), path_, step);
+void ByteFile::Fail(std::int64_t negativeCode, IoStep step) const {
+  throw IoFailure(static_cast<std::int32_t>(-negativeCode), path_, step);
 }
 
 void ByteFile::ReadByte(std::uint8_t& byte) {
@@ -105,7 +103,7 @@ ByteFile::ReadRun ByteFile::ReadUpTo(std::span<std::uint8_t> into) {
   while (run.count < into.size()) {
     const auto n = CurrentDisk().Read(fd_, into.data() + run.count, into.size() - run.count);
     if (n <= 0) {
-      run.failure = n == 0 ? EndOfFileCode : SystemErrorCode(static_cast<int>(-n), path_);
+      run.failure = n == 0 ? EndOfFileCode : static_cast<std::int32_t>(-n);
       break;
     }
     run.count += static_cast<std::size_t>(n);

@@ -64,8 +64,8 @@ class ByteFile {
  private:
   friend class StagedFile;  // opens its files itself and names them after their destination
   ByteFile(std::string path, int fd) noexcept : path_(std::move(path)), fd_(fd) {}
-  [[noreturn]] void Fail(std::int64_t negativeErrno, IoStep step) const;
-  std::int32_t CodeOf(std::int64_t result) const;
+  [[noreturn]] void Fail(std::int64_t negativeCode, IoStep step) const;
+  static std::int32_t CodeOf(std::int64_t result);
 
   std::string path_;
   int fd_ = -1;

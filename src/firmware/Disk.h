@@ -1,62 +1,100 @@
 #pragma once
-// The system calls under ByteFile, behind one small interface so that a test can make
-// exactly one step fail with a chosen errno.
+// Every call the program makes to the file system and the standard streams, behind one
+// small interface: a test can make exactly one step fail with a chosen code, and a port
+// to another system is one new disk.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace flashwright {
 
-/// What stat(2) tells of a path.
+/// What a path names.
+enum class FileType { Regular, Folder, Link, Fifo, Device, Other };
+
+/// What a look at a path tells.
 struct FileStatus {
-  std::uint64_t device = 0;
+  std::uint64_t device = 0;  ///< with `inode`, names the file whatever path leads to it
   std::uint64_t inode = 0;
-  std::uint32_t mode = 0;  ///< type and permission bits, as st_mode
+  FileType type = FileType::Other;
+  std::uint32_t mode = 0;  ///< permission bits, as st_mode's lowest twelve
   std::int64_t size = 0;
 };
 
-/// One call each; a negative result is -errno.
+/// One call each. A failure is the negative of a Windows system error code ("-2": file not
+/// found): the codes the user sees, whatever the system numbers its errors by.
 class DiskInterface {
  public:
   virtual ~DiskInterface() = default;
-  /// Opens an existing file for reading only; the descriptor, or -errno.
+
+  /// Opens an existing file for reading only, never waiting for a FIFO's writer; a folder
+  /// fails with 5. The descriptor, or -code.
   virtual int OpenForReading(const std::string& path) = 0;
-  /// Creates a file, or truncates an existing one, for writing; the descriptor, or -errno.
+  /// Creates a file, or truncates an existing one, for writing; the descriptor, or -code.
   virtual int CreateForWriting(const std::string& path) = 0;
-  /// Reads at the current offset: the count read (0 at the end of the file), or -errno.
+  /// Reads at the current offset: the count read (0 at the end of the file), or -code.
   virtual std::int64_t Read(int fd, std::uint8_t* into, std::size_t count) = 0;
-  /// Writes at the current offset: the count written, or -errno.
+  /// Writes at the current offset: the count written, or -code.
   virtual std::int64_t Write(int fd, const std::uint8_t* from, std::size_t count) = 0;
-  /// The file's length in bytes, or -errno.
+  /// The file's length in bytes, or -code.
   virtual std::int64_t Size(int fd) = 0;
-  /// Releases the descriptor whatever happens: 0, or -errno.
+  /// Releases the descriptor whatever happens: 0, or -code.
   virtual int Close(int fd) = 0;
-  /// What the path names, following a final symbolic link or not: 0, or -errno.
+
+  /// What the path names, following a final symbolic link or not: 0, or -code.
   virtual int Stat(const std::string& path, FileStatus& status, bool followLinks) = 0;
+  /// Where a symbolic link points, as written in it: 0, or -code.
+  virtual int ReadLink(const std::string& path, std::string& target) = 0;
+  /// A text that two paths share exactly when they lead to the same place: absolute, with
+  /// the links of the folders that exist resolved (and in one case where names ignore case).
+  virtual std::string PathKey(const std::string& path) = 0;
 
   /// Creates a new empty file for writing, named after `pattern` with its last six
-  /// characters ("XXXXXX") made unique; the descriptor, or -errno. `created` gets its path.
+  /// characters ("XXXXXX") made unique; the descriptor, or -code. `created` gets its path.
   virtual int CreateUnique(const std::string& pattern, std::string& created) = 0;
   /// Opens an existing file for writing where it stands, neither creating nor truncating
-  /// it; a FIFO that nobody reads fails with -ENXIO instead of waiting. The descriptor, or -errno.
+  /// it; a FIFO that nobody reads fails with 1 instead of waiting. The descriptor, or -code.
   virtual int OpenInPlace(const std::string& path) = 0;
-  /// Writes an open file's bytes through to the disk: 0, or -errno.
+  /// Writes an open file's bytes through to the disk: 0, or -code.
   virtual int Sync(int fd) = 0;
-  /// Sets an open file's permission bits: 0, or -errno.
+  /// Sets an open file's permission bits: 0, or -code.
   virtual int SetMode(int fd, std::uint32_t mode) = 0;
-  /// Puts the file `from` in the place of `to`, replacing what was there: 0, or -errno.
+  /// The permission bits a file made now gets.
+  virtual std::uint32_t NewFileMode() = 0;
+  /// Puts the file `from` in the place of `to`, replacing what was there: 0, or -code.
   virtual int Rename(const std::string& from, const std::string& to) = 0;
-  /// Removes a file: 0, or -errno.
+  /// Puts the file `from` at `to` only when nothing is there: 0, or -code (80 when
+  /// something is).
+  virtual int RenameNoReplace(const std::string& from, const std::string& to) = 0;
+  /// Removes a file: 0, or -code.
   virtual int Remove(const std::string& path) = 0;
+
+  /// Makes one folder: 0, or -code (80 when something is there already).
+  virtual int MakeFolder(const std::string& path) = 0;
+  /// Removes an empty folder: 0, or -code.
+  virtual int RemoveFolder(const std::string& path) = 0;
+  /// The names in a folder, "." and ".." left out: 0, or -code.
+  virtual int ListFolder(const std::string& path, std::vector<std::string>& names) = 0;
+  /// The folder for temporary files.
+  virtual std::string TemporaryFolder() = 0;
+  /// Makes a new folder that only this user may enter, named after `pattern` as in
+  /// CreateUnique: 0, or -code. `created` gets its path.
+  virtual int CreateUniqueFolder(const std::string& pattern, std::string& created) = 0;
+
+  /// The descriptor of standard input (0), output (1) or error (2), reading and writing bytes
+  /// as they are; never closed.
+  virtual int StandardStream(int which) = 0;
+  /// Whether a descriptor is a terminal.
+  virtual bool IsTerminal(int fd) = 0;
 };
 
 /// The operating system itself.
 [[nodiscard]] DiskInterface& SystemDisk();
 
-/// The disk that ByteFile uses now: the system's unless a ScopedDisk says otherwise.
+/// The disk that every file step uses now: the system's unless a ScopedDisk says otherwise.
 [[nodiscard]] DiskInterface& CurrentDisk();
 
-/// Puts another disk under ByteFile for its lifetime (tests and measurements).
+/// Puts another disk under every file step for its lifetime (tests and measurements).
 class ScopedDisk {
  public:
   explicit ScopedDisk(DiskInterface& disk);

@@ -6,6 +6,7 @@
 #include "firmware/IoFailure.h"
 #include "firmware/Layout.h"
 #include "firmware/Operations.h"
+#include "firmware/Paths.h"
 #include "firmware/StagedFile.h"
 #include "firmware/Words.h"
 #include "unitbios/unitbios.h"

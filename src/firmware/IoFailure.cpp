@@ -1,13 +1,12 @@
 #include "firmware/IoFailure.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <iterator>
 #include <utility>
 
 #include "firmware/Disk.h"
+#include "firmware/Paths.h"
 
 namespace flashwright {
 namespace {
@@ -27,6 +26,7 @@ constexpr CodeText kCodeTexts[] = {
     {5, "Accès au fichier refusé", "access denied, or the path is a folder"},
     {6, nullptr, "the file handle is not valid"},
     {32, nullptr, "the file is in use"},
+    {80, nullptr, "the file exists"},
     {87, nullptr, "the request is not valid for this file"},
     {EndOfFileCode, "Lecture au-delà de la fin de fichier", "the file ended before the bytes that were to be read"},
     {ShortWriteCode, "Disque plein", "the disk took fewer bytes than were written"},
@@ -34,6 +34,7 @@ constexpr CodeText kCodeTexts[] = {
     {112, nullptr, "the disk is full"},
     {206, nullptr, "the file name or its path is too long"},
     {223, nullptr, "the file would be larger than the system allows"},
+    {267, nullptr, "a file stands where a folder is needed"},
     {1117, nullptr, "the device reported an input/output error"},
     {1921, nullptr, "the path has too many levels of symbolic links"},
 };
@@ -46,13 +47,9 @@ const CodeText* Find(std::int32_t code) {
 
 // open(2) says ENOENT both for a missing file and for a missing folder on its path;
 // Windows tells them apart, so look at the folder that would hold the file.
-bool FolderOfPathExists(const std::string& path) {
-  std::string p = path;
-  while (p.size() > 1 && p.back() == '/') p.pop_back();
-  const auto slash = p.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : p.substr(0, slash);
+bool FolderOfPathExists(const std::string& path, DiskInterface& disk) {
   FileStatus status;
-  return CurrentDisk().Stat(folder, status, true) == 0 && S_ISDIR(status.mode);
+  return disk.Stat(FolderOf(path), status, true) == 0 && status.type == FileType::Folder;
 }
 
 }  // namespace
@@ -92,10 +89,12 @@ std::string ErrorBoxText(std::string_view message) {
   return text;
 }
 
-std::int32_t SystemErrorCode(int error, const std::string& path) {
+std::int32_t SystemErrorCode(int error, const std::string& path) { return SystemErrorCode(error, path, CurrentDisk()); }
+
+std::int32_t SystemErrorCode(int error, const std::string& path, DiskInterface& disk) {
   switch (error) {
     case ENOENT:
-      return !path.empty() && FolderOfPathExists(path) ? 2 : 3;
+      return !path.empty() && FolderOfPathExists(path, disk) ? 2 : 3;
     case ENOTDIR:
       return 3;
     case EMFILE:
@@ -114,19 +113,27 @@ std::int32_t SystemErrorCode(int error, const std::string& path) {
     case EINVAL:
       return 87;
     case ENOSPC:
+#ifdef EDQUOT
     case EDQUOT:
+#endif
       return 112;
     case ENAMETOOLONG:
       return 206;
     case EFBIG:
       return 223;
+    case EEXIST:
+      return 80;
     case EBUSY:
+#ifdef ETXTBSY
     case ETXTBSY:
+#endif
       return 32;
     case EIO:
       return 1117;
+#ifdef ELOOP
     case ELOOP:
       return 1921;
+#endif
     default:
       return error;
   }

@@ -8,10 +8,20 @@
 
 namespace flashwright {
 
+class DiskInterface;
+
 /// A checked read that found the end of the file.
 inline constexpr std::int32_t EndOfFileCode = 100;
 /// A write that the system accepted but that wrote fewer bytes than asked.
 inline constexpr std::int32_t ShortWriteCode = 101;
+
+/// The Windows system error codes the program itself looks for; every disk reports its
+/// failures in this numbering.
+namespace codes {
+inline constexpr std::int32_t CannotOpenKind = 1, FileNotFound = 2, PathNotFound = 3, TooManyOpenFiles = 4,
+                              AccessDenied = 5, SharingViolation = 32, FileExists = 80, InvalidParameter = 87,
+                              DiskFull = 112, NameTooLong = 206, NotAFolder = 267, TooManyLinks = 1921;
+}
 
 /// Which kind of file step failed, for telling a person what could not be done.
 enum class IoStep { Unknown, Open, Create, Read, Write, Measure, Close, Replace };
@@ -50,8 +60,10 @@ class IoFailure : public std::runtime_error {
 /// character's code is greater than that of ".".
 [[nodiscard]] std::string ErrorBoxText(std::string_view message);
 
-/// The Windows system error code that stands for errno `error` from a call on `path`.
-/// ENOENT is told apart by looking at the path's folder: 2 when it exists, 3 when not.
+/// The Windows system error code that stands for the C library's errno `error` from a call
+/// on `path`. ENOENT is told apart by looking at the path's folder on `disk`: 2 when it
+/// exists, 3 when not.
 [[nodiscard]] std::int32_t SystemErrorCode(int error, const std::string& path);
+[[nodiscard]] std::int32_t SystemErrorCode(int error, const std::string& path, DiskInterface& disk);
 
 }  // namespace flashwright

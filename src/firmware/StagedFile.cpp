@@ -1,25 +1,11 @@
 #include "firmware/StagedFile.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <filesystem>
-
 #include "firmware/Disk.h"
 #include "firmware/IoFailure.h"
 #include "firmware/Operations.h"
+#include "firmware/Paths.h"
 
 namespace flashwright {
-namespace {
-
-std::uint32_t NewFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666u & ~static_cast<std::uint32_t>(mask);
-}
-
-}  // namespace
-
 StagedFile::StagedFile(std::string destination)
     : destination_(std::move(destination)), target_(FollowFinalLinks(destination_)) {}
 
@@ -28,22 +14,21 @@ StagedFile::~StagedFile() {
   if (!temporary_.empty() && !committed_) CurrentDisk().Remove(temporary_);
 }
 
-void StagedFile::Raise(int negativeErrno, IoStep step) const {
-  throw IoFailure(SystemErrorCode(-negativeErrno, destination_), destination_, step);
-}
+void StagedFile::Raise(int negativeCode, IoStep step) const { throw IoFailure(-negativeCode, destination_, step); }
 
 ByteFile& StagedFile::Open() {
   DiskInterface& disk = CurrentDisk();
   FileStatus status;
   const int found = disk.Stat(target_, status, true);
-  if (found == -ELOOP) Raise(found, IoStep::Create);
+  if (found == -codes::TooManyLinks) Raise(found, IoStep::Create);
   // Links that end in a link that leads nowhere would be replaced by the rename.
   FileStatus last;
-  if (found != 0 && disk.Stat(target_, last, false) == 0 && S_ISLNK(last.mode)) Raise(-ELOOP, IoStep::Create);
+  if (found != 0 && disk.Stat(target_, last, false) == 0 && last.type == FileType::Link)
+    Raise(-codes::TooManyLinks, IoStep::Create);
 
-  if (found == 0 && !S_ISREG(status.mode)) {
+  if (found == 0 && status.type != FileType::Regular) {
     // A device or a FIFO cannot be replaced; a folder fails here as creating it would.
-    const int fd = S_ISDIR(status.mode) ? -EISDIR : disk.OpenInPlace(target_);
+    const int fd = status.type == FileType::Folder ? -codes::AccessDenied : disk.OpenInPlace(target_);
     if (fd < 0) Raise(fd, IoStep::Create);
     inPlace_ = true;
     file_.emplace(ByteFile(destination_, fd));
@@ -54,16 +39,15 @@ ByteFile& StagedFile::Open() {
     const int probe = disk.OpenInPlace(target_);
     if (probe < 0) Raise(probe, IoStep::Create);
     disk.Close(probe);
-    mode_ = status.mode & 07777;
+    mode_ = status.mode;
   } else {
-    mode_ = NewFileMode();
+    mode_ = disk.NewFileMode();
   }
 
-  const std::filesystem::path target(target_);
-  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  // Built by appending: GCC 12 warns of an overlap that cannot happen in "." + name.
   std::string name(1, '.');
-  name.append(target.filename().string()).append(".flashwright-XXXXXX");
-  const std::string pattern = (folder / name).string();
+  name.append(FileNameOf(target_)).append(".flashwright-XXXXXX");
+  const std::string pattern = JoinPath(FolderOf(target_), name);
   std::string created;
   const int fd = disk.CreateUnique(pattern, created);
   if (fd < 0) Raise(fd, IoStep::Create);

@@ -36,7 +36,7 @@ class StagedFile {
   [[nodiscard]] const std::string& destination() const { return destination_; }
 
  private:
-  [[noreturn]] void Raise(int negativeErrno, IoStep step) const;
+  [[noreturn]] void Raise(int negativeCode, IoStep step) const;
 
   std::string destination_;
   std::string target_;  ///< where the bytes end up: the destination, or the end of its links

@@ -30,13 +30,6 @@ std::string ByteCount(std::int64_t count) {
 
 std::string PathAsGiven(const std::string& path) { return path; }
 
-std::string FileNameOf(const std::string& path) {
-  std::string text = path;
-  while (text.size() > 1 && text.back() == '/') text.pop_back();
-  const auto slash = text.rfind('/');
-  return slash == std::string::npos || text.size() == 1 ? text : text.substr(slash + 1);
-}
-
 std::string RoleName(FileRole role) {
   switch (role) {
     case FileRole::Image:

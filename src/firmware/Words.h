@@ -6,6 +6,7 @@
 #include <string>
 
 #include "firmware/Operations.h"
+#include "firmware/Paths.h"
 
 namespace flashwright {
 
@@ -20,8 +21,6 @@ namespace flashwright {
 using NameOf = std::function<std::string(const std::string& path)>;
 /// The path as it was given.
 [[nodiscard]] std::string PathAsGiven(const std::string& path);
-/// The last part of a path: "/home/me/fw.bin" -> "fw.bin".
-[[nodiscard]] std::string FileNameOf(const std::string& path);
 
 /// What a file of a role is, in words: "firmware image", "bios file", "gxb file", ...
 [[nodiscard]] std::string RoleName(FileRole role);

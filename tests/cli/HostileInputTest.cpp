@@ -8,40 +8,17 @@
 #include <cstring>
 
 #include "CliRunner.h"
+#include "support/DiskProxy.h"
 #include "firmware/Inspect.h"
 
 namespace flashwright::test {
 namespace {
 
-// The system's disk, passed through; the two below change one call each.
-class SystemDiskProxy : public DiskInterface {
- public:
-  int OpenForReading(const std::string& path) override { return SystemDisk().OpenForReading(path); }
-  int CreateForWriting(const std::string& path) override { return SystemDisk().CreateForWriting(path); }
-  std::int64_t Read(int fd, std::uint8_t* into, std::size_t count) override { return SystemDisk().Read(fd, into, count); }
-  std::int64_t Write(int fd, const std::uint8_t* from, std::size_t count) override {
-    return SystemDisk().Write(fd, from, count);
-  }
-  std::int64_t Size(int fd) override { return SystemDisk().Size(fd); }
-  int Close(int fd) override { return SystemDisk().Close(fd); }
-  int Stat(const std::string& path, FileStatus& status, bool followLinks) override {
-    return SystemDisk().Stat(path, status, followLinks);
-  }
-  int CreateUnique(const std::string& pattern, std::string& created) override {
-    return SystemDisk().CreateUnique(pattern, created);
-  }
-  int OpenInPlace(const std::string& path) override { return SystemDisk().OpenInPlace(path); }
-  int Sync(int fd) override { return SystemDisk().Sync(fd); }
-  int SetMode(int fd, std::uint32_t mode) override { return SystemDisk().SetMode(fd, mode); }
-  int Rename(const std::string& from, const std::string& to) override { return SystemDisk().Rename(from, to); }
-  int Remove(const std::string& path) override { return SystemDisk().Remove(path); }
-};
-
 // Counts the bytes read.
-class CountingDisk final : public SystemDiskProxy {
+class CountingDisk final : public DiskProxy {
  public:
   std::int64_t Read(int fd, std::uint8_t* into, std::size_t count) override {
-    const auto n = SystemDiskProxy::Read(fd, into, count);
+    const auto n = DiskProxy::Read(fd, into, count);
     if (n > 0) read += n;
     return n;
   }
@@ -50,12 +27,12 @@ class CountingDisk final : public SystemDiskProxy {
 
 // Rewrites a file the moment it is opened for reading, as another program might between
 // the tool's steps.
-class ChangingDisk final : public SystemDiskProxy {
+class ChangingDisk final : public DiskProxy {
  public:
   ChangingDisk(std::string path, Bytes next) : path_(std::move(path)), next_(std::move(next)) {}
   int OpenForReading(const std::string& path) override {
     if (path == path_) WriteFileAt(path_, next_);
-    return SystemDiskProxy::OpenForReading(path);
+    return DiskProxy::OpenForReading(path);
   }
 
  private:

@@ -1,12 +1,13 @@
 #include "support/FaultDisk.h"
 
-#include <filesystem>
+#include "firmware/IoFailure.h"
+#include "firmware/Paths.h"
 
 namespace flashwright::test {
 namespace {
 // The final name of a path; a staged file's temporary ".NAME.flashwright-XXXXXX" counts as NAME.
 std::string NameOf(const std::string& path) {
-  std::string name = std::filesystem::path(path).filename().string();
+  std::string name = FileNameOf(path);
   const auto staged = name.rfind(".flashwright-");
   if (!name.empty() && name.front() == '.' && staged != std::string::npos && staged > 1) name = name.substr(1, staged - 1);
   return name;
@@ -19,42 +20,49 @@ bool FaultDisk::Strikes(Step step, const std::string& name) {
   return true;
 }
 
+int FaultDisk::Failure(const std::string& path) { return -SystemErrorCode(fault_.error, path, inner()); }
+
 int FaultDisk::OpenForReading(const std::string& path) {
-  if (Strikes(Step::Open, NameOf(path))) return -fault_.error;
-  const int fd = SystemDisk().OpenForReading(path);
+  if (Strikes(Step::Open, NameOf(path))) return Failure(path);
+  const int fd = DiskProxy::OpenForReading(path);
   if (fd >= 0) open_[fd] = {NameOf(path), 0};
   return fd;
 }
 
 int FaultDisk::CreateForWriting(const std::string& path) {
-  if (Strikes(Step::Create, NameOf(path))) return -fault_.error;
-  const int fd = SystemDisk().CreateForWriting(path);
+  if (Strikes(Step::Create, NameOf(path))) return Failure(path);
+  const int fd = DiskProxy::CreateForWriting(path);
   if (fd >= 0) open_[fd] = {NameOf(path), 0};
   return fd;
 }
 
 int FaultDisk::CreateUnique(const std::string& pattern, std::string& created) {
-  if (Strikes(Step::Create, NameOf(pattern))) return -fault_.error;
-  const int fd = SystemDisk().CreateUnique(pattern, created);
+  if (Strikes(Step::Create, NameOf(pattern))) return Failure(pattern);
+  const int fd = DiskProxy::CreateUnique(pattern, created);
   if (fd >= 0) open_[fd] = {NameOf(created), 0};
   return fd;
 }
 
 int FaultDisk::OpenInPlace(const std::string& path) {
-  if (Strikes(Step::Create, NameOf(path))) return -fault_.error;
-  const int fd = SystemDisk().OpenInPlace(path);
+  if (Strikes(Step::Create, NameOf(path))) return Failure(path);
+  const int fd = DiskProxy::OpenInPlace(path);
   if (fd >= 0) open_[fd] = {NameOf(path), 0};
   return fd;
 }
 
 int FaultDisk::Sync(int fd) {
-  if (Strikes(Step::Sync, open_[fd].name)) return -fault_.error;
-  return SystemDisk().Sync(fd);
+  if (Strikes(Step::Sync, open_[fd].name)) return Failure({});
+  return DiskProxy::Sync(fd);
 }
 
 int FaultDisk::Rename(const std::string& from, const std::string& to) {
-  if (Strikes(Step::Rename, NameOf(to))) return -fault_.error;
-  return SystemDisk().Rename(from, to);
+  if (Strikes(Step::Rename, NameOf(to))) return Failure(to);
+  return DiskProxy::Rename(from, to);
+}
+
+int FaultDisk::RenameNoReplace(const std::string& from, const std::string& to) {
+  if (Strikes(Step::Rename, NameOf(to))) return Failure(to);
+  return DiskProxy::RenameNoReplace(from, to);
 }
 
 std::int64_t FaultDisk::Limit(Step step, const Open& file, std::size_t count) {
@@ -63,7 +71,7 @@ std::int64_t FaultDisk::Limit(Step step, const Open& file, std::size_t count) {
   if (fault_.offset > file.offset) return fault_.offset < end ? fault_.offset - file.offset : end - file.offset;
   if (fault_.offset < file.offset && !fault_.persistent) return static_cast<std::int64_t>(count);
   if (!fault_.persistent) armed_ = false;
-  return -fault_.error;
+  return Failure({});
 }
 
 std::int64_t FaultDisk::Read(int fd, std::uint8_t* into, std::size_t count) {
@@ -71,7 +79,7 @@ std::int64_t FaultDisk::Read(int fd, std::uint8_t* into, std::size_t count) {
   const auto limit = Limit(Step::Read, file, count);
   if (limit < 0) return limit;
   ++transfers_;
-  const auto n = SystemDisk().Read(fd, into, static_cast<std::size_t>(limit));
+  const auto n = DiskProxy::Read(fd, into, static_cast<std::size_t>(limit));
   if (n > 0) file.offset += n;
   return n;
 }
@@ -81,21 +89,21 @@ std::int64_t FaultDisk::Write(int fd, const std::uint8_t* from, std::size_t coun
   const auto limit = Limit(Step::Write, file, count);
   if (limit < 0) return fault_.error == 0 ? 0 : limit;
   ++transfers_;
-  const auto n = SystemDisk().Write(fd, from, static_cast<std::size_t>(limit));
+  const auto n = DiskProxy::Write(fd, from, static_cast<std::size_t>(limit));
   if (n > 0) file.offset += n;
   return n;
 }
 
 std::int64_t FaultDisk::Size(int fd) {
-  if (Strikes(Step::Size, open_[fd].name)) return -fault_.error;
-  return SystemDisk().Size(fd);
+  if (Strikes(Step::Size, open_[fd].name)) return Failure({});
+  return DiskProxy::Size(fd);
 }
 
 int FaultDisk::Close(int fd) {
   const std::string name = open_[fd].name;
   open_.erase(fd);
-  const int result = SystemDisk().Close(fd);
-  if (Strikes(Step::Close, name)) return -fault_.error;
+  const int result = DiskProxy::Close(fd);
+  if (Strikes(Step::Close, name)) return Failure({});
   return result;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
-// A disk over the system's that fails one chosen step of one chosen file, once or from
-// then on, and counts the calls it passes on.
+// A disk over another that fails one chosen step of one chosen file, once or from then
+// on, and counts the calls it passes on.
 #include <cstdint>
 #include <map>
 #include <string>
 
-#include "firmware/Disk.h"
+#include "support/DiskProxy.h"
 
 namespace flashwright::test {
 
@@ -22,10 +22,10 @@ struct Fault {
   bool persistent = false;  ///< keeps failing every later such step at or past the offset
 };
 
-class FaultDisk final : public DiskInterface {
+class FaultDisk final : public DiskProxy {
  public:
-  explicit FaultDisk(Fault fault) : fault_(fault) {}
-  FaultDisk() : armed_(false) {}
+  explicit FaultDisk(Fault fault, DiskInterface& inner = SystemDisk()) : DiskProxy(inner), fault_(fault) {}
+  explicit FaultDisk(DiskInterface& inner = SystemDisk()) : DiskProxy(inner), armed_(false) {}
 
   int OpenForReading(const std::string& path) override;
   int CreateForWriting(const std::string& path) override;
@@ -33,17 +33,13 @@ class FaultDisk final : public DiskInterface {
   std::int64_t Write(int fd, const std::uint8_t* from, std::size_t count) override;
   std::int64_t Size(int fd) override;
   int Close(int fd) override;
-  int Stat(const std::string& path, FileStatus& status, bool followLinks) override {
-    return SystemDisk().Stat(path, status, followLinks);
-  }
   int CreateUnique(const std::string& pattern, std::string& created) override;
   int OpenInPlace(const std::string& path) override;
   int Sync(int fd) override;
-  int SetMode(int fd, std::uint32_t mode) override { return SystemDisk().SetMode(fd, mode); }
   int Rename(const std::string& from, const std::string& to) override;
-  int Remove(const std::string& path) override { return SystemDisk().Remove(path); }
+  int RenameNoReplace(const std::string& from, const std::string& to) override;
 
-  /// How many read and write calls went to the system.
+  /// How many read and write calls went to the disk beneath.
   int transfers() const { return transfers_; }
 
  private:
@@ -52,7 +48,9 @@ class FaultDisk final : public DiskInterface {
     std::int64_t offset = 0;
   };
   bool Strikes(Step step, const std::string& name);
-  /// For a transfer of `count` bytes at the file's offset: the count to pass on, or -errno.
+  /// The fault's error as the disk's negative code, for a step on `path`.
+  int Failure(const std::string& path);
+  /// For a transfer of `count` bytes at the file's offset: the count to pass on, or -code.
   std::int64_t Limit(Step step, const Open& file, std::size_t count);
 
   Fault fault_;
