@@ -1,16 +1,6 @@
 // bios list | bios import SLOT FILE [--force] | bios remove SLOT
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <filesystem>
-
 #include "cli/Command.h"
-#include "firmware/ByteFile.h"
 #include "firmware/Inspect.h"
-#include "firmware/Layout.h"
-#include "firmware/StagedFile.h"
-#include "firmware/Words.h"
 
 namespace flashwright::cli {
 namespace {
@@ -84,38 +74,28 @@ class BiosCommand final : public Command {
     output.doc()["action"] = "import";
     output.doc()["slot"] = slot_;
     const std::string folder = UserBiosFolder();
-    if (folder.empty()) return output.Refuse("no-folder", "neither XDG_DATA_HOME nor HOME is set: there is no folder of yours");
-    const std::string destination = folder + "/" + BiosFileName(choice);
+    if (folder.empty())
+      return output.Refuse("no-folder", "neither XDG_DATA_HOME nor HOME is set: there is no folder of yours");
+    const std::string destination = JoinPath(folder, BiosFileName(choice));
 
-    ByteFile in = ByteFile::OpenForReading(file_);
-    const std::int64_t size = in.Size();
-    if (size != BiosAreaSize && size != FirmwareImageSize) {
-      in.TryClose();
+    const FileBytes in = ReadWholeFile(file_, static_cast<std::size_t>(FirmwareImageSize));
+    if (in.size != BiosAreaSize && in.size != FirmwareImageSize)
       return output.Refuse(OutcomeKindName(OutcomeKind::BadSize),
-                           file_ + " holds " + ByteCount(size) + "; a bios file holds exactly " +
+                           file_ + " holds " + ByteCount(in.size) + "; a bios file holds exactly " +
                                ByteCount(BiosAreaSize) + " and a firmware image " + ByteCount(FirmwareImageSize));
-    }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    const auto read = in.ReadUpTo(bytes);
-    if (read.count < bytes.size()) throw IoFailure(read.failure, file_, IoStep::Read);
-    in.Close();
-    const std::span<const std::uint8_t> area = std::span(bytes).first(BiosAreaSize);
+    if (in.bytes.size() != static_cast<std::size_t>(in.size)) throw IoFailure(EndOfFileCode, file_, IoStep::Read);
+    const std::span<const std::uint8_t> area = std::span(in.bytes).first(BiosAreaSize);
     if (IsStandInBios(area))
       return output.Refuse("stand-in-bios", file_ + " holds one of Flashwright's own stand-in bios images, "
-                                           "which boot no device; import a bios dumped from your own GP32");
+                                                    "which boot no device; import a bios dumped from your own GP32");
     std::optional<KnownFirmware> known;
-    if (size == FirmwareImageSize) known = FindKnownFirmware(Sha1Hex(bytes));
+    if (in.size == FirmwareImageSize) known = FindKnownFirmware(Sha1Hex(in.bytes));
     output.doc()["known_firmware"] = known ? nlohmann::ordered_json(known->name) : nlohmann::ordered_json(nullptr);
     if (!force_ && WouldReplace(destination)) return output.Refuse("exists", ExistsText(destination));
 
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) throw IoFailure(SystemErrorCode(error.value(), folder), folder, IoStep::Create);
-    StagedFile out(destination);
-    out.Open().WriteAll(area);
-    out.Close();
-    out.Commit();
-    if (size == FirmwareImageSize)
+    MakeFolders(folder);
+    WriteWholeFile(destination, area);
+    if (in.size == FirmwareImageSize)
       output.Line(known ? file_ + " is the " + std::string(known->name) + "; its bios is taken"
                         : file_ + " is not one of the published images the program knows; its first " +
                               ByteCount(BiosAreaSize) + " are taken");
@@ -129,11 +109,11 @@ class BiosCommand final : public Command {
     output.doc()["action"] = "remove";
     output.doc()["slot"] = slot_;
     const std::string folder = UserBiosFolder();
-    const std::string path = folder.empty() ? std::string() : folder + "/" + BiosFileName(choice);
-    struct stat info {};
-    if (path.empty() || ::lstat(path.c_str(), &info) != 0)
+    const std::string path = folder.empty() ? std::string() : JoinPath(folder, BiosFileName(choice));
+    FileStatus status;
+    if (path.empty() || CurrentDisk().Stat(path, status, false) != 0)
       return output.Refuse("no-file", "no file of yours fills " + slot_ + (path.empty() ? "" : " (" + path + ")"));
-    if (::unlink(path.c_str()) != 0) throw IoFailure(SystemErrorCode(errno, path), path, IoStep::Unknown);
+    if (const int removed = CurrentDisk().Remove(path); removed != 0) throw IoFailure(-removed, path, IoStep::Unknown);
     output.doc()["removed"] = path;
     output.Line("removed " + path);
     output.Line(SlotLine(choice));

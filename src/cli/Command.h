@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/Output.h"
+#include "firmware/Firmware.h"
 
 namespace flashwright::cli {
 
@@ -39,32 +40,16 @@ std::unique_ptr<Command> MakeInfo();
 std::unique_ptr<Command> MakeBios();
 std::unique_ptr<Command> MakeEmulate();
 
-/// `path` less its final extension ("dir/fw.bin" -> "dir/fw"); a leading dot is not one.
-[[nodiscard]] std::string WithoutExtension(const std::string& path);
 /// Throws IoFailure when `path` cannot be opened for reading: the scanner itself reads
 /// tolerantly and would see an empty file.
 void RequireReadable(const std::string& path);
+/// Where each bios slot comes from, one line each, as --version and `bios list` say it.
+[[nodiscard]] std::string SlotLine(BiosChoice choice);
 /// Whether writing to `path` would replace a file that is there: a regular file, or a
 /// symbolic link (a dangling one included). A device or a FIFO is written, not replaced.
 [[nodiscard]] bool WouldReplace(const std::string& path);
 /// The text of a refused destination that exists.
 [[nodiscard]] std::string ExistsText(const std::string& path);
-/// Where each bios slot comes from, one line each, as --version and `bios list` say it.
-[[nodiscard]] std::string SlotLine(BiosChoice choice);
-
-/// A folder of the command's own under $TMPDIR (or /tmp), removed with everything in it.
-class PrivateFolder {
- public:
-  /// `purpose` goes into its name: flashwright-PURPOSE-XXXXXX. Throws IoFailure.
-  explicit PrivateFolder(const std::string& purpose);
-  PrivateFolder(const PrivateFolder&) = delete;
-  PrivateFolder& operator=(const PrivateFolder&) = delete;
-  ~PrivateFolder();
-  [[nodiscard]] const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 /// Standard input as a file the core can read: "-" stands for it. Up to 524,288 bytes
 /// (and one more, to tell a longer stream) are copied into a private folder.

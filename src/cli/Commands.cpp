@@ -1,15 +1,6 @@
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "cli/Command.h"
-#include "firmware/ByteFile.h"
-#include "firmware/Layout.h"
 
 namespace flashwright::cli {
 
@@ -71,25 +62,18 @@ std::string CommandNames() {
   return names;
 }
 
-std::string WithoutExtension(const std::string& path) {
-  const auto slash = path.rfind('/');
-  const auto nameStart = slash == std::string::npos ? 0 : slash + 1;
-  const auto dot = path.rfind('.');
-  if (dot == std::string::npos || dot <= nameStart) return path;
-  return path.substr(0, dot);
-}
-
 void RequireReadable(const std::string& path) {
   if (std::optional<IoFailure> failure = ReadFailure(path)) throw *failure;
 }
 
 bool WouldReplace(const std::string& path) {
-  struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0) return false;
-  if (!S_ISLNK(info.st_mode)) return S_ISREG(info.st_mode) || S_ISDIR(info.st_mode);
+  FileStatus status;
+  if (CurrentDisk().Stat(path, status, false) != 0) return false;
+  const auto replaced = [](FileType type) { return type == FileType::Regular || type == FileType::Folder; };
+  if (status.type != FileType::Link) return replaced(status.type);
   // A link is written through: what counts is what it leads to, or that it leads nowhere.
-  if (::stat(path.c_str(), &info) != 0) return true;
-  return S_ISREG(info.st_mode) || S_ISDIR(info.st_mode);
+  if (CurrentDisk().Stat(path, status, true) != 0) return true;
+  return replaced(status.type);
 }
 
 std::string ExistsText(const std::string& path) { return path + ": the file exists; give --force to replace it"; }
@@ -101,36 +85,12 @@ std::string SlotLine(BiosChoice choice) {
   return line;
 }
 
-PrivateFolder::PrivateFolder(const std::string& purpose) {
-  const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
-  pattern.append("/flashwright-").append(purpose).append("-XXXXXX");
-  if (::mkdtemp(pattern.data()) == nullptr) throw IoFailure(SystemErrorCode(errno, pattern), pattern, IoStep::Create);
-  path_ = std::move(pattern);
-}
-
-PrivateFolder::~PrivateFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
-StandardInput::StandardInput() : path_(folder_.path() + "/stdin") {
+StandardInput::StandardInput() : path_(JoinPath(folder_.path(), "stdin")) {
   // One byte more than the window tells a stream that goes on from one that ends there.
-  const std::size_t limit = FirmwareImageSize + 1;
-  const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(limit);
-  std::size_t count = 0;
-  while (count < limit) {
-    const auto n = ::read(0, buffer.get() + count, limit - count);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw IoFailure(SystemErrorCode(errno, "-"), "-", IoStep::Read);
-    if (n == 0) break;
-    count += static_cast<std::size_t>(n);
-  }
-  longer_ = count > static_cast<std::size_t>(FirmwareImageSize);
-  if (longer_) count = FirmwareImageSize;
-  ByteFile copy = ByteFile::CreateForWriting(path_);
-  copy.WriteAll({buffer.get(), count});
-  copy.Close();
+  std::vector<std::uint8_t> bytes = ReadStandardInput(static_cast<std::size_t>(FirmwareImageSize) + 1);
+  longer_ = bytes.size() > static_cast<std::size_t>(FirmwareImageSize);
+  if (longer_) bytes.resize(static_cast<std::size_t>(FirmwareImageSize));
+  WriteWholeFile(path_, bytes);
 }
 
 }  // namespace flashwright::cli

@@ -1,14 +1,11 @@
 // emulate IMAGE [--snapshot FILE.png] [--seconds N]
-#include <cstdlib>
+#include <cstdio>
 #include <vector>
 
 #include "cli/Command.h"
 #include "cli/Emulator.h"
-#include "firmware/ByteFile.h"
+#include "cli/Programs.h"
 #include "firmware/Inspect.h"
-#include "firmware/Layout.h"
-#include "firmware/StagedFile.h"
-#include "firmware/Words.h"
 
 namespace flashwright::cli {
 namespace {
@@ -31,29 +28,24 @@ class EmulateCommand final : public Command {
     if (!(seconds_ > 0 && seconds_ <= 600)) throw UsageError{"--seconds takes a number of seconds above 0, at most 600"};
     if (image_.empty() || (snapshot_ && snapshot_->empty()))
       return output.Refuse(OutcomeKindName(OutcomeKind::EmptyPath), "a path is empty");
-    {
-      ByteFile in = ByteFile::OpenForReading(image_);
-      const std::int64_t size = in.Size();
-      in.Close();
-      if (size != FirmwareImageSize)
-        return output.Refuse(OutcomeKindName(OutcomeKind::BadSize),
-                             ExplainOutcome(Outcome(OutcomeKind::BadSize, {{FileRole::Image, image_, size, 0}})));
-    }
-    const char* path = std::getenv("PATH");
-    const std::optional<std::string> mame = FindMame(path != nullptr ? path : "");
+    const FileBytes image = ReadWholeFile(image_, static_cast<std::size_t>(FirmwareImageSize));
+    if (image.size != FirmwareImageSize)
+      return output.Refuse(OutcomeKindName(OutcomeKind::BadSize),
+                           ExplainOutcome(Outcome(OutcomeKind::BadSize, {{FileRole::Image, image_, image.size, 0}})));
+    if (image.bytes.size() != static_cast<std::size_t>(FirmwareImageSize))
+      throw IoFailure(EndOfFileCode, image_, IoStep::Read);
+    const std::optional<std::string> mame = FindMame();
     if (!mame)
       return output.Refuse("no-emulator", "MAME is not installed: install the Debian package mame "
-                                          "(sudo apt-get install mame) to run an image in the emulator");
+                                                   "(sudo apt-get install mame) to run an image in the emulator");
     output.doc()["emulator"] = *mame;
 
     if (!snapshot_) {
-      const char* x11 = std::getenv("DISPLAY");
-      const char* wayland = std::getenv("WAYLAND_DISPLAY");
-      if ((x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0'))
-        return output.Refuse("no-display", "there is no display for MAME's window; give --snapshot FILE.png to "
-                                           "run the image without one");
+      if (!MissingDisplay().empty())
+        return output.Refuse("no-display", "there is no display for MAME's window; give --snapshot "
+                                                    "FILE.png to run the image without one");
       if (output.json()) throw UsageError{"--json needs --snapshot: MAME's window tells a script nothing"};
-      const EmulatorFolder folder(image_);
+      const EmulatorFolder folder(image.bytes);
       output.Line("MAME's window opens with " + image_ + " as the GP32's firmware; press Esc in it to quit.");
       output.Line("Note: " + std::string(kNoProof) + ".");
       folder.RunInWindow(*mame);
@@ -64,24 +56,18 @@ class EmulateCommand final : public Command {
       return output.Refuse(OutcomeKindName(OutcomeKind::DestinationIsInput),
                            "the snapshot would replace the image: " + *snapshot_);
     if (!force_ && WouldReplace(*snapshot_)) return output.Refuse("exists", ExistsText(*snapshot_));
-    const EmulatorFolder folder(image_);
-    const EmulatorRun run = folder.RunHeadless(*mame, seconds_);
-    if (!run.finished) {
-      std::string last = run.log;
+    const EmulatorFolder folder(image.bytes);
+    std::string log;
+    const std::optional<std::string> snapshot = folder.TakeSnapshot(*mame, seconds_, log);
+    if (!snapshot) {
+      std::string last = log;
       while (!last.empty() && (last.back() == '\n' || last.back() == '\r')) last.pop_back();
       last = last.substr(last.rfind('\n') == std::string::npos ? 0 : last.rfind('\n') + 1);
       return output.Refuse("emulator-failed", "MAME took no snapshot" + (last.empty() ? "" : ": " + last));
     }
 
-    ByteFile png = ByteFile::OpenForReading(run.snapshotPath);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(png.Size()));
-    const auto read = png.ReadUpTo(bytes);
-    png.Close();
-    if (read.count < bytes.size()) throw IoFailure(read.failure, run.snapshotPath, IoStep::Read);
-    StagedFile out(*snapshot_);
-    out.Open().WriteAll(bytes);
-    out.Close();
-    out.Commit();
+    const std::vector<std::uint8_t> bytes = ReadWholeFile(*snapshot, 64u << 20).bytes;
+    WriteWholeFile(*snapshot_, bytes);
 
     // A PNG's width and height stand big-endian in its header chunk, from byte 16.
     const auto word = [&](std::size_t at) {

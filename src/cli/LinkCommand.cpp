@@ -1,18 +1,5 @@
 // link GXB [--bios NAME|FILE] [-o IMAGE|-]
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <array>
-#include <cerrno>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-
 #include "cli/Command.h"
-#include "firmware/ByteFile.h"
-#include "firmware/Layout.h"
-#include "firmware/Operations.h"
-#include "firmware/Words.h"
 
 namespace flashwright::cli {
 namespace {
@@ -20,11 +7,11 @@ namespace {
 // The first bytes of a bios file, to tell one of the project's stand-ins; nothing is said
 // of a file that cannot be read here, which the link itself will report.
 bool FileIsStandIn(const std::string& path) {
-  auto file = ByteFile::TryOpenForReading(path);
-  if (!file) return false;
-  std::array<std::uint8_t, 0x200> start{};
-  const auto read = file->ReadUpTo(start);
-  return IsStandInBios(std::span(start).first(read.count));
+  try {
+    return IsStandInBios(ReadWholeFile(path, 0x200).bytes);
+  } catch (const IoFailure&) {
+    return false;
+  }
 }
 
 class LinkCommand final : public Command {
@@ -48,12 +35,11 @@ class LinkCommand final : public Command {
     const bool toStandardOutput = destination == "-";
     output.doc()["gxb"] = gxb_;
 
-    if (custom && !customPath.empty()) {
-      struct stat info {};
-      if (::lstat(customPath.c_str(), &info) != 0 && errno == ENOENT)
-        throw UsageError{"--bios " + customPath + ": neither a built-in bios (" + BuiltinBiosKeys() +
-                         ") nor a file that exists"};
-    }
+    FileStatus status;
+    const int found = custom && !customPath.empty() ? CurrentDisk().Stat(customPath, status, false) : 0;
+    if (found == -codes::FileNotFound || found == -codes::PathNotFound)
+      throw UsageError{"--bios " + customPath + ": neither a built-in bios (" + BuiltinBiosKeys() +
+                       ") nor a file that exists"};
     const bool standIn = custom ? !customPath.empty() && FileIsStandIn(customPath) : BiosIsStandIn(choice);
     if (custom) {
       output.doc()["bios"] = {{"file", customPath}, {"stand_in", standIn}};
@@ -81,7 +67,7 @@ class LinkCommand final : public Command {
     }
     if (toStandardOutput) {
       if (output.json()) throw UsageError{"-o - writes the image to standard output, which --json needs for itself"};
-      if (::isatty(1) == 1)
+      if (CurrentDisk().IsTerminal(CurrentDisk().StandardStream(1)))
         return output.Refuse("terminal", "standard output is a terminal; send the image to a file or a pipe");
       output.LinesToErrors();
     } else {
@@ -96,7 +82,7 @@ class LinkCommand final : public Command {
     // An image on its way to standard output is made in a folder of its own first.
     std::optional<PrivateFolder> folder;
     if (toStandardOutput) folder.emplace("stdout");
-    const std::string writePath = toStandardOutput ? folder->path() + "/image.bin" : destination;
+    const std::string writePath = toStandardOutput ? JoinPath(folder->path(), "image.bin") : destination;
     const OperationOutcome outcome = LinkFirmware(choice, customPath, gxb_, [&] { return std::optional(writePath); });
     if (!outcome || outcome->kind != OutcomeKind::Done)
       return output.Refuse(OutcomeKindName(outcome ? outcome->kind : OutcomeKind::EmptyPath),
@@ -107,25 +93,13 @@ class LinkCommand final : public Command {
                   "leaves out: it gives the gxb back " + ByteCount(file.trailingZeros) + " shorter, and info says " +
                   "the image does not give back the same bytes");
     }
-    if (toStandardOutput) CopyToStandardOutput(writePath);
+    if (toStandardOutput)
+      WriteStandardOutput(ReadWholeFile(writePath, static_cast<std::size_t>(FirmwareImageSize)).bytes);
     output.Wrote(toStandardOutput ? "-" : destination, FirmwareImageSize, writePath);
     return output.Done();
   }
 
  private:
-  static void CopyToStandardOutput(const std::string& path) {
-    ByteFile in = ByteFile::OpenForReading(path);
-    const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(FirmwareImageSize);
-    const auto read = in.ReadUpTo({buffer.get(), static_cast<std::size_t>(FirmwareImageSize)});
-    if (read.count != static_cast<std::size_t>(FirmwareImageSize)) throw IoFailure(read.failure, path, IoStep::Read);
-    for (std::size_t done = 0; done < read.count;) {
-      const auto n = ::write(1, buffer.get() + done, read.count - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) throw IoFailure(n < 0 ? SystemErrorCode(errno, "-") : ShortWriteCode, "-", IoStep::Write);
-      done += static_cast<std::size_t>(n);
-    }
-  }
-
   std::string gxb_;
   std::string bios_ = std::string(BiosKey(BiosChoice::Stock157));
   std::optional<std::string> output_;

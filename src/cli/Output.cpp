@@ -1,12 +1,9 @@
 #include "cli/Output.h"
 
-#include <sys/stat.h>
-
-#include <memory>
-
-#include "firmware/ByteFile.h"
+#include "firmware/Disk.h"
 #include "firmware/Inspect.h"
 #include "firmware/Layout.h"
+#include "firmware/WholeFile.h"
 
 namespace flashwright::cli {
 
@@ -30,16 +27,11 @@ void Output::Wrote(const std::string& shown, std::int64_t bytes, const std::stri
   // Only a script asks for hashes, so only JSON pays for reading the file back; a device
   // or a FIFO cannot give back what went into it.
   if (json_) {
-    struct stat info {};
+    FileStatus status;
     nlohmann::ordered_json hash = nullptr;
-    if (::stat(readBack.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= FirmwareImageSize) {
-      ByteFile in = ByteFile::OpenForReading(readBack);
-      const auto count = static_cast<std::size_t>(info.st_size);
-      const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(count + 1);
-      const auto read = in.ReadUpTo({buffer.get(), count});
-      in.TryClose();
-      hash = Sha256Hex({buffer.get(), read.count});
-    }
+    if (CurrentDisk().Stat(readBack, status, true) == 0 && status.type == FileType::Regular &&
+        status.size <= FirmwareImageSize)
+      hash = Sha256Hex(ReadWholeFile(readBack, static_cast<std::size_t>(FirmwareImageSize)).bytes);
     file["sha256"] = std::move(hash);
   }
   Line("wrote " + shown + " (" + ByteCount(bytes) + ")");
