@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "firmware/Operations.h"
-#include "unitbios/unitbios.h"
+#include "firmware/BiosSlots.h"
 
 namespace flashwright {
 

@@ -1,5 +1,6 @@
 #pragma once
 // Everything the firmware core offers, in one include.
+#include "firmware/BiosSlots.h"
 #include "firmware/ByteFile.h"
 #include "firmware/Disk.h"
 #include "firmware/Examine.h"

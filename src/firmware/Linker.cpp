@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "firmware/BiosSlots.h"
 #include "firmware/ByteFile.h"
 #include "firmware/IoFailure.h"
 #include "firmware/Layout.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "firmware/Operations.h"
+#include "firmware/BiosSlots.h"
 #include "firmware/Paths.h"
 
 namespace flashwright {

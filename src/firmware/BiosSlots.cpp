@@ -1,0 +1,135 @@
+#include "firmware/BiosSlots.h"
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+#include "firmware/Disk.h"
+#include "firmware/IoFailure.h"
+#include "firmware/Layout.h"
+#include "firmware/Paths.h"
+#include "firmware/WholeFile.h"
+
+namespace flashwright {
+namespace {
+
+// An environment variable's value; empty when it is unset.
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::string() : std::string(value);
+}
+
+BiosSlot Locate(BiosChoice choice) {
+  BiosSlot slot{choice, BuiltinBiosAreStandIns() ? BiosSource::StandIn : BiosSource::BuiltIn, {}, {}};
+  const std::string name = BiosFileName(choice);
+  for (const std::string& folder : BiosSearchFolders()) {
+    const std::string path = JoinPath(folder, name);
+    FileStatus status;
+    if (CurrentDisk().Stat(path, status, true) != 0) continue;
+    const bool regular = status.type == FileType::Regular;
+    if (regular && status.size == BiosAreaSize) {
+      slot.source = BiosSource::File;
+      slot.path = path;
+      break;
+    }
+    slot.ignored.push_back({path, regular ? status.size : -1});
+  }
+  return slot;
+}
+
+struct Set {
+  std::array<std::optional<BiosSlot>, 4> slots;
+  std::array<std::vector<std::uint8_t>, 4> bytes;  // a user's file, once read
+};
+
+Set& TheSet() {
+  static Set set;
+  return set;
+}
+
+std::size_t SlotIndex(BiosChoice choice) {
+  (void)EmbeddedBiosImage(choice);  // refuses CustomFile
+  return static_cast<std::size_t>(choice);
+}
+
+}  // namespace
+
+std::span<const std::uint8_t, 32768> BiosImage(BiosChoice choice) {
+  const std::size_t index = SlotIndex(choice);
+  const BiosSlot& slot = BiosSlotOf(choice);
+  if (slot.source != BiosSource::File) return EmbeddedBiosImage(choice);
+  auto& bytes = TheSet().bytes[index];
+  if (bytes.empty()) {
+    // The file had the right size when it was found; it must still give exactly that.
+    FileBytes read = ReadWholeFile(slot.path, BiosAreaSize + 1);
+    if (read.bytes.size() != BiosAreaSize)
+      throw IoFailure(read.bytes.size() < BiosAreaSize ? EndOfFileCode : codes::InvalidParameter, slot.path,
+                      IoStep::Read);
+    bytes = std::move(read.bytes);
+  }
+  return std::span<const std::uint8_t, 32768>(bytes.data(), BiosAreaSize);
+}
+
+const BiosSlot& BiosSlotOf(BiosChoice choice) {
+  auto& slot = TheSet().slots[SlotIndex(choice)];
+  if (!slot) slot = Locate(choice);
+  return *slot;
+}
+
+std::string_view BiosSourceKey(BiosSource source) noexcept {
+  switch (source) {
+    case BiosSource::StandIn:
+      return "stand-in";
+    case BiosSource::BuiltIn:
+      return "built-in";
+    case BiosSource::File:
+      break;
+  }
+  return "file";
+}
+
+bool BiosIsStandIn(BiosChoice choice) { return BiosSlotOf(choice).source == BiosSource::StandIn; }
+
+std::string BiosSourceText(BiosChoice choice) {
+  const BiosSlot& slot = BiosSlotOf(choice);
+  switch (slot.source) {
+    case BiosSource::StandIn:
+      return "a stand-in built into the program";
+    case BiosSource::BuiltIn:
+      return "built into the program";
+    case BiosSource::File:
+      break;
+  }
+  return "from " + slot.path;
+}
+
+std::string BiosFileName(BiosChoice choice) { return std::string(BiosKey(choice)) + ".bin"; }
+
+std::string UserBiosFolder() {
+  std::string data = Environment("XDG_DATA_HOME");
+  if (data.empty() || data.front() != '/') {
+    const std::string home = Environment("HOME");
+    if (home.empty()) return {};
+    data = home + "/.local/share";
+  }
+  return data + "/flashwright/bios";
+}
+
+std::vector<std::string> BiosSearchFolders() {
+  std::vector<std::string> folders;
+  if (std::string user = UserBiosFolder(); !user.empty()) folders.push_back(std::move(user));
+  std::string dirs = Environment("XDG_DATA_DIRS");
+  if (dirs.empty()) dirs = "/usr/local/share:/usr/share";
+  for (std::size_t start = 0; start <= dirs.size();) {
+    std::size_t end = dirs.find(':', start);
+    if (end == std::string::npos) end = dirs.size();
+    std::string dir = dirs.substr(start, end - start);
+    // Relative entries are not valid there and are ignored.
+    if (!dir.empty() && dir.front() == '/') folders.push_back(dir + "/flashwright/bios");
+    start = end + 1;
+  }
+  return folders;
+}
+
+}  // namespace flashwright

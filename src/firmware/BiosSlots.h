@@ -1,0 +1,62 @@
+#pragma once
+// The four bios slots of the linker. Each holds the image built into the program unless
+// the user has put a bios file of their own in its place (see BiosSearchFolders); the slots
+// are looked up when first needed and held for the run.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "unitbios/unitbios.h"
+
+namespace flashwright {
+
+/// The 32,768 bytes of a slot: the user's file that fills it, else the image built into
+/// the program. A user's file is read on the first call for its slot; a file that can no
+/// longer be read whole then raises IoFailure. CustomFile has none: std::invalid_argument.
+[[nodiscard]] std::span<const std::uint8_t, 32768> BiosImage(BiosChoice choice);
+
+/// Where a slot's bytes come from.
+enum class BiosSource {
+  StandIn,  ///< the stand-in built into the program
+  BuiltIn,  ///< a real image built into the program
+  File,     ///< a bios file of the user's, found at run time
+};
+
+/// A file that lay where a slot is looked for but was passed over.
+struct IgnoredBiosFile {
+  std::string path;
+  std::int64_t size = 0;  ///< its size; -1 when it is not a regular file
+};
+
+/// A source's short name for scripts: "stand-in", "built-in" or "file".
+[[nodiscard]] std::string_view BiosSourceKey(BiosSource source) noexcept;
+
+/// What fills a slot.
+struct BiosSlot {
+  BiosChoice choice = BiosChoice::Stock157;
+  BiosSource source = BiosSource::StandIn;
+  std::string path;                     ///< File: the file
+  std::vector<IgnoredBiosFile> ignored;  ///< files found first that are not 32,768-byte regular files
+};
+
+/// What fills a built-in slot, looked up (not read) on the first call and held for the run.
+[[nodiscard]] const BiosSlot& BiosSlotOf(BiosChoice choice);
+/// Whether the bytes of a built-in slot are a stand-in: no user's file fills it and the
+/// program carries stand-ins.
+[[nodiscard]] bool BiosIsStandIn(BiosChoice choice);
+/// Where a slot's bytes come from, in words: "a stand-in built into the program", "built
+/// into the program", or "from PATH".
+[[nodiscard]] std::string BiosSourceText(BiosChoice choice);
+
+/// The file name a slot is looked for under: "stock157.bin", ...
+[[nodiscard]] std::string BiosFileName(BiosChoice choice);
+/// The user's own folder for bios files: $XDG_DATA_HOME/flashwright/bios (by default
+/// ~/.local/share/flashwright/bios); empty when neither XDG_DATA_HOME nor HOME is set.
+[[nodiscard]] std::string UserBiosFolder();
+/// Every folder searched for a slot's file, in order: the user's folder, then
+/// DIR/flashwright/bios for each DIR of $XDG_DATA_DIRS (by default /usr/local/share:/usr/share).
+[[nodiscard]] std::vector<std::string> BiosSearchFolders();
+
+}  // namespace flashwright
