@@ -91,10 +91,11 @@ class BiosCommand final : public Command {
     std::optional<KnownFirmware> known;
     if (in.size == FirmwareImageSize) known = FindKnownFirmware(Sha1Hex(in.bytes));
     output.doc()["known_firmware"] = known ? nlohmann::ordered_json(known->name) : nlohmann::ordered_json(nullptr);
-    if (!force_ && WouldReplace(destination)) return output.Refuse("exists", ExistsText(destination));
+    if (StagedFile(destination, ExistingWith(force_)).Refused())
+      return output.Refuse(Outcome(OutcomeKind::DestinationExists, {{FileRole::Bios, destination, -1, 0}}));
 
     MakeFolders(folder);
-    WriteWholeFile(destination, area);
+    WriteWholeFile(destination, area, ExistingWith(force_));
     if (in.size == FirmwareImageSize)
       output.Line(known ? file_ + " is the " + std::string(known->name) + "; its bios is taken"
                         : file_ + " is not one of the published images the program knows; its first " +

@@ -45,11 +45,8 @@ std::unique_ptr<Command> MakeEmulate();
 void RequireReadable(const std::string& path);
 /// Where each bios slot comes from, one line each, as --version and `bios list` say it.
 [[nodiscard]] std::string SlotLine(BiosChoice choice);
-/// Whether writing to `path` would replace a file that is there: a regular file, or a
-/// symbolic link (a dangling one included). A device or a FIFO is written, not replaced.
-[[nodiscard]] bool WouldReplace(const std::string& path);
-/// The text of a refused destination that exists.
-[[nodiscard]] std::string ExistsText(const std::string& path);
+/// Existing destinations are refused unless --force is given.
+[[nodiscard]] inline Existing ExistingWith(bool force) { return force ? Existing::Replace : Existing::Refuse; }
 
 /// Standard input as a file the core can read: "-" stands for it. Up to 524,288 bytes
 /// (and one more, to tell a longer stream) are copied into a private folder.

@@ -66,18 +66,6 @@ void RequireReadable(const std::string& path) {
   if (std::optional<IoFailure> failure = ReadFailure(path)) throw *failure;
 }
 
-bool WouldReplace(const std::string& path) {
-  FileStatus status;
-  if (CurrentDisk().Stat(path, status, false) != 0) return false;
-  const auto replaced = [](FileType type) { return type == FileType::Regular || type == FileType::Folder; };
-  if (status.type != FileType::Link) return replaced(status.type);
-  // A link is written through: what counts is what it leads to, or that it leads nowhere.
-  if (CurrentDisk().Stat(path, status, true) != 0) return true;
-  return replaced(status.type);
-}
-
-std::string ExistsText(const std::string& path) { return path + ": the file exists; give --force to replace it"; }
-
 std::string SlotLine(BiosChoice choice) {
   const BiosSlot& slot = BiosSlotOf(choice);
   std::string line = std::string(BiosKey(choice)) + ": " + BiosSourceText(choice);

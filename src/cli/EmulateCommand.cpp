@@ -30,8 +30,7 @@ class EmulateCommand final : public Command {
       return output.Refuse(OutcomeKindName(OutcomeKind::EmptyPath), "a path is empty");
     const FileBytes image = ReadWholeFile(image_, static_cast<std::size_t>(FirmwareImageSize));
     if (image.size != FirmwareImageSize)
-      return output.Refuse(OutcomeKindName(OutcomeKind::BadSize),
-                           ExplainOutcome(Outcome(OutcomeKind::BadSize, {{FileRole::Image, image_, image.size, 0}})));
+      return output.Refuse(Outcome(OutcomeKind::BadSize, {{FileRole::Image, image_, image.size, 0}}));
     if (image.bytes.size() != static_cast<std::size_t>(FirmwareImageSize))
       throw IoFailure(EndOfFileCode, image_, IoStep::Read);
     const std::optional<std::string> mame = FindMame();
@@ -53,9 +52,9 @@ class EmulateCommand final : public Command {
     }
 
     if (SameFile(*snapshot_, image_))
-      return output.Refuse(OutcomeKindName(OutcomeKind::DestinationIsInput),
-                           "the snapshot would replace the image: " + *snapshot_);
-    if (!force_ && WouldReplace(*snapshot_)) return output.Refuse("exists", ExistsText(*snapshot_));
+      return output.Refuse(OutcomeKindName(OutcomeKind::DestinationIsInput), "the snapshot would replace the image: " + *snapshot_);
+    if (StagedFile(*snapshot_, ExistingWith(force_)).Refused())
+      return output.Refuse(Outcome(OutcomeKind::DestinationExists, {{FileRole::Image, *snapshot_, -1, 0}}));
     const EmulatorFolder folder(image.bytes);
     std::string log;
     const std::optional<std::string> snapshot = folder.TakeSnapshot(*mame, seconds_, log);
@@ -67,7 +66,7 @@ class EmulateCommand final : public Command {
     }
 
     const std::vector<std::uint8_t> bytes = ReadWholeFile(*snapshot, 64u << 20).bytes;
-    WriteWholeFile(*snapshot_, bytes);
+    WriteWholeFile(*snapshot_, bytes, ExistingWith(force_));
 
     // A PNG's width and height stand big-endian in its header chunk, from byte 16.
     const auto word = [&](std::size_t at) {

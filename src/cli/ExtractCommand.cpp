@@ -1,22 +1,12 @@
 // extract FILE [-d DIR] [--only 1,3] [--name PATTERN]
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <set>
 
 #include "cli/Command.h"
-#include "firmware/Layout.h"
-#include "firmware/Operations.h"
-#include "firmware/Words.h"
 
 namespace flashwright::cli {
 namespace {
-
-// Ends the extraction from inside its question.
-struct Refusal {
-  std::string kind;
-  std::string text;
-};
 
 std::string Expand(const std::string& pattern, const std::string& name, std::uint32_t number) {
   std::string text;
@@ -89,42 +79,24 @@ class ExtractCommand final : public Command {
     output.doc()["file"] = path_;
     const std::set<std::uint32_t> only = only_ ? BlockNumbers(*only_) : std::set<std::uint32_t>();
     if (path_.empty() || dir_.empty())
-      return output.Refuse(OutcomeKindName(OutcomeKind::EmptyPath),
-                           ExplainOutcome(Outcome(OutcomeKind::EmptyPath,
-                                                  {{path_.empty() ? FileRole::Source : FileRole::Block, {}, -1, 0}})));
+      return output.Refuse(
+          Outcome(OutcomeKind::EmptyPath, {{path_.empty() ? FileRole::Source : FileRole::Block, {}, -1, 0}}));
     RequireReadable(path_);
-    const std::string name = std::filesystem::path(WithoutExtension(path_)).filename().string();
-    const auto destinationOf = [&](std::uint32_t number) {
-      return (std::filesystem::path(dir_) / Expand(pattern_, name, number)).string();
-    };
+    const std::string name = FileNameOf(WithoutExtension(path_));
     const auto wanted = [&](const FirmwareBlock& block) { return only.empty() || only.count(block.number) != 0; };
 
-    // Every refusal comes before the first block is written.
     const std::vector<FirmwareBlock> blocks = ScanFirmwares(path_);
     for (std::uint32_t number : only)
       if (number > blocks.size() || !blocks[number - 1].offered)
         return output.Refuse("no-such-block", NotOffered(path_, number, blocks));
-    for (const FirmwareBlock& block : blocks) {
-      if (!block.offered || !wanted(block)) continue;
-      const std::string destination = destinationOf(block.number);
-      if (SameFile(destination, path_))
-        return output.Refuse(OutcomeKindName(OutcomeKind::DestinationIsInput),
-                             "a block would replace the multi-firmware file: " + destination);
-      if (!force_ && WouldReplace(destination)) return output.Refuse("exists", ExistsText(destination));
-    }
-
-    ExtractReport report;
-    try {
-      report = ExtractFirmwares(path_, [&](const FirmwareBlock& block, std::size_t, std::size_t) -> std::optional<std::string> {
-        if (!wanted(block)) return std::nullopt;
-        // The file may have changed since it was scanned; nothing is replaced unasked even then.
-        const std::string destination = destinationOf(block.number);
-        if (!force_ && WouldReplace(destination)) throw Refusal{"exists", ExistsText(destination)};
-        return destination;
-      });
-    } catch (const Refusal& refusal) {
-      return output.Refuse(refusal.kind, refusal.text);
-    }
+    const ExtractReport report = ExtractFirmwares(
+        path_,
+        [&](const FirmwareBlock& block, std::size_t, std::size_t) -> std::optional<std::string> {
+          if (!wanted(block)) return std::nullopt;
+          return JoinPath(dir_, Expand(pattern_, name, block.number));
+        },
+        ExistingWith(force_));
+    if (report.refused) return output.Refuse(*report.refused);
     for (const FileFact& file : report.written) output.Wrote(file.path, file.size, file.path);
     output.Line(std::to_string(report.written.size()) + (report.written.size() == 1 ? " firmware" : " firmwares") +
                 " extracted");

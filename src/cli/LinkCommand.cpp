@@ -51,51 +51,45 @@ class LinkCommand final : public Command {
                               {"stand_in", standIn}};
     }
 
-    if (gxb_.empty() || (custom && customPath.empty()) || destination.empty())
-      return output.Refuse(OutcomeKindName(OutcomeKind::EmptyPath),
-                           ExplainOutcome(Outcome(OutcomeKind::EmptyPath,
-                                                  {{gxb_.empty() ? FileRole::Gxb
-                                                    : destination.empty() ? FileRole::Image
-                                                                          : FileRole::CustomBios,
-                                                    {}, -1, 0}})));
-    if (standIn && !custom) {
-      if (!allowStandIn_)
-        return output.Refuse("stand-in-bios", "the bios " + bios_ + " is a stand-in built into the program, and a "
-                                              "firmware linked with it would boot no device; give a bios file with "
-                                              "--bios FILE, put your own in place (see 'flashwright-cli bios'), or "
-                                              "give --allow-stand-in to link anyway");
-    }
-    if (toStandardOutput) {
-      if (output.json()) throw UsageError{"-o - writes the image to standard output, which --json needs for itself"};
-      if (CurrentDisk().IsTerminal(CurrentDisk().StandardStream(1)))
-        return output.Refuse("terminal", "standard output is a terminal; send the image to a file or a pipe");
-      output.LinesToErrors();
-    } else {
-      if (SameFile(destination, gxb_) || (custom && SameFile(destination, customPath)))
-        return output.Refuse(OutcomeKindName(OutcomeKind::DestinationIsInput),
-                             ExplainOutcome(Outcome(OutcomeKind::DestinationIsInput,
-                                                    {{FileRole::Image, destination, -1, 0}})));
-      if (!force_ && WouldReplace(destination)) return output.Refuse("exists", ExistsText(destination));
-    }
-    if (standIn) output.Warn("the image holds the stand-in bios " + bios_ + ": it will not boot a device (it runs in the emulator only)");
-
-    // An image on its way to standard output is made in a folder of its own first.
+    // The command line's own refusals come where the window asks its questions: once the
+    // operation has checked its inputs, before anything is read or written.
+    std::optional<int> refused;
     std::optional<PrivateFolder> folder;
-    if (toStandardOutput) folder.emplace("stdout");
-    const std::string writePath = toStandardOutput ? JoinPath(folder->path(), "image.bin") : destination;
-    const OperationOutcome outcome = LinkFirmware(choice, customPath, gxb_, [&] { return std::optional(writePath); });
-    if (!outcome || outcome->kind != OutcomeKind::Done)
-      return output.Refuse(OutcomeKindName(outcome ? outcome->kind : OutcomeKind::EmptyPath),
-                           outcome ? ExplainOutcome(*outcome) : "nothing was linked");
+    const auto choose = [&]() -> std::optional<std::string> {
+      if (standIn && !custom && !allowStandIn_) {
+        refused = output.Refuse("stand-in-bios",
+                                "the bios " + bios_ + " is a stand-in built into the program, and a firmware linked "
+                                "with it would boot no device; give a bios file with --bios FILE, put your own in "
+                                "place (see 'flashwright-cli bios'), or give --allow-stand-in to link anyway");
+        return std::nullopt;
+      }
+      if (!toStandardOutput) return destination;
+      if (output.json()) throw UsageError{"-o - writes the image to standard output, which --json needs for itself"};
+      if (CurrentDisk().IsTerminal(CurrentDisk().StandardStream(1))) {
+        refused = output.Refuse("terminal", "standard output is a terminal; send the image to a file or a pipe");
+        return std::nullopt;
+      }
+      // An image on its way to standard output is made in a folder of its own first.
+      output.LinesToErrors();
+      folder.emplace("stdout");
+      return JoinPath(folder->path(), "image.bin");
+    };
+    const OperationOutcome outcome = LinkFirmware(choice, customPath, gxb_, choose, ExistingWith(force_));
+    if (refused) return *refused;
+    if (!outcome) return output.Refuse("error", "nothing was linked");
+    if (outcome->kind != OutcomeKind::Done) return output.Refuse(*outcome);
+
+    if (standIn) output.Warn("the image holds the stand-in bios " + bios_ + ": it will not boot a device (it runs in the emulator only)");
     for (const FileFact& file : outcome->files) {
       if (file.role != FileRole::Gxb || file.trailingZeros == 0) continue;
       output.Warn(gxb_ + " ends in " + ByteCount(file.trailingZeros) + " of zeros, which a split of the image " +
                   "leaves out: it gives the gxb back " + ByteCount(file.trailingZeros) + " shorter, and info says " +
                   "the image does not give back the same bytes");
     }
+    const std::string written = outcome->files.front().path;
     if (toStandardOutput)
-      WriteStandardOutput(ReadWholeFile(writePath, static_cast<std::size_t>(FirmwareImageSize)).bytes);
-    output.Wrote(toStandardOutput ? "-" : destination, FirmwareImageSize, writePath);
+      WriteStandardOutput(ReadWholeFile(written, static_cast<std::size_t>(FirmwareImageSize)).bytes);
+    output.Wrote(toStandardOutput ? "-" : destination, FirmwareImageSize, written);
     return output.Done();
   }
 

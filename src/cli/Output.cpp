@@ -7,6 +7,12 @@
 
 namespace flashwright::cli {
 
+std::string RefusalText(const OutcomeBox& box) {
+  if (box.kind == OutcomeKind::DestinationExists && !box.files.empty())
+    return box.files.front().path + ": the file exists; give --force to replace it";
+  return ExplainOutcome(box);
+}
+
 Output::Output(std::ostream& out, std::ostream& err, std::string command, bool json, bool quiet)
     : out_(out), err_(err), json_(json), quiet_(quiet) {
   doc_["command"] = command.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(std::move(command));
@@ -54,6 +60,8 @@ int Output::Refuse(std::string_view kind, const std::string& text) {
   doc_["message"] = text;
   return Finish(kind, ExitRefused);
 }
+
+int Output::Refuse(const OutcomeBox& box) { return Refuse(OutcomeKindName(box.kind), RefusalText(box)); }
 
 int Output::Fail(const IoFailure& failure) {
   err_ << "flashwright-cli: " << (failure.path().empty() ? std::string() : failure.path() + ": ") << failure.message()

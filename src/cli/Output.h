@@ -13,6 +13,10 @@
 
 namespace flashwright::cli {
 
+/// What the command line says of an operation's refusal: the core's words, and where the
+/// refusal can be lifted from the command line, how.
+[[nodiscard]] std::string RefusalText(const OutcomeBox& box);
+
 /// The program's exit codes.
 enum ExitCode : int { ExitDone = 0, ExitRefused = 1, ExitUsage = 2, ExitIoFailure = 3 };
 
@@ -41,6 +45,8 @@ class Output {
   int Done();
   /// Ends the command as refused, with its kind for scripts and a text for people: 1.
   int Refuse(std::string_view kind, const std::string& text);
+  /// Ends the command with an operation's refusal: 1.
+  int Refuse(const OutcomeBox& box);
   /// Ends the command with a failed file step: 3.
   int Fail(const IoFailure& failure);
   /// Ends the command as used wrongly: 2. `hint` is an extra line for people.

@@ -1,8 +1,5 @@
 // split IMAGE [--bios FILE] [--gxb FILE]
 #include "cli/Command.h"
-#include "firmware/Layout.h"
-#include "firmware/Operations.h"
-#include "firmware/Words.h"
 
 namespace flashwright::cli {
 namespace {
@@ -20,14 +17,8 @@ class SplitCommand final : public Command {
     if (!bios_) bios_ = WithoutExtension(image_) + ".bios.bin";
     if (!gxb_) gxb_ = WithoutExtension(image_) + ".gxb";
     output.doc()["image"] = image_;
-    if (!image_.empty() && !bios_->empty() && !gxb_->empty() && !force_)
-      for (const std::string* destination : {&*bios_, &*gxb_})
-        if (WouldReplace(*destination) && !SameFile(*destination, image_) && !SameFile(*bios_, *gxb_))
-          return output.Refuse("exists", ExistsText(*destination));
-
-    const OperationOutcome outcome = SplitFirmware(image_, *bios_, *gxb_);
-    if (outcome->kind != OutcomeKind::Done)
-      return output.Refuse(OutcomeKindName(outcome->kind), ExplainOutcome(*outcome));
+    const OperationOutcome outcome = SplitFirmware(image_, *bios_, *gxb_, ExistingWith(force_));
+    if (outcome->kind != OutcomeKind::Done) return output.Refuse(*outcome);
     for (const FileFact& file : outcome->files)
       if (file.role != FileRole::Image) output.Wrote(file.path, file.size, file.path);
     return output.Done();

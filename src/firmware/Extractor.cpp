@@ -88,21 +88,45 @@ std::uint32_t CountFirmwares(const std::string& path) {
 }
 
 ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& chooseBlockPath) {
+  return ExtractFirmwares(path, chooseBlockPath, Existing::Replace);
+}
+
+ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& chooseBlockPath, Existing existing) {
   const ScanWindow window = FillScanWindow(path);
   ExtractReport report;
   report.blocks = ListBlocks(window.get());
-  report.offered = static_cast<std::size_t>(std::count_if(report.blocks.begin(), report.blocks.end(),
-                                                          [](const FirmwareBlock& block) { return block.offered; }));
-  std::size_t asked = 0;
-  for (const FirmwareBlock& block : report.blocks) {
-    if (!block.offered) continue;
-    const std::optional<std::string> destination = chooseBlockPath(block, ++asked, report.offered);
+  std::vector<const FirmwareBlock*> offered;
+  for (const FirmwareBlock& block : report.blocks)
+    if (block.offered) offered.push_back(&block);
+  report.offered = offered.size();
+  const auto ask = [&](std::size_t index) { return chooseBlockPath(*offered[index], index + 1, offered.size()); };
+
+  // Where existing files are refused, every answer is known and checked before the first
+  // block is written, so a refusal leaves nothing half done.
+  std::vector<std::optional<std::string>> answers;
+  if (existing == Existing::Refuse) {
+    for (std::size_t i = 0; i < offered.size(); ++i) answers.push_back(ask(i));
+    for (const std::optional<std::string>& answer : answers) {
+      if (!answer) continue;
+      if (SameFile(*answer, path)) {
+        report.refused = Outcome(OutcomeKind::DestinationIsInput, {{FileRole::Block, *answer, -1, 0}});
+        return report;
+      }
+      if (StagedFile(*answer, existing).Refused()) {
+        report.refused = Outcome(OutcomeKind::DestinationExists, {{FileRole::Block, *answer, -1, 0}});
+        return report;
+      }
+    }
+  }
+  for (std::size_t i = 0; i < offered.size(); ++i) {
+    const FirmwareBlock& block = *offered[i];
+    const std::optional<std::string> destination = existing == Existing::Refuse ? answers[i] : ask(i);
     // The source is never replaced: answering with it skips the block as cancelling does.
     if (!destination || SameFile(*destination, path)) {
       ++report.skipped;
       continue;
     }
-    StagedFile out(*destination);
+    StagedFile out(*destination, existing);
     out.Open().WriteAll({window.get() + block.start, block.length});
     out.Close();
     out.Commit();

@@ -27,18 +27,25 @@ void CopyAfter(ByteFile& input, ByteFile& out, std::span<std::uint8_t> buffer, s
 
 OperationOutcome LinkFirmware(BiosChoice bios, const std::string& customBiosPath, const std::string& gxbPath,
                               const ChooseSavePath& chooseSavePath) {
+  return LinkFirmware(bios, customBiosPath, gxbPath, chooseSavePath, Existing::Replace);
+}
+
+OperationOutcome LinkFirmware(BiosChoice bios, const std::string& customBiosPath, const std::string& gxbPath,
+                              const ChooseSavePath& chooseSavePath, Existing existing) {
   if (gxbPath.empty()) return Outcome(OutcomeKind::NoGxb, {{FileRole::Gxb, {}, -1, 0}});
   const bool custom = bios == BiosChoice::CustomFile;
   if (custom == customBiosPath.empty())
     return Outcome(OutcomeKind::BiosChoiceMismatch, {{FileRole::CustomBios, customBiosPath, -1, 0}});
   const std::optional<std::string> destination = chooseSavePath();
   if (!destination) return std::nullopt;
+  if (destination->empty()) return Outcome(OutcomeKind::EmptyPath, {{FileRole::Image, {}, -1, 0}});
   // Writing the image over an input would lose it.
   if (SameFile(*destination, gxbPath) || (custom && SameFile(*destination, customBiosPath)))
     return Outcome(OutcomeKind::DestinationIsInput, {{FileRole::Image, *destination, -1, 0}});
+  StagedFile image(*destination, existing);
+  if (image.Refused()) return Outcome(OutcomeKind::DestinationExists, {{FileRole::Image, *destination, -1, 0}});
 
   ByteFile gxb = ByteFile::OpenForReading(gxbPath);
-  StagedFile image(*destination);
   ByteFile& out = image.Open();
   std::optional<ByteFile> customBios;
   if (custom) customBios = ByteFile::OpenForReading(customBiosPath);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "firmware/IoFailure.h"
+#include "firmware/StagedFile.h"
 #include "unitbios/unitbios.h"
 
 namespace flashwright {
@@ -24,6 +25,7 @@ enum class OutcomeKind {
   SameDestinations,    ///< both of the splitter's destinations name one file
   NoGxb,               ///< the linker was given no gxb path
   BiosChoiceMismatch,  ///< the custom bios choice and the custom bios path disagree
+  DestinationExists,   ///< a destination holds a file, and the caller refuses existing files
 };
 
 /// Which of an operation's files a fact is about.
@@ -73,12 +75,19 @@ using OperationOutcome = std::optional<OutcomeBox>;
 using ChooseSavePath = std::function<std::optional<std::string>()>;
 
 /// Cuts a firmware image into its bios file and its gxb file, both put in place together
-/// once both are written; a refusal or a failure leaves both as they were. Throws IoFailure.
+/// once both are written; a refusal or a failure leaves both as they were. Existing
+/// destinations are replaced, or refused before anything is read. Throws IoFailure.
+[[nodiscard]] OperationOutcome SplitFirmware(const std::string& firmwarePath, const std::string& biosPath,
+                                             const std::string& gxbPath, Existing existing);
 [[nodiscard]] OperationOutcome SplitFirmware(const std::string& firmwarePath, const std::string& biosPath,
                                              const std::string& gxbPath);
 
 /// Builds a firmware image from a bios and a gxb file, at a path it asks for, put in place
-/// only once it is whole; a refusal or a failure leaves that path as it was. Throws IoFailure.
+/// only once it is whole; a refusal or a failure leaves that path as it was. An existing
+/// image is replaced, or refused before anything is read. Throws IoFailure.
+[[nodiscard]] OperationOutcome LinkFirmware(BiosChoice bios, const std::string& customBiosPath,
+                                            const std::string& gxbPath, const ChooseSavePath& chooseSavePath,
+                                            Existing existing);
 [[nodiscard]] OperationOutcome LinkFirmware(BiosChoice bios, const std::string& customBiosPath,
                                             const std::string& gxbPath, const ChooseSavePath& chooseSavePath);
 
@@ -111,13 +120,19 @@ struct ExtractReport {
   std::size_t offered = 0;            ///< how many blocks were offered, and so asked for
   std::vector<FileFact> written;      ///< each block file written, in order
   std::size_t skipped = 0;            ///< offered blocks not written: cancelled, or the source named
+  /// Why nothing was written when existing files are refused: a block's path that holds a
+  /// file, or that names the multi-firmware file.
+  std::optional<OutcomeBox> refused;
 };
 
 /// Writes each offered block to a path asked for it, in the order of the markers; each
 /// block file takes its place once it is whole, so a failure keeps the blocks finished
-/// before it and leaves the failing one's path as it was. A cancelled question, or the
-/// multi-firmware file itself as the answer, skips that block. Throws IoFailure when a
-/// block file cannot be written.
+/// before it and leaves the failing one's path as it was. A cancelled question skips that
+/// block. Where existing files are replaced, the multi-firmware file itself as the answer
+/// skips the block too; where they are refused, every block is asked for first, and an
+/// answer that holds a file or names the multi-firmware file refuses the whole extraction
+/// before anything is written. Throws IoFailure when a block file cannot be written.
+ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& chooseBlockPath, Existing existing);
 ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& chooseBlockPath);
 /// The same, with a question that is told nothing about the block.
 ExtractReport ExtractFirmwares(const std::string& path, const ChooseSavePath& chooseSavePath);

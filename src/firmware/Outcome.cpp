@@ -25,6 +25,7 @@ constexpr KindText kKindTexts[] = {
     {OutcomeKind::NoGxb, "no-gxb", "No gxb file to link", "Warning"},
     {OutcomeKind::BiosChoiceMismatch, "bios-choice-mismatch", "The bios choice and the custom bios file disagree",
      "Warning"},
+    {OutcomeKind::DestinationExists, "exists", "The destination file exists", "Warning"},
 };
 
 const KindText& Row(OutcomeKind kind) {

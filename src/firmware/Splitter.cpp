@@ -12,6 +12,11 @@ namespace flashwright {
 
 OperationOutcome SplitFirmware(const std::string& firmwarePath, const std::string& biosPath,
                                const std::string& gxbPath) {
+  return SplitFirmware(firmwarePath, biosPath, gxbPath, Existing::Replace);
+}
+
+OperationOutcome SplitFirmware(const std::string& firmwarePath, const std::string& biosPath,
+                               const std::string& gxbPath, Existing existing) {
   for (const auto& [path, role] : {std::pair{&firmwarePath, FileRole::Image}, std::pair{&biosPath, FileRole::Bios},
                                    std::pair{&gxbPath, FileRole::Gxb}})
     if (path->empty()) return Outcome(OutcomeKind::EmptyPath, {{role, {}, -1, 0}});
@@ -22,9 +27,11 @@ OperationOutcome SplitFirmware(const std::string& firmwarePath, const std::strin
                    {{SameFile(biosPath, firmwarePath) ? FileRole::Bios : FileRole::Gxb,
                      SameFile(biosPath, firmwarePath) ? biosPath : gxbPath, -1, 0}});
   if (SameFile(biosPath, gxbPath)) return Outcome(OutcomeKind::SameDestinations, {{FileRole::Bios, biosPath, -1, 0}});
+  StagedFile biosOut(biosPath, existing), gxbOut(gxbPath, existing);
+  for (const auto& [out, role] : {std::pair{&biosOut, FileRole::Bios}, std::pair{&gxbOut, FileRole::Gxb}})
+    if (out->Refused()) return Outcome(OutcomeKind::DestinationExists, {{role, out->destination(), -1, 0}});
 
   ByteFile image = ByteFile::OpenForReading(firmwarePath);
-  StagedFile biosOut(biosPath), gxbOut(gxbPath);
   ByteFile& bios = biosOut.Open();
   ByteFile& gxb = gxbOut.Open();
   const std::int64_t size = image.Size();

@@ -6,8 +6,14 @@
 #include "firmware/Paths.h"
 
 namespace flashwright {
-StagedFile::StagedFile(std::string destination)
-    : destination_(std::move(destination)), target_(FollowFinalLinks(destination_)) {}
+namespace {
+
+bool Replaceable(FileType type) { return type == FileType::Regular || type == FileType::Folder; }
+
+}  // namespace
+
+StagedFile::StagedFile(std::string destination, Existing existing)
+    : destination_(std::move(destination)), existing_(existing), target_(FollowFinalLinks(destination_)) {}
 
 StagedFile::~StagedFile() {
   if (file_) file_->TryClose();
@@ -15,6 +21,17 @@ StagedFile::~StagedFile() {
 }
 
 void StagedFile::Raise(int negativeCode, IoStep step) const { throw IoFailure(-negativeCode, destination_, step); }
+
+bool StagedFile::Refused() const {
+  if (existing_ == Existing::Replace) return false;
+  DiskInterface& disk = CurrentDisk();
+  FileStatus status;
+  if (disk.Stat(destination_, status, false) != 0) return false;
+  if (status.type != FileType::Link) return Replaceable(status.type);
+  // A link is written through: what counts is what it leads to, or that it leads nowhere.
+  if (disk.Stat(destination_, status, true) != 0) return true;
+  return Replaceable(status.type);
+}
 
 ByteFile& StagedFile::Open() {
   DiskInterface& disk = CurrentDisk();
@@ -71,7 +88,9 @@ void StagedFile::Close() {
 
 void StagedFile::Commit() {
   if (inPlace_ || temporary_.empty()) return;
-  const int result = CurrentDisk().Rename(temporary_, target_);
+  DiskInterface& disk = CurrentDisk();
+  const int result = existing_ == Existing::Refuse ? disk.RenameNoReplace(temporary_, target_)
+                                                   : disk.Rename(temporary_, target_);
   if (result != 0) Raise(result, IoStep::Replace);
   committed_ = true;
 }

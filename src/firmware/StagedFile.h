@@ -10,15 +10,25 @@
 
 namespace flashwright {
 
+/// What a job does with a destination that holds a file already.
+enum class Existing {
+  Replace,  ///< the file is replaced once the job has succeeded
+  Refuse,   ///< the job is refused before it starts, and the file is never replaced
+};
+
 /// One destination of a job. Nothing is created until Open; the destructor throws the
 /// temporary file away unless Commit put it in place. Failures name the destination.
 class StagedFile {
  public:
-  explicit StagedFile(std::string destination);
+  explicit StagedFile(std::string destination, Existing existing = Existing::Replace);
   StagedFile(const StagedFile&) = delete;
   StagedFile& operator=(const StagedFile&) = delete;
   ~StagedFile();
 
+  /// Whether the job must refuse this destination: existing files are refused, and one is
+  /// there that writing would replace (a file, a folder, or a symbolic link, a dangling one
+  /// included). A device or a FIFO is written where it stands and is never refused.
+  [[nodiscard]] bool Refused() const;
   /// Opens the file the job writes (checked, as creating the destination would be).
   ///  - A destination that is a symbolic link is written through to the end of its links.
   ///  - One that exists and is not a regular file (a device, a FIFO) is written where it
@@ -30,7 +40,8 @@ class StagedFile {
   /// Writes the temporary file through to the disk, gives it the destination's permission
   /// bits (a new file: 0666 less the umask) and closes it (checked).
   void Close();
-  /// Renames the closed temporary file over the destination (checked).
+  /// Renames the closed temporary file over the destination (checked); where existing
+  /// files are refused, one that has appeared since is not replaced either (code 80).
   void Commit();
 
   [[nodiscard]] const std::string& destination() const { return destination_; }
@@ -39,6 +50,7 @@ class StagedFile {
   [[noreturn]] void Raise(int negativeCode, IoStep step) const;
 
   std::string destination_;
+  Existing existing_;
   std::string target_;  ///< where the bytes end up: the destination, or the end of its links
   std::string temporary_;
   std::optional<ByteFile> file_;

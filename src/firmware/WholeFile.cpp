@@ -26,8 +26,8 @@ FileBytes ReadWholeFile(const std::string& path, std::size_t limit) {
   return whole;
 }
 
-void WriteWholeFile(const std::string& path, std::span<const std::uint8_t> bytes) {
-  StagedFile out(path);
+void WriteWholeFile(const std::string& path, std::span<const std::uint8_t> bytes, Existing existing) {
+  StagedFile out(path, existing);
   out.Open().WriteAll(bytes);
   out.Close();
   out.Commit();

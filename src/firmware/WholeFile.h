@@ -23,7 +23,8 @@ struct FileBytes {
 
 /// Writes `bytes` as the whole of `path`, through a staged file: it takes the place of what
 /// was there only once it is whole. Throws IoFailure.
-void WriteWholeFile(const std::string& path, std::span<const std::uint8_t> bytes);
+void WriteWholeFile(const std::string& path, std::span<const std::uint8_t> bytes,
+                    Existing existing = Existing::Replace);
 
 /// Reads standard input until its end or `limit` bytes. Throws IoFailure, naming it "-".
 [[nodiscard]] std::vector<std::uint8_t> ReadStandardInput(std::size_t limit);

@@ -128,6 +128,9 @@ std::string ExplainOutcome(const OutcomeBox& box, const NameOf& name) {
       for (const FileFact& file : box.files)
         lines.push_back(name(file.path) + " is a file this job reads; choose another " + RoleName(file.role) + ".");
       break;
+    case OutcomeKind::DestinationExists:
+      for (const FileFact& file : box.files) lines.push_back(name(file.path) + ": the file exists.");
+      break;
     case OutcomeKind::SameDestinations:
       for (const FileFact& file : box.files)
         lines.push_back(name(file.path) + " is named for both the bios file and the gxb file.");

@@ -120,7 +120,8 @@ TEST_F(BufferingTest, SplitLeavesWhatTheByteByByteSplitLeaves) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     Compare({{"image.bin", image}}, row.fault, [](bool plain, const std::string& in, const ChooseSavePath&) {
-      return (plain ? reference::SplitFirmware : SplitFirmware)(in + "image.bin", in + "bios.bin", in + "fw.gxb");
+      return plain ? reference::SplitFirmware(in + "image.bin", in + "bios.bin", in + "fw.gxb")
+                   : SplitFirmware(in + "image.bin", in + "bios.bin", in + "fw.gxb");
     });
   }
 }
@@ -159,7 +160,8 @@ TEST_F(BufferingTest, LinkLeavesWhatTheByteByByteLinkLeaves) {
               [custom](bool plain, const std::string& in, const ChooseSavePath& ask) {
                 const auto bios = custom ? BiosChoice::CustomFile : BiosChoice::EuropeanBlu;
                 const auto customPath = custom ? in + "custom.bin" : std::string();
-                return (plain ? reference::LinkFirmware : LinkFirmware)(bios, customPath, in + "in.gxb", ask);
+                return plain ? reference::LinkFirmware(bios, customPath, in + "in.gxb", ask)
+                             : LinkFirmware(bios, customPath, in + "in.gxb", ask);
               });
     }
   }

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "support/DiskProxy.h"
 #include "support/FaultDisk.h"
 #include "support/TestSupport.h"
 
@@ -64,6 +65,95 @@ TEST_F(StagedFileTest, ALoopOfLinksIsNeverReplaced) {
             1921);
   EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "a"));
   EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "b"));
+}
+
+TEST_F(StagedFileTest, ExistingFilesAreRefusedBeforeAnythingIsReadWhereTheCallerSaysSo) {
+  const Bytes image = Image(Pattern(32768, 2), Pattern(1000, 3));
+  const Bytes multi = MultiFirmware(1000, {{100, Block(40, 1)}, {500, Block(50, 2)}});
+  std::filesystem::create_symlink(Path("nowhere.bin"), dir_ / "dangling.bin");
+  const auto split = [&](const std::string& bios, const std::string& gxb) {
+    return SplitFirmware(Path("image.bin"), bios, gxb, Existing::Refuse);
+  };
+  const auto link = [&](const std::string& destination) {
+    return LinkFirmware(BiosChoice::Stock157, "", Path("in.gxb"), [=] { return std::optional(destination); },
+                        Existing::Refuse);
+  };
+  const auto extract = [&](const std::vector<std::string>& answers) {
+    ScriptedAnswers scripted{{answers.begin(), answers.end()}};
+    const ExtractReport report = ExtractFirmwares(
+        Path("multi.bin"), [&](const FirmwareBlock&, std::size_t, std::size_t) { return scripted.callback()(); },
+        Existing::Refuse);
+    return report.refused;
+  };
+  const struct {
+    const char* name;
+    std::function<OperationOutcome()> run;
+    OutcomeKind kind;
+    FileRole role;
+    std::string path;
+  } rows[] = {
+      {"split: the bios exists", [&] { return split(Path("old.bin"), Path("new.gxb")); }, OutcomeKind::DestinationExists,
+       FileRole::Bios, Path("old.bin")},
+      {"split: the gxb exists", [&] { return split(Path("new.bin"), Path("old.bin")); }, OutcomeKind::DestinationExists,
+       FileRole::Gxb, Path("old.bin")},
+      {"split: a dangling link", [&] { return split(Path("new.bin"), Path("dangling.bin")); },
+       OutcomeKind::DestinationExists, FileRole::Gxb, Path("dangling.bin")},
+      {"split: a folder", [&] { return split(dir_.string(), Path("new.gxb")); }, OutcomeKind::DestinationExists,
+       FileRole::Bios, dir_.string()},
+      {"link: the image exists", [&] { return link(Path("old.bin")); }, OutcomeKind::DestinationExists,
+       FileRole::Image, Path("old.bin")},
+      {"extract: the second block's file exists", [&] { return extract({Path("new.gxb"), Path("old.bin")}); },
+       OutcomeKind::DestinationExists, FileRole::Block, Path("old.bin")},
+      {"extract: the source as an answer", [&] { return extract({Path("new.gxb"), Path("multi.bin")}); },
+       OutcomeKind::DestinationIsInput, FileRole::Block, Path("multi.bin")},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Write("image.bin", image);
+    Write("in.gxb", Pattern(10));
+    Write("multi.bin", multi);
+    Write("old.bin", {1, 2, 3});
+    const auto before = Snapshot();
+    const OperationOutcome outcome = row.run();
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_EQ(outcome->kind, row.kind);
+    ASSERT_EQ(outcome->files.size(), 1u);
+    EXPECT_EQ(outcome->files[0].role, row.role);
+    EXPECT_EQ(outcome->files[0].path, row.path);
+    EXPECT_EQ(Snapshot(), before) << "nothing is written, not even the blocks before the one refused";
+  }
+  EXPECT_EQ(ExplainOutcome(Outcome(OutcomeKind::DestinationExists, {{FileRole::Gxb, "old.bin", -1, 0}})),
+            "old.bin: the file exists.");
+
+  // Devices are written where they stand, and files that are not there are made.
+  EXPECT_EQ(split(Path("new.bin"), "/dev/null"), Outcome(OutcomeKind::Done));
+  EXPECT_EQ(Read("new.bin"), Pattern(32768, 2));
+}
+
+// Another program makes the destination while the job writes its temporary file.
+class AppearingDisk final : public DiskProxy {
+ public:
+  explicit AppearingDisk(std::string destination) : destination_(std::move(destination)) {}
+  int CreateUnique(const std::string& pattern, std::string& created) override {
+    WriteFileAt(destination_, {9, 9});
+    return DiskProxy::CreateUnique(pattern, created);
+  }
+
+ private:
+  std::string destination_;
+};
+
+TEST_F(StagedFileTest, AFileThatAppearsMeanwhileIsNotReplacedWhereExistingFilesAreRefused) {
+  Write("in.gxb", Pattern(10));
+  AppearingDisk disk(Path("fw.bin"));
+  ScopedDisk scoped(disk);
+  ScriptedAnswers answers{{Path("fw.bin")}};
+  EXPECT_EQ(FailureCode([&] {
+              (void)LinkFirmware(BiosChoice::Stock157, "", Path("in.gxb"), answers.callback(), Existing::Refuse);
+            }),
+            80);
+  EXPECT_EQ(Read("fw.bin"), (Bytes{9, 9})) << "the other program's file is whole";
+  EXPECT_EQ(Snapshot().size(), 2u) << "no temporary file is left";
 }
 
 }  // namespace
