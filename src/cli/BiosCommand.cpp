@@ -75,18 +75,18 @@ class BiosCommand final : public Command {
     output.doc()["slot"] = slot_;
     const std::string folder = UserBiosFolder();
     if (folder.empty())
-      return output.Refuse("no-folder", "neither XDG_DATA_HOME nor HOME is set: there is no folder of yours");
+      return output.Refuse(CliOutcome::NoFolder, "neither XDG_DATA_HOME nor HOME is set: there is no folder of yours");
     const std::string destination = JoinPath(folder, BiosFileName(choice));
 
     const FileBytes in = ReadWholeFile(file_, static_cast<std::size_t>(FirmwareImageSize));
     if (in.size != BiosAreaSize && in.size != FirmwareImageSize)
-      return output.Refuse(OutcomeKindName(OutcomeKind::BadSize),
+      return output.Refuse(OutcomeKind::BadSize,
                            file_ + " holds " + ByteCount(in.size) + "; a bios file holds exactly " +
                                ByteCount(BiosAreaSize) + " and a firmware image " + ByteCount(FirmwareImageSize));
     if (in.bytes.size() != static_cast<std::size_t>(in.size)) throw IoFailure(EndOfFileCode, file_, IoStep::Read);
     const std::span<const std::uint8_t> area = std::span(in.bytes).first(BiosAreaSize);
     if (IsStandInBios(area))
-      return output.Refuse("stand-in-bios", file_ + " holds one of Flashwright's own stand-in bios images, "
+      return output.Refuse(CliOutcome::StandInBios, file_ + " holds one of Flashwright's own stand-in bios images, "
                                                     "which boot no device; import a bios dumped from your own GP32");
     std::optional<KnownFirmware> known;
     if (in.size == FirmwareImageSize) known = FindKnownFirmware(Sha1Hex(in.bytes));
@@ -113,7 +113,7 @@ class BiosCommand final : public Command {
     const std::string path = folder.empty() ? std::string() : JoinPath(folder, BiosFileName(choice));
     FileStatus status;
     if (path.empty() || CurrentDisk().Stat(path, status, false) != 0)
-      return output.Refuse("no-file", "no file of yours fills " + slot_ + (path.empty() ? "" : " (" + path + ")"));
+      return output.Refuse(CliOutcome::NoFile, "no file of yours fills " + slot_ + (path.empty() ? "" : " (" + path + ")"));
     if (const int removed = CurrentDisk().Remove(path); removed != 0) throw IoFailure(-removed, path, IoStep::Unknown);
     output.doc()["removed"] = path;
     output.Line("removed " + path);

@@ -183,7 +183,7 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
     } catch (const IoFailure& failure) {
       return output.Fail(failure);
     } catch (const std::exception& error) {
-      return output.Refuse("error", error.what());
+      return output.Refuse(CliOutcome::Error, error.what());
     }
   }
   return ExitUsage;

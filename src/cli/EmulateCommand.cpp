@@ -27,7 +27,7 @@ class EmulateCommand final : public Command {
     output.doc()["image"] = image_;
     if (!(seconds_ > 0 && seconds_ <= 600)) throw UsageError{"--seconds takes a number of seconds above 0, at most 600"};
     if (image_.empty() || (snapshot_ && snapshot_->empty()))
-      return output.Refuse(OutcomeKindName(OutcomeKind::EmptyPath), "a path is empty");
+      return output.Refuse(OutcomeKind::EmptyPath, "a path is empty");
     const FileBytes image = ReadWholeFile(image_, static_cast<std::size_t>(FirmwareImageSize));
     if (image.size != FirmwareImageSize)
       return output.Refuse(Outcome(OutcomeKind::BadSize, {{FileRole::Image, image_, image.size, 0}}));
@@ -35,13 +35,13 @@ class EmulateCommand final : public Command {
       throw IoFailure(EndOfFileCode, image_, IoStep::Read);
     const std::optional<std::string> mame = FindMame();
     if (!mame)
-      return output.Refuse("no-emulator", "MAME is not installed: install the Debian package mame "
+      return output.Refuse(CliOutcome::NoEmulator, "MAME is not installed: install the Debian package mame "
                                                    "(sudo apt-get install mame) to run an image in the emulator");
     output.doc()["emulator"] = *mame;
 
     if (!snapshot_) {
       if (!MissingDisplay().empty())
-        return output.Refuse("no-display", "there is no display for MAME's window; give --snapshot "
+        return output.Refuse(CliOutcome::NoDisplay, "there is no display for MAME's window; give --snapshot "
                                                     "FILE.png to run the image without one");
       if (output.json()) throw UsageError{"--json needs --snapshot: MAME's window tells a script nothing"};
       const EmulatorFolder folder(image.bytes);
@@ -52,7 +52,7 @@ class EmulateCommand final : public Command {
     }
 
     if (SameFile(*snapshot_, image_))
-      return output.Refuse(OutcomeKindName(OutcomeKind::DestinationIsInput), "the snapshot would replace the image: " + *snapshot_);
+      return output.Refuse(OutcomeKind::DestinationIsInput, "the snapshot would replace the image: " + *snapshot_);
     if (StagedFile(*snapshot_, ExistingWith(force_)).Refused())
       return output.Refuse(Outcome(OutcomeKind::DestinationExists, {{FileRole::Image, *snapshot_, -1, 0}}));
     const EmulatorFolder folder(image.bytes);
@@ -62,7 +62,7 @@ class EmulateCommand final : public Command {
       std::string last = log;
       while (!last.empty() && (last.back() == '\n' || last.back() == '\r')) last.pop_back();
       last = last.substr(last.rfind('\n') == std::string::npos ? 0 : last.rfind('\n') + 1);
-      return output.Refuse("emulator-failed", "MAME took no snapshot" + (last.empty() ? "" : ": " + last));
+      return output.Refuse(CliOutcome::EmulatorFailed, "MAME took no snapshot" + (last.empty() ? "" : ": " + last));
     }
 
     const std::vector<std::uint8_t> bytes = ReadWholeFile(*snapshot, 64u << 20).bytes;

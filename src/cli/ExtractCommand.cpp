@@ -88,7 +88,7 @@ class ExtractCommand final : public Command {
     const std::vector<FirmwareBlock> blocks = ScanFirmwares(path_);
     for (std::uint32_t number : only)
       if (number > blocks.size() || !blocks[number - 1].offered)
-        return output.Refuse("no-such-block", NotOffered(path_, number, blocks));
+        return output.Refuse(CliOutcome::NoSuchBlock, NotOffered(path_, number, blocks));
     const ExtractReport report = ExtractFirmwares(
         path_,
         [&](const FirmwareBlock& block, std::size_t, std::size_t) -> std::optional<std::string> {

@@ -57,7 +57,7 @@ class LinkCommand final : public Command {
     std::optional<PrivateFolder> folder;
     const auto choose = [&]() -> std::optional<std::string> {
       if (standIn && !custom && !allowStandIn_) {
-        refused = output.Refuse("stand-in-bios",
+        refused = output.Refuse(CliOutcome::StandInBios,
                                 "the bios " + bios_ + " is a stand-in built into the program, and a firmware linked "
                                 "with it would boot no device; give a bios file with --bios FILE, put your own in "
                                 "place (see 'flashwright-cli bios'), or give --allow-stand-in to link anyway");
@@ -66,7 +66,7 @@ class LinkCommand final : public Command {
       if (!toStandardOutput) return destination;
       if (output.json()) throw UsageError{"-o - writes the image to standard output, which --json needs for itself"};
       if (CurrentDisk().IsTerminal(CurrentDisk().StandardStream(1))) {
-        refused = output.Refuse("terminal", "standard output is a terminal; send the image to a file or a pipe");
+        refused = output.Refuse(CliOutcome::Terminal, "standard output is a terminal; send the image to a file or a pipe");
         return std::nullopt;
       }
       // An image on its way to standard output is made in a folder of its own first.
@@ -76,7 +76,7 @@ class LinkCommand final : public Command {
     };
     const OperationOutcome outcome = LinkFirmware(choice, customPath, gxb_, choose, ExistingWith(force_));
     if (refused) return *refused;
-    if (!outcome) return output.Refuse("error", "nothing was linked");
+    if (!outcome) return output.Refuse(CliOutcome::Error, "nothing was linked");
     if (outcome->kind != OutcomeKind::Done) return output.Refuse(*outcome);
 
     if (standIn) output.Warn("the image holds the stand-in bios " + bios_ + ": it will not boot a device (it runs in the emulator only)");

@@ -53,15 +53,21 @@ int Output::Finish(std::string_view outcome, int code) {
   return code;
 }
 
-int Output::Done() { return Finish("done", ExitDone); }
+int Output::Done() { return Finish(OutcomeName(CliOutcome::Done), ExitCodeOf(CliOutcome::Done)); }
 
-int Output::Refuse(std::string_view kind, const std::string& text) {
+int Output::Stop(std::string_view name, int code, const std::string& text) {
   err_ << "flashwright-cli: " << text << '\n';
   doc_["message"] = text;
-  return Finish(kind, ExitRefused);
+  return Finish(name, code);
 }
 
-int Output::Refuse(const OutcomeBox& box) { return Refuse(OutcomeKindName(box.kind), RefusalText(box)); }
+int Output::Refuse(CliOutcome outcome, const std::string& text) {
+  return Stop(OutcomeName(outcome), ExitCodeOf(outcome), text);
+}
+
+int Output::Refuse(const OutcomeBox& box) { return Refuse(box.kind, RefusalText(box)); }
+
+int Output::Refuse(OutcomeKind kind, const std::string& text) { return Stop(OutcomeKindName(kind), ExitRefused, text); }
 
 int Output::Fail(const IoFailure& failure) {
   err_ << "flashwright-cli: " << (failure.path().empty() ? std::string() : failure.path() + ": ") << failure.message()
@@ -70,14 +76,14 @@ int Output::Fail(const IoFailure& failure) {
                      {"message", failure.message()},
                      {"explanation", failure.explanation()},
                      {"path", failure.path()}};
-  return Finish("io-failure", ExitIoFailure);
+  return Finish(OutcomeName(CliOutcome::IoFailure), ExitCodeOf(CliOutcome::IoFailure));
 }
 
 int Output::Usage(const std::string& text, const std::string& hint) {
   err_ << "flashwright-cli: " << text << '\n';
   if (!hint.empty() && !json_) err_ << hint << '\n';
   doc_["message"] = text;
-  return Finish("usage", ExitUsage);
+  return Finish(OutcomeName(CliOutcome::Usage), ExitCodeOf(CliOutcome::Usage));
 }
 
 }  // namespace flashwright::cli

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/Outcomes.h"
 #include "firmware/IoFailure.h"
 #include "firmware/Words.h"
 
@@ -16,9 +17,6 @@ namespace flashwright::cli {
 /// What the command line says of an operation's refusal: the core's words, and where the
 /// refusal can be lifted from the command line, how.
 [[nodiscard]] std::string RefusalText(const OutcomeBox& box);
-
-/// The program's exit codes.
-enum ExitCode : int { ExitDone = 0, ExitRefused = 1, ExitUsage = 2, ExitIoFailure = 3 };
 
 /// The output of one command. In JSON mode nothing but the document goes to the output
 /// stream; refusals and failures still get their line on the error stream.
@@ -43,10 +41,12 @@ class Output {
   void Wrote(const std::string& shown, std::int64_t bytes, const std::string& readBack);
   /// Ends the command as done: 0.
   int Done();
-  /// Ends the command as refused, with its kind for scripts and a text for people: 1.
-  int Refuse(std::string_view kind, const std::string& text);
+  /// Ends the command as the command line itself refuses it, with a text for people.
+  int Refuse(CliOutcome outcome, const std::string& text);
   /// Ends the command with an operation's refusal: 1.
   int Refuse(const OutcomeBox& box);
+  /// Ends the command with a refusal of a kind an operation also makes, in the command's own words: 1.
+  int Refuse(OutcomeKind kind, const std::string& text);
   /// Ends the command with a failed file step: 3.
   int Fail(const IoFailure& failure);
   /// Ends the command as used wrongly: 2. `hint` is an extra line for people.
@@ -54,6 +54,7 @@ class Output {
 
  private:
   int Finish(std::string_view outcome, int code);
+  int Stop(std::string_view name, int code, const std::string& text);
 
   std::ostream& out_;
   std::ostream& err_;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,8 @@ struct OutcomeBox {
 [[nodiscard]] OutcomeBox Outcome(OutcomeKind kind, std::vector<FileFact> files = {});
 /// A short, stable name for a kind, for scripts: "done", "empty-path", ...
 [[nodiscard]] std::string_view OutcomeKindName(OutcomeKind kind);
+/// Every kind, in the order of the table.
+[[nodiscard]] std::span<const OutcomeKind> OutcomeKinds();
 
 /// Nothing to show, or one box.
 using OperationOutcome = std::optional<OutcomeBox>;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <utility>
 
@@ -28,6 +29,12 @@ constexpr KindText kKindTexts[] = {
     {OutcomeKind::DestinationExists, "exists", "The destination file exists", "Warning"},
 };
 
+constexpr auto kKinds = [] {
+  std::array<OutcomeKind, std::size(kKindTexts)> kinds{};
+  for (std::size_t i = 0; i < kinds.size(); ++i) kinds[i] = kKindTexts[i].kind;
+  return kinds;
+}();
+
 const KindText& Row(OutcomeKind kind) {
   return *std::find_if(std::begin(kKindTexts), std::end(kKindTexts),
                        [&](const KindText& row) { return row.kind == kind; });
@@ -41,5 +48,7 @@ OutcomeBox Outcome(OutcomeKind kind, std::vector<FileFact> files) {
 }
 
 std::string_view OutcomeKindName(OutcomeKind kind) { return Row(kind).name; }
+
+std::span<const OutcomeKind> OutcomeKinds() { return kKinds; }
 
 }  // namespace flashwright
