@@ -2,18 +2,17 @@
 // they are whole. Under a failure of any one step they must raise the same code as the
 // plain one-step-per-byte way, and leave what that way leaves when it succeeds; after a
 // refusal or a failure, every destination as it was before, but for the blocks an
-// extraction finished before the failing one. This runs both ways under the same fault.
+// extraction finished before the failing one. This runs both ways under the same fault,
+// on a disk in memory: the plain way makes over a million steps a run.
 #include <cerrno>
-#include <filesystem>
 
 #include "support/FaultDisk.h"
+#include "support/MemoryDisk.h"
 #include "support/Reference.h"
 #include "support/TestSupport.h"
 
 namespace flashwright::test {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Ending {
   OperationOutcome outcome;
@@ -35,7 +34,7 @@ void PrintTo(const Ending& ending, std::ostream* out) {
   if (ending.outcome) *out << ", box \"" << ending.outcome->text << "\"";
 }
 
-class BufferingTest : public TempDirTest {
+class BufferingTest : public ::testing::Test {
  protected:
   /// Runs the buffered and the plain operation in two folders holding the same inputs.
   template <typename Run>
@@ -44,25 +43,23 @@ class BufferingTest : public TempDirTest {
     std::vector<Ending> endings;
     std::vector<std::vector<std::pair<std::string, Bytes>>> contents;
     for (const auto& side : sides) {
-      fs::create_directory(dir_ / side);
-      for (const auto& [name, bytes] : inputs) Write(std::string(side).append("/").append(name), bytes);
-      FaultDisk disk(fault);
+      const std::string folder = "/work/" + side;
+      MemoryDisk memory;
+      memory.AddFolder(folder);
+      for (const auto& [name, bytes] : inputs) memory.AddFile(folder + "/" + name, bytes);
+      FaultDisk disk(fault, memory);
       ScopedDisk scoped(disk);
       Ending ending;
-      ScriptedAnswers answers{{Path(side + "/1.gxb"), Path(side + "/2.gxb"), Path(side + "/3.gxb")}};
+      ScriptedAnswers answers{{folder + "/1.gxb", folder + "/2.gxb", folder + "/3.gxb"}};
       try {
-        ending.outcome = run(side == "plain", Path(side) + "/", answers.callback());
+        ending.outcome = run(side == "plain", folder + "/", answers.callback());
       } catch (const IoFailure& failure) {
         ending.code = failure.code();
-        ending.failed = fs::path(failure.path()).filename().string();
+        ending.failed = FileNameOf(failure.path());
       }
       ending.asked = answers.asked;
       endings.push_back(ending);
-      std::vector<std::pair<std::string, Bytes>> files;
-      for (const auto& entry : fs::directory_iterator(dir_ / side))
-        files.emplace_back(entry.path().filename().string(), *ReadFileAt(entry.path()));
-      std::sort(files.begin(), files.end());
-      contents.push_back(files);
+      contents.push_back(memory.FilesIn(folder));
     }
     EXPECT_EQ(endings[0], endings[1]);
     const Ending& plain = endings[1];
@@ -84,8 +81,6 @@ class BufferingTest : public TempDirTest {
           << expected[i].first << ": " << contents[0][i].second.size() << " bytes buffered, "
           << expected[i].second.size() << " expected";
     }
-    fs::remove_all(dir_ / sides[0]);
-    fs::remove_all(dir_ / sides[1]);
   }
 };
 
