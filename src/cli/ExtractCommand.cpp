@@ -8,22 +8,6 @@
 namespace flashwright::cli {
 namespace {
 
-std::string Expand(const std::string& pattern, const std::string& name, std::uint32_t number) {
-  std::string text;
-  for (std::size_t at = 0; at < pattern.size();) {
-    if (pattern.compare(at, 3, "{n}") == 0) {
-      text += std::to_string(number);
-      at += 3;
-    } else if (pattern.compare(at, 6, "{name}") == 0) {
-      text += name;
-      at += 6;
-    } else {
-      text += pattern[at++];
-    }
-  }
-  return text;
-}
-
 // "1,3" -> {1, 3}; anything but block numbers from 1 is a usage error.
 std::set<std::uint32_t> BlockNumbers(const std::string& text) {
   const UsageError wrong{"--only takes block numbers from 1, separated by commas"};
@@ -82,7 +66,6 @@ class ExtractCommand final : public Command {
       return output.Refuse(
           Outcome(OutcomeKind::EmptyPath, {{path_.empty() ? FileRole::Source : FileRole::Block, {}, -1, 0}}));
     RequireReadable(path_);
-    const std::string name = FileNameOf(WithoutExtension(path_));
     const auto wanted = [&](const FirmwareBlock& block) { return only.empty() || only.count(block.number) != 0; };
 
     const std::vector<FirmwareBlock> blocks = ScanFirmwares(path_);
@@ -93,7 +76,7 @@ class ExtractCommand final : public Command {
         path_,
         [&](const FirmwareBlock& block, std::size_t, std::size_t) -> std::optional<std::string> {
           if (!wanted(block)) return std::nullopt;
-          return JoinPath(dir_, Expand(pattern_, name, block.number));
+          return JoinPath(dir_, BlockFileName(path_, block.number, pattern_));
         },
         ExistingWith(force_));
     if (report.refused) return output.Refuse(*report.refused);

@@ -1,8 +1,9 @@
 #pragma once
 // What a file is, without hashing it: a firmware image and its bios, a bios file, a gxb,
-// or another file and its firmware markers; and the one or two lines that say so. The
-// window reads this when a path field is hovered; the command line's `info` adds hashes.
+// or another file and its firmware markers. Facts only; Words.h says them. The window
+// reads this when a path field is hovered; the command line's `info` adds hashes.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -78,14 +79,11 @@ struct FileReport {
 /// Settles `fitForDevice` once `known` is filled in.
 void JudgeFitness(FileReport& report);
 
-/// Why a split and a link would not give an image back, in one sentence; empty when they would.
-[[nodiscard]] std::string WhyItDoesNotRelink(const FileReport& report);
-/// Why an image is or is not fit for a device, or why that cannot be told, in one sentence.
-[[nodiscard]] std::string FitnessReason(const FileReport& report);
-/// The bios of an image or a bios file in words: "stock157 (Original v1.5.7 bios), a stand-in".
-[[nodiscard]] std::string BiosWords(const FileReport& report);
+/// A hash of some bytes, in lower-case hexadecimal.
+using HashFunction = std::function<std::string(std::span<const std::uint8_t> bytes)>;
 
-/// What a file is, in one or two lines, as `info` and the window's path fields tell it.
-[[nodiscard]] std::string SummarizeFile(const FileReport& report);
+/// For an image whose bytes are `image`: its SHA-1 by `sha1`, the published image it is if
+/// any, and then whether it is fit for a device. Each front end passes a SHA-1 of its own.
+void RecognizePublished(FileReport& report, std::span<const std::uint8_t> image, const HashFunction& sha1);
 
 }  // namespace flashwright

@@ -9,6 +9,7 @@
 #include "firmware/IoFailure.h"
 #include "firmware/Layout.h"
 #include "firmware/Operations.h"
+#include "firmware/Paths.h"
 #include "firmware/StagedFile.h"
 
 namespace flashwright {
@@ -137,6 +138,23 @@ ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& c
 
 ExtractReport ExtractFirmwares(const std::string& path, const ChooseSavePath& chooseSavePath) {
   return ExtractFirmwares(path, [&](const FirmwareBlock&, std::size_t, std::size_t) { return chooseSavePath(); });
+}
+
+std::string BlockFileName(const std::string& source, std::uint32_t number, std::string_view pattern) {
+  const std::string name = FileNameOf(WithoutExtension(source));
+  std::string text;
+  for (std::size_t at = 0; at < pattern.size();) {
+    if (pattern.compare(at, 3, "{n}") == 0) {
+      text += std::to_string(number);
+      at += 3;
+    } else if (pattern.compare(at, 6, "{name}") == 0) {
+      text += name;
+      at += 6;
+    } else {
+      text += pattern[at++];
+    }
+  }
+  return text;
 }
 
 std::optional<IoFailure> ReadFailure(const std::string& path) {

@@ -57,10 +57,8 @@ FileReport InspectFile(const std::string& path) {
   if (report.kind == FileKind::Bios) report.biosSha256 = report.sha256;
   if (report.kind == FileKind::Image) {
     report.biosSha256 = Sha256Hex(std::span(bytes).first(BiosAreaSize));
-    report.sha1 = Sha1Hex(bytes);
     report.crc32 = Crc32Hex(bytes);
-    report.known = FindKnownFirmware(report.sha1);
-    JudgeFitness(report);
+    RecognizePublished(report, bytes, Sha1Hex);
   }
   return report;
 }

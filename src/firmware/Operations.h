@@ -140,6 +140,11 @@ ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& c
 /// The same, with a question that is told nothing about the block.
 ExtractReport ExtractFirmwares(const std::string& path, const ChooseSavePath& chooseSavePath);
 
+/// The name of a block's file: `pattern` with {name} standing for the multi-firmware file's
+/// name less its extension and {n} for the block's number: ("dir/multi.bin", 2) -> "multi-2.gxb".
+[[nodiscard]] std::string BlockFileName(const std::string& source, std::uint32_t number,
+                                        std::string_view pattern = "{name}-{n}.gxb");
+
 /// Why a file cannot be read: the failure that opening it raises; nothing when it opens.
 /// The scanner reads tolerantly and sees such a file as empty; this tells a person why.
 [[nodiscard]] std::optional<IoFailure> ReadFailure(const std::string& path);

@@ -1,5 +1,7 @@
 #include "firmware/Words.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 #include "firmware/Layout.h"
@@ -160,6 +162,79 @@ std::string ExplainExtraction(const ExtractReport& report, const NameOf& name) {
 std::string PassedOver(const IgnoredBiosFile& file) {
   return file.path + " (" +
          (file.size < 0 ? std::string("not a regular file") : ByteCount(file.size) + ", not " + Thousands(BiosAreaSize)) +
+         ")";
+}
+
+std::string WhyItDoesNotRelink(const FileReport& report) {
+  if (report.kind != FileKind::Image || report.relinksIdentically) return {};
+  if (report.headerLength > report.payloadLength && report.headerLength <= MaxPayloadSize && report.fillIsZero) {
+    const std::uint32_t zeros = report.headerLength - report.payloadLength;
+    return "the gxb it holds ends in " + Thousands(zeros) + (zeros == 1 ? " zero byte" : " zero bytes") +
+           ", which a split leaves out, so a link of the split gives a header of " + Thousands(report.payloadLength) +
+           " instead of " + Thousands(report.headerLength);
+  }
+  if (report.headerLength > MaxPayloadSize)
+    return "its header gives a length of " + Thousands(report.headerLength) + ", more than an image can hold";
+  return "bytes lie after the " + ByteCount(report.headerLength) +
+         " its header gives, and a split takes the payload up to its last non-zero byte (" +
+         ByteCount(report.payloadLength) + ")";
+}
+
+std::string BiosWords(const FileReport& report) {
+  if (!report.builtinBios) return report.standInBios ? "a stand-in of an earlier Flashwright" : "none of the built-in slots";
+  std::string words = std::string(BiosKey(*report.builtinBios)) + " (" + std::string(BiosCaption(*report.builtinBios)) + ")";
+  switch (report.builtinSource) {
+    case BiosSource::StandIn:
+      return words + ", a stand-in that runs only in an emulator and boots no device";
+    case BiosSource::BuiltIn:
+      return words + ", built into the program";
+    case BiosSource::File:
+      break;
+  }
+  return words + ", the file " + BiosSlotOf(*report.builtinBios).path;
+}
+
+std::string FitnessReason(const FileReport& report) {
+  if (report.kind != FileKind::Image) return {};
+  if (report.standInBios)
+    return "not fit for a device: its bios is one of Flashwright's stand-ins, which run only in an emulator";
+  if (report.known && report.known->official) return "fit for a device: it is the " + std::string(report.known->name);
+  if (report.fitForDevice == true) return "fit for a device: its bios is a real image built into the program";
+  return "cannot tell whether it suits a device: its bios is not one the program knows to be real";
+}
+
+std::string SummarizeFile(const FileReport& report) {
+  switch (report.kind) {
+    case FileKind::Image: {
+      std::string first = "A firmware image: bios " + BiosWords(report) + "; a payload of " +
+                          ByteCount(report.payloadLength) + ".";
+      if (report.known) first = "The " + std::string(report.known->name) + ": bios " + BiosWords(report) + ".";
+      std::string second = FitnessReason(report);
+      second[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(second[0])));
+      second += ".";
+      if (!report.relinksIdentically) second += " A split and a link give back other bytes: " + WhyItDoesNotRelink(report) + ".";
+      return first + "\n" + second;
+    }
+    case FileKind::Bios:
+      return "A bios file: " + BiosWords(report) + ".";
+    case FileKind::Gxb:
+      return "A gxb of " + ByteCount(report.size) + (report.gxbFits ? ": it fits" : ": it does not fit") +
+             " an image, which takes at most " + ByteCount(MaxPayloadSize) + ".";
+    case FileKind::Other:
+      break;
+  }
+  const std::string size = report.size < 0 ? "more than " + ByteCount(FirmwareImageSize) : ByteCount(report.size);
+  if (report.markers == 0)
+    return "Not a firmware image, a bios file or a gxb (" + size + "); no firmware marker in its first " +
+           ByteCount(FirmwareImageSize) + ".";
+  return "A multi-firmware file (" + size + "): " + Thousands(report.markers) +
+         (report.markers == 1 ? " firmware marker, " : " firmware markers, ") + Thousands(report.offered) +
+         (report.offered == 1 ? " block" : " blocks") + " offered for extraction.";
+}
+
+std::string BlockQuestion(const FirmwareBlock& block, std::size_t number, std::size_t offered) {
+  return "Save firmware " + std::to_string(number) + " of " + std::to_string(offered) + " (" +
+         ByteCount(block.length) + " at " + Hex32(static_cast<std::uint64_t>(std::max<std::int64_t>(block.start, 0))) +
          ")";
 }
 

@@ -7,6 +7,7 @@
 
 #include "firmware/Operations.h"
 #include "firmware/BiosSlots.h"
+#include "firmware/Examine.h"
 #include "firmware/Paths.h"
 
 namespace flashwright {
@@ -33,8 +34,20 @@ using NameOf = std::function<std::string(const std::string& path)>;
 /// The English lines that say what an extraction wrote and how many blocks it skipped.
 [[nodiscard]] std::string ExplainExtraction(const ExtractReport& report, const NameOf& name = PathAsGiven);
 
+/// The question for one block's file: "Save firmware 2 of 3 (40,960 bytes at 0x0001F000)".
+[[nodiscard]] std::string BlockQuestion(const FirmwareBlock& block, std::size_t number, std::size_t offered);
+
 /// Why an extraction offers nothing, in one sentence; empty when it offers a block.
 [[nodiscard]] std::string WhyNothingIsOffered(const std::vector<FirmwareBlock>& blocks);
+
+/// Why a split and a link would not give an image back, in one sentence; empty when they would.
+[[nodiscard]] std::string WhyItDoesNotRelink(const FileReport& report);
+/// Why an image is or is not fit for a device, or why that cannot be told, in one sentence.
+[[nodiscard]] std::string FitnessReason(const FileReport& report);
+/// The bios of an image or a bios file in words: "stock157 (Original v1.5.7 bios), a stand-in".
+[[nodiscard]] std::string BiosWords(const FileReport& report);
+/// What a file is, in one or two lines, as `info` and the window's path fields tell it.
+[[nodiscard]] std::string SummarizeFile(const FileReport& report);
 
 /// A file passed over for a bios slot: "PATH (100 bytes, not 32,768)".
 [[nodiscard]] std::string PassedOver(const IgnoredBiosFile& file);

@@ -107,21 +107,6 @@ int RunBox(QMessageBox& box) {
   return box.exec();
 }
 
-// "Save firmware 2 of 3 (40,960 bytes at 0x0001F000)": which block a save question is for.
-QString BlockQuestionTitle(const FirmwareBlock& block, std::size_t number, std::size_t offered) {
-  const QString at = QString::number(static_cast<qulonglong>(block.start), 16).toUpper().rightJustified(8, '0');
-  return QStringLiteral("Save firmware %1 of %2 (%3 bytes at 0x%4)")
-      .arg(number)
-      .arg(offered)
-      .arg(QLocale(QLocale::English).toString(block.length), at);
-}
-
-// "DIR/multi-2.gxb": the name the command line gives block 2 of DIR/multi.bin.
-QString ProposedBlockPath(const QString& source, std::uint32_t number) {
-  const QFileInfo file(source);
-  return QDir(file.absolutePath()).filePath(QStringLiteral("%1-%2.gxb").arg(file.completeBaseName()).arg(number));
-}
-
 // Disables a button for the length of its operation and enables it again however that ends.
 class DisabledWhileRunning {
  public:
@@ -546,11 +531,14 @@ void TForm1::Button10Click() {
 
 std::optional<std::string> TForm1::AskForBlock(const std::string& source, const FirmwareBlock& block,
                                                std::size_t number, std::size_t offered) {
-  const QString proposal = ProposedBlockPath(Edit3->text(), block.number);
+  // Beside the multi-firmware file, under the name the command line gives it.
+  const QString proposal = QDir(QFileInfo(Edit3->text()).absolutePath())
+                               .filePath(texts::Shown(BlockFileName(source, block.number)));
   // The multi-firmware file itself is refused as a destination, and the same block asked for again.
   for (;;) {
     const auto path =
-        SaveDialog4->Run(BlockQuestionTitle(block, number, offered), FileDialog::NameOnOpening::Proposed, proposal);
+        SaveDialog4->Run(QString::fromStdString(BlockQuestion(block, number, offered)),
+                         FileDialog::NameOnOpening::Proposed, proposal);
     if (!path) return std::nullopt;
     std::string bytes = PathBytes(*path);
     if (!SameFile(bytes, source)) return bytes;

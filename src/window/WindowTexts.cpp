@@ -16,6 +16,11 @@ std::string NameOnly(const std::string& path) { return QFile::decodeName(QByteAr
 
 QString Quoted(const QString& text) { return QStringLiteral("\u201C%1\u201D").arg(text); }
 
+std::string QtSha1(std::span<const std::uint8_t> bytes) {
+  const QByteArrayView view(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+  return QCryptographicHash::hash(view, QCryptographicHash::Sha1).toHex().toStdString();
+}
+
 }  // namespace
 
 QString Shown(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
@@ -94,13 +99,7 @@ QString DescribeFile(const std::string& path, bool destination) {
     std::vector<std::uint8_t> bytes;
     FileReport report = ExamineFile(path, &bytes);
     // The published images are known by their SHA-1, which Qt computes without another library.
-    if (report.kind == FileKind::Image && static_cast<std::int64_t>(bytes.size()) == report.size) {
-      const QByteArray sha1 = QCryptographicHash::hash(
-          QByteArrayView(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
-          QCryptographicHash::Sha1);
-      report.known = FindKnownFirmware(sha1.toHex().toStdString());
-      JudgeFitness(report);
-    }
+    if (static_cast<std::int64_t>(bytes.size()) == report.size) RecognizePublished(report, bytes, QtSha1);
     return FromUtf8(SummarizeFile(report));
   } catch (const IoFailure& failure) {
     if (destination && failure.code() == 2) return QStringLiteral("No file is there yet: it will be made.");

@@ -172,5 +172,27 @@ TEST_F(ExtractorTest, ScanListsWhatTheCountCounts) {
   EXPECT_EQ(CountFirmwares(source), 3u);
 }
 
+TEST(BlockFileName, NamesABlockAfterItsFileLessTheExtension) {
+  const struct {
+    const char* source;
+    std::uint32_t number;
+    const char* pattern;
+    const char* name;
+  } rows[] = {
+      {"multi.bin", 2, "{name}-{n}.gxb", "multi-2.gxb"},
+      {"/home/me/games/multi.bin", 1, "{name}-{n}.gxb", "multi-1.gxb"},
+      {"a.b.c", 3, "{name}-{n}.gxb", "a.b-3.gxb"},
+      {"no-extension", 1, "{name}-{n}.gxb", "no-extension-1.gxb"},
+      {".bin", 1, "{name}-{n}.gxb", ".bin-1.gxb"},  // a leading dot starts a name, not an extension
+      {"dir.d/.hidden.bin", 1, "{name}-{n}.gxb", ".hidden-1.gxb"},
+      {"multi.bin", 12, "game{n}.bin", "game12.bin"},
+      {"multi.bin", 4, "{n}-{name}-{n}", "4-multi-4"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.source);
+    EXPECT_EQ(BlockFileName(row.source, row.number, row.pattern), row.name);
+  }
+}
+
 }  // namespace
 }  // namespace flashwright::test
