@@ -1,7 +1,8 @@
 // Qt's file dialog offers no call to set its file name field without selecting a file,
 // to clear a selection that would win over a typed name, or to size its columns; those
 // steps reach into its children by their object names ("fileNameEdit", "treeView"). They
-// are kept here, in one place, so that a Qt release that renames them breaks one file.
+// are kept here, as the message box's own reach is kept in Boxes.cpp, so that a Qt release
+// that renames them breaks one file.
 #include "FileDialog.h"
 
 #include <QAbstractItemView>

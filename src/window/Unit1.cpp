@@ -9,8 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
@@ -18,25 +16,21 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTimer>
 #include <QToolTip>
-#include <QGridLayout>
-#include <QSpacerItem>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
 
-#include "WindowSystem.h"
+#include "Boxes.h"
+#include "WarningSign.h"
 #include "WindowTexts.h"
 
 using namespace flashwright;
 
 namespace {
 
-// The layout is drawn for a font whose text height is 13 pixels.
-constexpr double kDesignTextHeight = 13.0;
 constexpr int kClientWidth = 679, kClientHeight = 234;
 constexpr int kLabelHeight = 13;
 
@@ -51,60 +45,6 @@ QFont WindowFont() {
   font.setPointSizeF(8);
   font.setStyleHint(QFont::SansSerif);
   return font;
-}
-
-// A warning sign drawn here rather than taken from the style: the style looks it up in the
-// desktop's icon theme, which costs the start several milliseconds and a megabyte.
-QIcon WarningIcon(int size, qreal pixelRatio) {
-  const int side = static_cast<int>(std::ceil(size * pixelRatio));
-  QPixmap pixmap(side, side);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  const double s = side;
-  const QPointF corners[] = {{s / 2, s * 0.06}, {s * 0.97, s * 0.92}, {s * 0.03, s * 0.92}};
-  painter.setPen(QPen(QColor(0x80, 0x5a, 0x00), std::max(1.0, s / 16)));
-  painter.setBrush(QColor(0xf5, 0xc2, 0x11));
-  painter.drawPolygon(corners, 3);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(Qt::black);
-  painter.drawRect(QRectF(s * 0.45, s * 0.34, s * 0.1, s * 0.32));
-  painter.drawRect(QRectF(s * 0.45, s * 0.72, s * 0.1, s * 0.1));
-  painter.end();
-  pixmap.setDevicePixelRatio(pixelRatio);
-  return QIcon(pixmap);
-}
-
-// How wide a box must be for a window manager to show its whole title: the title in a
-// bold face somewhat larger than the window's, and room for an icon and three buttons on
-// the title bar, each about as wide as the bar is high.
-int TitleWidth(const QWidget& box) {
-  QFont font = box.font();
-  font.setBold(true);
-  font.setPointSizeF(font.pointSizeF() * 1.25);
-  const QFontMetrics metrics(font);
-  const int bar = 2 * metrics.height();
-  return metrics.horizontalAdvance(box.windowTitle()) + 4 * bar + metrics.averageCharWidth() * 4;
-}
-
-// A box of the application: modal to all of it, no icon on its buttons, wide enough for its title.
-int RunBox(QMessageBox& box) {
-  box.setWindowModality(Qt::ApplicationModal);
-  for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
-  // A box sizes itself to its text; a spacer across its grid keeps it from being narrower.
-  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()); grid != nullptr)
-    grid->addItem(new QSpacerItem(TitleWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(),
-                  0, 1, grid->columnCount());
-  // A box sizes itself to its main text; a line that names a file needs more room than
-  // "Done" to read as a sentence rather than a column of words.
-  if (auto* informative = box.findChild<QLabel*>("qt_msgbox_informativelabel"); informative != nullptr) {
-    const QFontMetrics metrics(informative->font());
-    informative->setMinimumWidth(
-        std::min(metrics.horizontalAdvance(box.informativeText()), 50 * metrics.averageCharWidth()));
-  }
-  // Once shown, when its platform window exists; asking for one earlier would make the box native.
-  QTimer::singleShot(0, &box, [&box] { KeepEmptyTitleEmpty(box); });
-  return box.exec();
 }
 
 // Disables a button for the length of its operation and enables it again however that ends.
@@ -151,15 +91,6 @@ void TForm1::showEvent(QShowEvent* event) {
   // The focus is drawn from the start, not only once Tab has been pressed; showing a
   // window clears this just before it is shown.
   setAttribute(Qt::WA_KeyboardFocusChange);
-}
-
-QPoint FitOnScreen(const QRect& wanted, const QRect& available) {
-  const auto fit = [](int start, int length, int areaStart, int areaLength) {
-    if (length >= areaLength) return areaStart;
-    return std::clamp(start, areaStart, areaStart + areaLength - length);
-  };
-  return {fit(wanted.left(), wanted.width(), available.left(), available.width()),
-          fit(wanted.top(), wanted.height(), available.top(), available.height())};
 }
 
 void TForm1::CreateControls() {
@@ -311,14 +242,12 @@ void TForm1::PlaceControls() {
       {Label14, 440}, {Label5, kClientWidth}, {Label1, kClientWidth}, {Label2, kClientWidth},
   };
 
-  // One factor for the whole layout: the screen's text height against the 13 pixels it
-  // was drawn for, widened where this font is wider than that so every caption is whole.
+  // One factor for the whole layout, from what each caption needs in this font.
   const QFontMetrics metrics(font());
-  scale_ = metrics.height() / kDesignTextHeight;
+  std::vector<ScaleNeed> needs;
   for (const Place& place : places) {
-    double need = 0;
     if (auto* label = qobject_cast<QLabel*>(place.control)) {
-      need = (label->sizeHint().width() + 1.0) / (labelLimits.at(label) - place.left);
+      needs.push_back({label->sizeHint().width() + 1.0, static_cast<double>(labelLimits.at(label) - place.left)});
     } else if (auto* button = qobject_cast<QAbstractButton*>(place.control)) {
       QStyleOptionButton option;
       option.initFrom(button);
@@ -329,14 +258,13 @@ void TForm1::PlaceControls() {
           radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, button);
       int textWidth = button->text().isEmpty() ? 0 : metrics.horizontalAdvance(button->text()) + 2;
       if (!button->icon().isNull()) textWidth += button->iconSize().width() + 4;  // the icon stands before the text
-      need = std::max((textWidth + 1000.0 - contents.width()) / place.width,
-                      radio ? 0.0 : (metrics.height() + 1000.0 - contents.height()) / place.height);
-      if (radio)
-        need = std::max(need, double(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight)) / place.height);
+      needs.push_back({textWidth + 1000.0 - contents.width(), static_cast<double>(place.width)});
+      const double height = radio ? style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight)
+                                  : metrics.height() + 1000.0 - contents.height();
+      needs.push_back({height, static_cast<double>(place.height)});
     }
-    scale_ = std::max(scale_, need);
   }
-  scale_ = std::ceil(scale_ * 64) / 64;  // a tidy factor, never below what was needed
+  scale_ = LayoutScale(metrics.height(), needs);
 
   const auto scaled = [this](int unit) { return static_cast<int>(std::lround(unit * scale_)); };
   for (const Place& place : places) {
@@ -383,25 +311,15 @@ void TForm1::ShowOutcome(const OperationOutcome& outcome, const QString& extra) 
 }
 
 void TForm1::ShowBox(const QString& caption, const QString& text, const QString& informative) {
-  QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, this);
-  box.setInformativeText(informative);
-  RunBox(box);
+  boxes::Show(this, caption, text, informative);
 }
 
 bool TForm1::ConfirmStandIn(BiosChoice choice) {
-  QMessageBox box(QMessageBox::Warning, texts::StandInTitle(), texts::StandInQuestion(choice),
-                  QMessageBox::Yes | QMessageBox::No, this);
-  box.setInformativeText(texts::StandInQuestionDetail());
-  box.setDefaultButton(QMessageBox::No);
-  box.setEscapeButton(QMessageBox::No);
-  return RunBox(box) == QMessageBox::Yes;
+  return boxes::AskYesNo(this, texts::StandInTitle(), texts::StandInQuestion(choice), texts::StandInQuestionDetail());
 }
 
 void TForm1::ShowErrorBox(const QString& message, const QString& informative) {
-  const QString text = QString::fromStdString(ErrorBoxText(message.toStdString()));
-  QMessageBox box(QMessageBox::Critical, windowTitle(), text, QMessageBox::Ok, this);
-  box.setInformativeText(informative);
-  RunBox(box);
+  boxes::ShowError(this, windowTitle(), QString::fromStdString(ErrorBoxText(message.toStdString())), informative);
 }
 
 void TForm1::Guarded(const std::function<void()>& work) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "FileDialog.h"
+#include "Geometry.h"
 #include "firmware/Firmware.h"
 
 class QLabel;
@@ -137,7 +138,3 @@ std::string PathBytes(const QString& path);
 /// The path text of a field, as the bytes the system is handed.
 std::string PathOf(const QLineEdit* field);
 
-/// Where a window that would stand at `wanted` goes so that it lies inside `available`:
-/// where it is when it fits, else moved just enough; the area's top-left corner on an axis
-/// where the window is larger than the area.
-QPoint FitOnScreen(const QRect& wanted, const QRect& available);

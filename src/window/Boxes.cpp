@@ -1,0 +1,75 @@
+// Qt's message box sizes itself to its main text and offers no call to size the label of
+// its informative text, so the width of that line is set on its child by the object name
+// Qt gives it ("qt_msgbox_informativelabel"). This is the one place that reaches into the
+// box; a Qt release that renames the child breaks this file alone.
+#include "Boxes.h"
+
+#include <QAbstractButton>
+#include <QGridLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSpacerItem>
+#include <QTimer>
+#include <algorithm>
+
+#include "WindowSystem.h"
+
+namespace boxes {
+namespace {
+
+// How wide a box must be for a window manager to show its whole title: the title in a
+// bold face somewhat larger than the window's, and room for an icon and three buttons on
+// the title bar, each about as wide as the bar is high.
+int TitleWidth(const QWidget& box) {
+  QFont font = box.font();
+  font.setBold(true);
+  font.setPointSizeF(font.pointSizeF() * 1.25);
+  const QFontMetrics metrics(font);
+  const int bar = 2 * metrics.height();
+  return metrics.horizontalAdvance(box.windowTitle()) + 4 * bar + metrics.averageCharWidth() * 4;
+}
+
+// A box of the application: modal to all of it, no icon on its buttons, wide enough for its title.
+int Run(QMessageBox& box) {
+  box.setWindowModality(Qt::ApplicationModal);
+  for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
+  // A box sizes itself to its text; a spacer across its grid keeps it from being narrower.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()); grid != nullptr)
+    grid->addItem(new QSpacerItem(TitleWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(),
+                  0, 1, grid->columnCount());
+  // A line that names a file needs more room than "Done" to read as a sentence rather
+  // than a column of words.
+  if (auto* informative = box.findChild<QLabel*>("qt_msgbox_informativelabel"); informative != nullptr) {
+    const QFontMetrics metrics(informative->font());
+    informative->setMinimumWidth(
+        std::min(metrics.horizontalAdvance(box.informativeText()), 50 * metrics.averageCharWidth()));
+  }
+  // Once shown, when its platform window exists; asking for one earlier would make the box native.
+  QTimer::singleShot(0, &box, [&box] { KeepEmptyTitleEmpty(box); });
+  return box.exec();
+}
+
+}  // namespace
+
+void Show(QWidget* parent, const QString& caption, const QString& text, const QString& informative) {
+  QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
+  box.setInformativeText(informative);
+  Run(box);
+}
+
+void ShowError(QWidget* parent, const QString& caption, const QString& text, const QString& informative) {
+  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent);
+  box.setInformativeText(informative);
+  Run(box);
+}
+
+bool AskYesNo(QWidget* parent, const QString& caption, const QString& text, const QString& informative) {
+  QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No, parent);
+  box.setInformativeText(informative);
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  return Run(box) == QMessageBox::Yes;
+}
+
+}  // namespace boxes
