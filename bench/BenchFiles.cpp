@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "firmware/Firmware.h"
+#include "support/Plant.h"
 
 namespace flashwright::bench {
 namespace {
@@ -45,11 +46,7 @@ BenchFiles LayOut(const std::string& folder, bool create) {
   for (auto& byte : multi)
     if (byte == 0x45) byte = 0x47;
   for (std::size_t i = 0; i < 3; ++i) {
-    const std::size_t start = BlockStarts[i], length = 100'000 + 10'000 * i;
-    multi[start + 20] = static_cast<std::uint8_t>(length);
-    multi[start + 21] = static_cast<std::uint8_t>(length >> 8);
-    multi[start + 22] = static_cast<std::uint8_t>(length >> 16);
-    multi[start + 30] = 0x45, multi[start + 31] = 0x44, multi[start + 34] = 0x45, multi[start + 35] = 0x44;
+    test::PlantBlock(multi, static_cast<std::ptrdiff_t>(BlockStarts[i]), static_cast<std::uint32_t>(100'000 + 10'000 * i));
   }
   Save(files.multi, multi);
   return files;

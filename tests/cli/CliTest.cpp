@@ -195,7 +195,7 @@ TEST_F(CliTest, FailedFileStepsExitWith3AndNameTheFile) {
 
 TEST_F(CliTest, ScanListsEveryMarkerInColumns) {
   Bytes file = MultiFirmware(200'000, {{100, Block(40, 1)}, {150'000, Block(40'960, 2)}});
-  file[5] = 0x45, file[6] = 0x44, file[9] = 0x45, file[10] = 0x44;  // a marker too early to head a block
+  PlantMarker(file, 5);  // a marker too early to head a block
   Write("multi.bin", file);
   const Ran run = Cli({"scan", "multi.bin"});
   EXPECT_EQ(run.exit, 0) << run.err;

@@ -1,7 +1,8 @@
 // Images that Flashwright makes, run in an emulator no one here wrote: MAME's gp32 machine.
 // A test program of ours draws four quarters and leaves a marker that only a payload
 // loaded whole holds; it is linked with each built-in stand-in and with the boot loader as
-// a bios file, booted headless, and checked at a moment of the machine's own time.
+// a bios file, booted headless through the program's own emulator code with a script of
+// the test's, and checked at a moment of the machine's own time.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,8 @@
 #include <sstream>
 
 #include "cli/CliRunner.h"
+#include "cli/Emulator.h"
+#include "cli/Programs.h"
 
 namespace flashwright::test {
 namespace {
@@ -21,18 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uint32_t kMarker = 0x600DF00D;
-
-std::optional<std::string> Executable(const std::string& name, const std::string& fallback = {}) {
-  const char* path = std::getenv("PATH");
-  std::stringstream dirs(path != nullptr ? path : "");
-  std::string dir;
-  while (std::getline(dirs, dir, ':')) {
-    const std::string candidate = dir.append("/").append(name);
-    if (dir.size() > name.size() + 1 && ::access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  if (!fallback.empty() && ::access(fallback.c_str(), X_OK) == 0) return fallback;
-  return std::nullopt;
-}
 
 // What the machine showed: the marker and the pixels at the middle of each quarter.
 struct Seen {
@@ -53,9 +44,9 @@ class EmulationTest : public CliTest {
  protected:
   void SetUp() override {
     CliTest::SetUp();
-    mame_ = Executable("mame", "/usr/games/mame");
+    mame_ = cli::FindMame();
     for (const char* tool : {"arm-none-eabi-as", "arm-none-eabi-ld", "arm-none-eabi-objcopy"})
-      if (!Executable(tool)) missing_ += std::string(missing_.empty() ? "" : ", ") + tool;
+      if (!cli::FindProgram(tool)) missing_ += std::string(missing_.empty() ? "" : ", ") + tool;
     if (!mame_) missing_ += std::string(missing_.empty() ? "" : ", ") + "mame";
     if (missing_.empty()) return;
     const std::string message = "needs " + missing_ + ": install the Debian packages mame and binutils-arm-none-eabi";
@@ -75,14 +66,11 @@ class EmulationTest : public CliTest {
     return ReadFileAt(binary).value_or(Bytes{});
   }
 
-  /// Boots an image as the gp32's flash, headless, and looks at it after one second of
-  /// the machine's time. MAME's own exit status is not trusted: the script says what it saw.
+  /// Boots an image as the gp32's flash, headless, through the program's own emulator
+  /// code, and looks at it after one second of the machine's time.
   Seen Boot(const std::string& image) {
-    const fs::path roms = dir_ / "roms" / "gp32";
-    fs::create_directories(roms);
-    fs::copy_file(image, roms / "gp32157e.bin", fs::copy_options::overwrite_existing);
-    WriteFileAt((roms / "x2c32.jed").string(), Bytes(15'291));
-    WriteFileAt(Path("check.lua"), AsBytes(R"(local done = false
+    const cli::EmulatorFolder folder(ReadFileAt(image).value_or(Bytes{}));
+    const cli::EmulatorRun run = folder.RunScript(*mame_, R"(local done = false
 local subscription
 local function tick()
   if done or manager.machine.time:as_double() < 1.0 then return end
@@ -99,15 +87,9 @@ if emu.add_machine_periodic_notifier then
 else
   emu.register_periodic(tick)
 end
-)"));
-    const std::string log = Path("mame.log");
-    const std::string command = "cd '" + dir_.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + *mame_ +
-                                "' gp32 -bios 157e -noreadconfig -rompath roms -video none -sound none -nothrottle "
-                                "-skip_gameinfo -seconds_to_run 20 -cfg_directory cfg -nvram_directory nvram "
-                                "-snapshot_directory snap -autoboot_script check.lua > '" + log + "' 2>&1";
-    (void)std::system(command.c_str());
+)", 20);
     Seen seen;
-    std::stringstream lines(Text(ReadFileAt(log)));
+    std::stringstream lines(run.log);
     std::string line;
     while (std::getline(lines, line)) {
       if (line.rfind("SEEN ", 0) != 0) continue;
@@ -115,7 +97,7 @@ end
       values >> std::hex >> seen.marker >> seen.pixels[0] >> seen.pixels[1] >> seen.pixels[2] >> seen.pixels[3];
       seen.ran = !values.fail();
     }
-    EXPECT_TRUE(seen.ran) << "MAME said:\n" << Text(ReadFileAt(log));
+    EXPECT_TRUE(seen.ran) << "MAME said:\n" << run.log;
     return seen;
   }
 

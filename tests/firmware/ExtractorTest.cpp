@@ -27,12 +27,9 @@ TEST_F(ExtractorTest, CountsEveryMarkerInsideTheWindow) {
   Bytes endsWithMarker(kWindow, 0);
   Bytes acrossTheEdge(kWindow + 100, 0);
   Bytes pastTheWindow(kWindow + 100, 0);
-  for (std::size_t i : {kWindow - 6})
-    endsWithMarker[i] = 0x45, endsWithMarker[i + 1] = 0x44, endsWithMarker[i + 4] = 0x45, endsWithMarker[i + 5] = 0x44;
-  for (std::size_t i : {kWindow - 5})
-    acrossTheEdge[i] = 0x45, acrossTheEdge[i + 1] = 0x44, acrossTheEdge[i + 4] = 0x45, acrossTheEdge[i + 5] = 0x44;
-  for (std::size_t i : {kWindow + 10})
-    pastTheWindow[i] = 0x45, pastTheWindow[i + 1] = 0x44, pastTheWindow[i + 4] = 0x45, pastTheWindow[i + 5] = 0x44;
+  PlantMarker(endsWithMarker, kWindow - 6);
+  PlantMarker(acrossTheEdge, kWindow - 5);
+  PlantMarker(pastTheWindow, kWindow + 10);
   const struct {
     const char* name;
     Bytes file;
@@ -115,12 +112,7 @@ TEST_F(ExtractorTest, AFailedCreateEndsTheExtractionAtThatBlock) {
 TEST_F(ExtractorTest, BlocksNotWhollyInsideTheWindowAreCountedButNotOffered) {
   Bytes file(kWindow + 1000, 0);
   const auto place = [&](std::size_t marker, std::uint32_t length) {
-    file[marker] = 0x45, file[marker + 1] = 0x44, file[marker + 4] = 0x45, file[marker + 5] = 0x44;
-    if (marker >= 10) {
-      file[marker - 10] = static_cast<std::uint8_t>(length);
-      file[marker - 9] = static_cast<std::uint8_t>(length >> 8);
-      file[marker - 8] = static_cast<std::uint8_t>(length >> 16);
-    }
+    PlantBlock(file, static_cast<std::ptrdiff_t>(marker) - 30, length);
   };
   place(5, 0);                // even its length lies before the window
   place(12, 3);               // its block would start before the file

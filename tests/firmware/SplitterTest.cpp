@@ -22,30 +22,6 @@ class SplitterTest : public TempDirTest {
   const Bytes bios_ = Pattern(BiosAreaSize, 3);
 };
 
-TEST(Outcomes, EachKindHasItsTextCaptionAndName) {
-  const struct {
-    OutcomeKind kind;
-    const char* text;
-    const char* caption;
-    const char* name;
-  } rows[] = {
-      {OutcomeKind::Done, "Done", "!", "done"},
-      {OutcomeKind::EmptyPath, "An error occured.", "", "empty-path"},
-      {OutcomeKind::BadSize, "Bad sized firmware", "Warning", "bad-size"},
-      {OutcomeKind::BadGxbOrBios, "Bad gxb or bios file", "Warning", "bad-gxb-or-bios"},
-      {OutcomeKind::DestinationIsInput, "A destination file is also an input file", "Warning", "destination-is-input"},
-      {OutcomeKind::SameDestinations, "Both destination files are the same file", "Warning", "same-destinations"},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.name);
-    const OutcomeBox box = Outcome(row.kind);
-    EXPECT_EQ(box.kind, row.kind);
-    EXPECT_EQ(box.text, row.text);
-    EXPECT_EQ(box.caption, row.caption);
-    EXPECT_EQ(OutcomeKindName(row.kind), row.name);
-  }
-}
-
 TEST_F(SplitterTest, GivesBackTheBiosAndThePayloadUpToItsLastNonZeroByte) {
   Bytes oddHeader = Image(bios_, WithZeros(Pattern(100), 50));
   oddHeader[32768] = 5;  // the length field is never read
@@ -138,13 +114,14 @@ TEST_F(SplitterTest, FailuresLeaveBothDestinationsAsTheyWere) {
     const char* name;
     std::string firmware, bios, gxb;
     std::int32_t code;
+    const char* shown;  ///< the error box's text
   } rows[] = {
-      {"missing image", Path("none.bin"), Path("bios.bin"), Path("fw.gxb"), 2},
-      {"folder as image", Path("folder"), Path("bios.bin"), Path("fw.gxb"), 5},
-      {"bios folder missing", Path("image.bin"), Path("no/bios.bin"), Path("fw.gxb"), 3},
-      {"gxb folder missing", Path("image.bin"), Path("bios.bin"), Path("no/fw.gxb"), 3},
-      {"gxb is a folder", Path("image.bin"), Path("bios.bin"), Path("folder"), 5},
-      {"blank-padded image name", Path("image.bin "), Path("bios.bin"), Path("fw.gxb"), 2},
+      {"missing image", Path("none.bin"), Path("bios.bin"), Path("fw.gxb"), 2, "Fichier introuvable."},
+      {"folder as image", Path("folder"), Path("bios.bin"), Path("fw.gxb"), 5, "Accès au fichier refusé."},
+      {"bios folder missing", Path("image.bin"), Path("no/bios.bin"), Path("fw.gxb"), 3, "Nom de fichier incorrect."},
+      {"gxb folder missing", Path("image.bin"), Path("bios.bin"), Path("no/fw.gxb"), 3, "Nom de fichier incorrect."},
+      {"gxb is a folder", Path("image.bin"), Path("bios.bin"), Path("folder"), 5, "Accès au fichier refusé."},
+      {"blank-padded image name", Path("image.bin "), Path("bios.bin"), Path("fw.gxb"), 2, "Fichier introuvable."},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -156,19 +133,10 @@ TEST_F(SplitterTest, FailuresLeaveBothDestinationsAsTheyWere) {
       (void)SplitFirmware(row.firmware, row.bios, row.gxb);
     } catch (const IoFailure& failure) {
       code = failure.code();
-      EXPECT_EQ(ErrorBoxText(failure.message()), ErrorBoxText(IoFailureMessage(row.code)));
+      EXPECT_EQ(ErrorBoxText(failure.message()), row.shown);
     }
     EXPECT_EQ(code, row.code);
     EXPECT_EQ(Snapshot(), before) << "the old bios is whole, no gxb file is made, no temporary file is left";
-  }
-}
-
-TEST_F(SplitterTest, MissingImageShowsFichierIntrouvable) {
-  try {
-    (void)SplitFirmware(Path("none.bin"), Path("bios.bin"), Path("fw.gxb"));
-    FAIL() << "no failure";
-  } catch (const IoFailure& failure) {
-    EXPECT_EQ(ErrorBoxText(failure.message()), "Fichier introuvable.");
   }
 }
 

@@ -35,10 +35,7 @@ Bytes Block(std::uint32_t length, std::uint8_t seed) {
   Bytes block = Pattern(std::max<std::size_t>(length, 36), seed);
   for (auto& b : block)
     if (b == 0x45) b = 0x46;  // no stray marker inside the filler
-  block[20] = static_cast<std::uint8_t>(length);
-  block[21] = static_cast<std::uint8_t>(length >> 8);
-  block[22] = static_cast<std::uint8_t>(length >> 16);
-  block[30] = 0x45, block[31] = 0x44, block[34] = 0x45, block[35] = 0x44;
+  PlantBlock(block, 0, length);
   return block;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "firmware/Firmware.h"
+#include "support/Plant.h"
 
 namespace flashwright::test {
 

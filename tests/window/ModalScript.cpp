@@ -66,31 +66,19 @@ ModalScript::Answer ModalScript::Cancel() {
   };
 }
 
-ModalScript::Answer ModalScript::Ok() {
-  return [](QWidget* modal) {
-    if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->button(QMessageBox::Ok))
-      box->button(QMessageBox::Ok)->click();
+ModalScript::Answer ModalScript::Press(int button) {
+  return [button](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    QAbstractButton* pressed = box != nullptr ? box->button(static_cast<QMessageBox::StandardButton>(button)) : nullptr;
+    if (pressed != nullptr)
+      pressed->click();
     else
       Cancel()(modal);
   };
 }
 
-ModalScript::Answer ModalScript::Yes() {
-  return [](QWidget* modal) {
-    if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->button(QMessageBox::Yes))
-      box->button(QMessageBox::Yes)->click();
-    else
-      Cancel()(modal);
-  };
-}
-
-ModalScript::Answer ModalScript::No() {
-  return [](QWidget* modal) {
-    if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->button(QMessageBox::No))
-      box->button(QMessageBox::No)->click();
-    else
-      Cancel()(modal);
-  };
-}
+ModalScript::Answer ModalScript::Ok() { return Press(QMessageBox::Ok); }
+ModalScript::Answer ModalScript::Yes() { return Press(QMessageBox::Yes); }
+ModalScript::Answer ModalScript::No() { return Press(QMessageBox::No); }
 
 }  // namespace flashwright::test

@@ -35,6 +35,8 @@ class ModalScript {
   static Answer Confirm(const QString& path);
   /// Cancels a file dialog, or closes a box.
   static Answer Cancel();
+  /// Presses a box's standard button (QMessageBox::StandardButton); a window without it is cancelled.
+  static Answer Press(int button);
   /// Closes a box with its OK button.
   static Answer Ok();
   /// Answers a question with its Yes or its No button.
