@@ -62,7 +62,7 @@ std::string FindPng(const std::string& folder, int depth) {
   std::vector<std::string> names;
   if (depth < 0 || CurrentDisk().ListFolder(folder, names) != 0) return {};
   for (const std::string& name : names) {
-    const std::string path = JoinPath(folder, name);
+    std::string path = JoinPath(folder, name);
     FileStatus status;
     if (CurrentDisk().Stat(path, status, false) != 0) continue;
     if (status.type == FileType::Regular && name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0) return path;

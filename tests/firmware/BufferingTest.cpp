@@ -46,7 +46,7 @@ class BufferingTest : public ::testing::Test {
       const std::string folder = "/work/" + side;
       MemoryDisk memory;
       memory.AddFolder(folder);
-      for (const auto& [name, bytes] : inputs) memory.AddFile(folder + "/" + name, bytes);
+      for (const auto& [name, bytes] : inputs) memory.AddFile(JoinPath(folder, name), bytes);
       FaultDisk disk(fault, memory);
       ScopedDisk scoped(disk);
       Ending ending;
