@@ -102,14 +102,19 @@ int MemoryDisk::ReadLink(const std::string& path, std::string&) {
   return files_.count(path) != 0 || folders_.count(path) != 0 ? -codes::InvalidParameter : Missing(path);
 }
 
-int MemoryDisk::CreateUnique(const std::string& pattern, std::string& created) {
-  if (folders_.count(FolderOf(pattern)) == 0) return -codes::PathNotFound;
+std::string MemoryDisk::UniqueName(const std::string& pattern) {
   std::string path;
   do {
     char unique[7];
     std::snprintf(unique, sizeof unique, "%06llu", static_cast<unsigned long long>(nextUnique_++ % 1000000));
     path = pattern.substr(0, pattern.size() - 6) + unique;
-  } while (files_.count(path) != 0);
+  } while (files_.count(path) != 0 || folders_.count(path) != 0);
+  return path;
+}
+
+int MemoryDisk::CreateUnique(const std::string& pattern, std::string& created) {
+  if (folders_.count(FolderOf(pattern)) == 0) return -codes::PathNotFound;
+  const std::string path = UniqueName(pattern);
   AddFile(path, {});
   created = path;
   return Open(files_[path]);
@@ -178,12 +183,7 @@ int MemoryDisk::ListFolder(const std::string& path, std::vector<std::string>& na
 }
 
 int MemoryDisk::CreateUniqueFolder(const std::string& pattern, std::string& created) {
-  std::string path;
-  do {
-    char unique[7];
-    std::snprintf(unique, sizeof unique, "%06llu", static_cast<unsigned long long>(nextUnique_++ % 1000000));
-    path = pattern.substr(0, pattern.size() - 6) + unique;
-  } while (folders_.count(path) != 0);
+  const std::string path = UniqueName(pattern);
   folders_.insert(path);
   created = path;
   return 0;

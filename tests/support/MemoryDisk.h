@@ -64,6 +64,8 @@ class MemoryDisk final : public DiskInterface {
   /// A descriptor for an open file, or nullptr.
   Descriptor* Find(int fd);
   int Open(std::shared_ptr<File> file);
+  /// `pattern` with its last six characters made into a name nothing has.
+  std::string UniqueName(const std::string& pattern);
 
   std::map<std::string, std::shared_ptr<File>> files_;
   std::set<std::string> folders_;
