@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "firmware/Disk.h"
+#include "firmware/DiskPosix.h"
 #include "firmware/IoFailure.h"
 
 namespace flashwright {
@@ -33,18 +33,10 @@ FileType TypeOf(mode_t mode) {
   return FileType::Other;
 }
 
-// Opens without waiting (a FIFO's other end may never come), then makes the descriptor
-// blocking again for the reads and writes that follow.
-int OpenNow(const std::string& path, int flags) {
-  const int fd = Retry([&] { return ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666); });
-  if (fd < 0) return fd;
-  const int current = ::fcntl(fd, F_GETFL);
-  if (current >= 0) ::fcntl(fd, F_SETFL, current & ~O_NONBLOCK);
-  return fd;
-}
-
 class PosixDisk final : public DiskInterface {
  public:
+  explicit PosixDisk(const PosixCalls& calls) : call_(calls) {}
+
   int OpenForReading(const std::string& path) override {
     // A FIFO without a writer would block the open for as long as none comes; opened
     // without waiting, it reads as an empty file, and one with a writer reads as usual.
@@ -60,17 +52,17 @@ class PosixDisk final : public DiskInterface {
   }
 
   int CreateForWriting(const std::string& path) override {
-    const int fd = Retry([&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); });
+    const int fd = Retry([&] { return call_.open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); });
     return fd < 0 ? Failed(path) : fd;
   }
 
   std::int64_t Read(int fd, std::uint8_t* into, std::size_t count) override {
-    const auto n = Retry([&] { return ::read(fd, into, count); });
+    const auto n = Retry([&] { return call_.read(fd, into, count); });
     return n < 0 ? Failed() : n;
   }
 
   std::int64_t Write(int fd, const std::uint8_t* from, std::size_t count) override {
-    const auto n = Retry([&] { return ::write(fd, from, count); });
+    const auto n = Retry([&] { return call_.write(fd, from, count); });
     return n < 0 ? Failed() : n;
   }
 
@@ -86,7 +78,7 @@ class PosixDisk final : public DiskInterface {
 
   int Stat(const std::string& path, FileStatus& status, bool followLinks) override {
     struct stat info {};
-    if (Retry([&] { return followLinks ? ::stat(path.c_str(), &info) : ::lstat(path.c_str(), &info); }) != 0)
+    if (Retry([&] { return followLinks ? call_.stat(path.c_str(), &info) : call_.lstat(path.c_str(), &info); }) != 0)
       return Failed(path);
     status = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino), TypeOf(info.st_mode),
               static_cast<std::uint32_t>(info.st_mode & 07777), static_cast<std::int64_t>(info.st_size)};
@@ -120,7 +112,7 @@ class PosixDisk final : public DiskInterface {
     std::string path = pattern;
     const int fd = Retry([&] {
       path = pattern;
-      return ::mkostemp(path.data(), O_CLOEXEC);
+      return call_.mkostemp(path.data(), O_CLOEXEC);
     });
     if (fd < 0) return Failed(pattern);
     created = std::move(path);
@@ -132,10 +124,10 @@ class PosixDisk final : public DiskInterface {
     return fd < 0 ? Failed(path) : fd;
   }
 
-  int Sync(int fd) override { return Retry([&] { return ::fsync(fd); }) == 0 ? 0 : Failed(); }
+  int Sync(int fd) override { return Retry([&] { return call_.fsync(fd); }) == 0 ? 0 : Failed(); }
 
   int SetMode(int fd, std::uint32_t mode) override {
-    return Retry([&] { return ::fchmod(fd, static_cast<mode_t>(mode)); }) == 0 ? 0 : Failed();
+    return Retry([&] { return call_.fchmod(fd, static_cast<mode_t>(mode)); }) == 0 ? 0 : Failed();
   }
 
   std::uint32_t NewFileMode() override {
@@ -145,29 +137,29 @@ class PosixDisk final : public DiskInterface {
   }
 
   int Rename(const std::string& from, const std::string& to) override {
-    return Retry([&] { return ::rename(from.c_str(), to.c_str()); }) == 0 ? 0 : Failed(to);
+    return Retry([&] { return call_.rename(from.c_str(), to.c_str()); }) == 0 ? 0 : Failed(to);
   }
 
   int RenameNoReplace(const std::string& from, const std::string& to) override {
-    if (Retry([&] { return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE); }) == 0)
+    if (Retry([&] { return call_.renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE); }) == 0)
       return 0;
     if (errno != EINVAL && errno != ENOSYS) return Failed(to);
     // A file system that cannot rename without replacing still refuses a second name for a file.
-    if (Retry([&] { return ::link(from.c_str(), to.c_str()); }) != 0) return Failed(to);
-    Retry([&] { return ::unlink(from.c_str()); });
+    if (Retry([&] { return call_.link(from.c_str(), to.c_str()); }) != 0) return Failed(to);
+    Retry([&] { return call_.unlink(from.c_str()); });
     return 0;
   }
 
   int Remove(const std::string& path) override {
-    return Retry([&] { return ::unlink(path.c_str()); }) == 0 ? 0 : Failed(path);
+    return Retry([&] { return call_.unlink(path.c_str()); }) == 0 ? 0 : Failed(path);
   }
 
   int MakeFolder(const std::string& path) override {
-    return Retry([&] { return ::mkdir(path.c_str(), 0777); }) == 0 ? 0 : Failed(path);
+    return Retry([&] { return call_.mkdir(path.c_str(), 0777); }) == 0 ? 0 : Failed(path);
   }
 
   int RemoveFolder(const std::string& path) override {
-    return Retry([&] { return ::rmdir(path.c_str()); }) == 0 ? 0 : Failed(path);
+    return Retry([&] { return call_.rmdir(path.c_str()); }) == 0 ? 0 : Failed(path);
   }
 
   int ListFolder(const std::string& path, std::vector<std::string>& names) override {
@@ -188,8 +180,13 @@ class PosixDisk final : public DiskInterface {
   }
 
   int CreateUniqueFolder(const std::string& pattern, std::string& created) override {
-    std::string path = pattern;
-    if (::mkdtemp(path.data()) == nullptr) return Failed(pattern);
+    std::string path;
+    char* made = nullptr;
+    do {
+      path = pattern;
+      made = call_.mkdtemp(path.data());
+    } while (made == nullptr && errno == EINTR);
+    if (made == nullptr) return Failed(pattern);
     created = std::move(path);
     return 0;
   }
@@ -199,14 +196,49 @@ class PosixDisk final : public DiskInterface {
   bool IsTerminal(int fd) override { return ::isatty(fd) == 1; }
 
  private:
+  // Opens without waiting (a FIFO's other end may never come), then makes the descriptor
+  // blocking again for the reads and writes that follow.
+  int OpenNow(const std::string& path, int flags) {
+    const int fd = Retry([&] { return call_.open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666); });
+    if (fd < 0) return fd;
+    const int current = ::fcntl(fd, F_GETFL);
+    if (current >= 0) ::fcntl(fd, F_SETFL, current & ~O_NONBLOCK);
+    return fd;
+  }
+
   // The code for the errno of the call that just failed, as a negative result.
   int Failed(const std::string& path = {}) { return -SystemErrorCode(errno, path, *this); }
+
+  PosixCalls call_;
 };
 
 }  // namespace
 
+const PosixCalls& RealPosixCalls() {
+  static const PosixCalls calls = {
+      [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
+      ::read,
+      ::write,
+      ::fsync,
+      ::fchmod,
+      ::stat,
+      ::lstat,
+      ::mkostemp,
+      ::mkdtemp,
+      ::rename,
+      ::renameat2,
+      ::link,
+      ::unlink,
+      ::mkdir,
+      ::rmdir,
+  };
+  return calls;
+}
+
+std::unique_ptr<DiskInterface> MakePosixDisk(const PosixCalls& calls) { return std::make_unique<PosixDisk>(calls); }
+
 DiskInterface& SystemDisk() {
-  static PosixDisk disk;
+  static PosixDisk disk(RealPosixCalls());
   return disk;
 }
 
