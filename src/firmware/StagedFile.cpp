@@ -1,5 +1,7 @@
 #include "firmware/StagedFile.h"
 
+#include <algorithm>
+
 #include "firmware/Disk.h"
 #include "firmware/IoFailure.h"
 #include "firmware/Operations.h"
@@ -7,6 +9,22 @@
 
 namespace flashwright {
 namespace {
+
+// A name takes at most 255 bytes on Linux and 255 UTF-16 units on Windows; the suffix
+// takes 20 ASCII bytes, so the destination's name is cut to 235 bytes, never inside a
+// character, which keeps the whole within either limit.
+constexpr std::size_t kNameRoom = 255 - 20;
+
+// ".NAME.flashwright-XXXXXX", the name cut short where it is long.
+std::string TemporaryName(const std::string& name) {
+  std::size_t keep = std::min(name.size(), kNameRoom);
+  if (keep < name.size())
+    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+  // Built by appending: GCC 12 warns of an overlap that cannot happen in "." + name.
+  std::string temporary(1, '.');
+  temporary.append(name, 0, keep).append(".flashwright-XXXXXX");
+  return temporary;
+}
 
 bool Replaceable(FileType type) { return type == FileType::Regular || type == FileType::Folder; }
 
@@ -61,10 +79,7 @@ ByteFile& StagedFile::Open() {
     mode_ = disk.NewFileMode();
   }
 
-  // Built by appending: GCC 12 warns of an overlap that cannot happen in "." + name.
-  std::string name(1, '.');
-  name.append(FileNameOf(target_)).append(".flashwright-XXXXXX");
-  const std::string pattern = JoinPath(FolderOf(target_), name);
+  const std::string pattern = JoinPath(FolderOf(target_), TemporaryName(FileNameOf(target_)));
   std::string created;
   const int fd = disk.CreateUnique(pattern, created);
   if (fd < 0) Raise(fd, IoStep::Create);

@@ -35,7 +35,8 @@ class StagedFile {
   ///    stands, since it cannot be replaced; a FIFO that nobody reads fails at once.
   ///  - One that exists and may not be written (a read-only file) is refused with the
   ///    code that opening it for writing gives; its protection is never bypassed by a rename.
-  ///  - Otherwise a new file `.NAME.flashwright-XXXXXX` is made in the destination's folder.
+  ///  - Otherwise a new file `.NAME.flashwright-XXXXXX` is made in the destination's folder,
+  ///    with NAME cut to 235 bytes where it is longer.
   ByteFile& Open();
   /// Writes the temporary file through to the disk, gives it the destination's permission
   /// bits (a new file: 0666 less the umask) and closes it (checked).

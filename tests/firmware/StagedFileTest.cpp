@@ -156,5 +156,47 @@ TEST_F(StagedFileTest, AFileThatAppearsMeanwhileIsNotReplacedWhereExistingFilesA
   EXPECT_EQ(Snapshot().size(), 2u) << "no temporary file is left";
 }
 
+// Records the names of the temporary files made.
+class NamingDisk final : public DiskProxy {
+ public:
+  int CreateUnique(const std::string& pattern, std::string& created) override {
+    patterns.push_back(FileNameOf(pattern));
+    return DiskProxy::CreateUnique(pattern, created);
+  }
+  std::vector<std::string> patterns;
+};
+
+TEST_F(StagedFileTest, ALongNameStillWorks) {
+  std::string accents;
+  for (int i = 0; i < 127; ++i) accents += "\u00E9";
+  const struct {
+    const char* name;
+    std::string file;
+    std::string kept;  ///< what of the name the temporary file keeps
+  } rows[] = {
+      {"235 bytes", std::string(235, 'n'), std::string(235, 'n')},
+      {"236 bytes", std::string(236, 'n'), std::string(235, 'n')},
+      {"255 bytes, the longest name there is", std::string(255, 'n'), std::string(235, 'n')},
+      {"255 bytes of two-byte characters and one more", accents + "x", accents.substr(0, 234)},
+  };
+  Write("in.gxb", Pattern(10));
+  Write("image.bin", Image(Pattern(32768), Pattern(10)));
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    NamingDisk disk;
+    ScopedDisk scoped(disk);
+    ScriptedAnswers answers{{Path(row.file)}};
+    EXPECT_EQ(LinkFirmware(BiosChoice::Stock157, "", Path("in.gxb"), answers.callback()), Outcome(OutcomeKind::Done));
+    EXPECT_EQ(Read(row.file)->size(), 524'288u);
+    EXPECT_EQ(SplitFirmware(Path("image.bin"), Path("b.bin"), Path(row.file)), Outcome(OutcomeKind::Done));
+    EXPECT_EQ(Read(row.file), Pattern(10));
+    ASSERT_EQ(disk.patterns.size(), 3u);
+    EXPECT_EQ(disk.patterns[0], "." + row.kept + ".flashwright-XXXXXX");
+    EXPECT_LE(disk.patterns[0].size(), 255u);
+    std::filesystem::remove(Path(row.file));
+  }
+  EXPECT_EQ(Snapshot().size(), 3u) << "no temporary file is left";
+}
+
 }  // namespace
 }  // namespace flashwright::test
