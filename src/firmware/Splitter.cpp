@@ -57,9 +57,8 @@ OperationOutcome SplitFirmware(const std::string& firmwarePath, const std::strin
   gxbOut.Close();
   biosOut.Close();
   image.Close();
-  // Both files are whole: they take their places together.
-  biosOut.Commit();
-  gxbOut.Commit();
+  // Both files are whole: they take their places together, or neither does.
+  StagedFile::CommitTogether({&biosOut, &gxbOut});
 
   // How many zero bytes the payload ended in, as far as its header's length reaches.
   const auto header = static_cast<std::int64_t>(whole[BiosAreaSize]) | static_cast<std::int64_t>(whole[BiosAreaSize + 1]) << 8 |

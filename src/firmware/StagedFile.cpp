@@ -101,13 +101,63 @@ void StagedFile::Close() {
   file_->Close();
 }
 
+int StagedFile::Place() const {
+  DiskInterface& disk = CurrentDisk();
+  return existing_ == Existing::Refuse ? disk.RenameNoReplace(temporary_, target_) : disk.Rename(temporary_, target_);
+}
+
 void StagedFile::Commit() {
   if (inPlace_ || temporary_.empty()) return;
-  DiskInterface& disk = CurrentDisk();
-  const int result = existing_ == Existing::Refuse ? disk.RenameNoReplace(temporary_, target_)
-                                                   : disk.Rename(temporary_, target_);
-  if (result != 0) Raise(result, IoStep::Replace);
+  if (const int result = Place(); result != 0) Raise(result, IoStep::Replace);
   committed_ = true;
+}
+
+void StagedFile::CommitTogether(std::initializer_list<StagedFile*> files) {
+  std::vector<StagedFile*> moving;
+  for (StagedFile* file : files)
+    if (!file->inPlace_ && !file->temporary_.empty()) moving.push_back(file);
+  if (moving.size() < 2) {
+    for (StagedFile* file : moving) file->Commit();
+    return;
+  }
+  DiskInterface& disk = CurrentDisk();
+  std::vector<std::string> aside(moving.size());  // where each old file waits; empty: there was none
+  std::size_t placed = 0;
+  // Puts back what was there before: the old file where there was one, nothing where not.
+  const auto undo = [&] {
+    for (std::size_t i = 0; i < moving.size(); ++i) {
+      if (!aside[i].empty())
+        disk.Rename(aside[i], moving[i]->target_);
+      else if (i < placed)
+        disk.Remove(moving[i]->target_);
+    }
+  };
+  for (std::size_t i = 0; i < moving.size(); ++i) {
+    StagedFile& file = *moving[i];
+    FileStatus status;
+    if (disk.Stat(file.target_, status, false) != 0) continue;
+    // A name of its own for the old file, made first so that the move replaces nothing else.
+    std::string backup;
+    const int reserved = disk.CreateUnique(JoinPath(FolderOf(file.target_), TemporaryName(FileNameOf(file.target_))), backup);
+    int result = reserved < 0 ? reserved : disk.Close(reserved);
+    if (result == 0) result = disk.Rename(file.target_, backup);
+    if (result != 0) {
+      if (reserved >= 0) disk.Remove(backup);
+      undo();
+      file.Raise(result, IoStep::Replace);
+    }
+    aside[i] = std::move(backup);
+  }
+  for (; placed < moving.size(); ++placed) {
+    StagedFile& file = *moving[placed];
+    if (const int result = file.Place(); result != 0) {
+      undo();
+      file.Raise(result, IoStep::Replace);
+    }
+    file.committed_ = true;
+  }
+  for (const std::string& old : aside)
+    if (!old.empty()) disk.Remove(old);
 }
 
 }  // namespace flashwright

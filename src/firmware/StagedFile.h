@@ -3,6 +3,7 @@
 // takes its place only when the whole job has succeeded, so a refusal or a failure leaves
 // every destination holding what it held before, and one that did not exist is not made.
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -44,11 +45,20 @@ class StagedFile {
   /// Renames the closed temporary file over the destination (checked); where existing
   /// files are refused, one that has appeared since is not replaced either (code 80).
   void Commit();
+  /// Puts several closed files in place together, all or none (checked). Every file that
+  /// is to be replaced is first moved aside under a temporary name, then each new file is
+  /// put in place, and the old ones are removed only once all are; a failure puts the old
+  /// ones back. A crash part way may leave an old file under its temporary name, but
+  /// never an old file and a new one in place together.
+  static void CommitTogether(std::initializer_list<StagedFile*> files);
 
   [[nodiscard]] const std::string& destination() const { return destination_; }
 
  private:
   [[noreturn]] void Raise(int negativeCode, IoStep step) const;
+  /// Puts the temporary file at the target, replacing what is there or not, as the caller
+  /// wants existing files: 0, or -code.
+  int Place() const;
 
   std::string destination_;
   Existing existing_;

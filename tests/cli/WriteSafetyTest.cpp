@@ -1,8 +1,9 @@
 // The command line's writes under the failures a disk really gives: a file system that
 // fills up in the middle of a file, a device that is always full, a folder it may not
-// write into, a file size limit, and the process killed in the middle of a write.
-// Afterwards every destination holds its old bytes or its new bytes, never a mix; only a
-// killed process may leave a temporary file, named after its destination.
+// write into, a file size limit, a file that cannot be replaced, and the process killed in
+// the middle of a write. Afterwards every destination holds its old bytes or its new
+// bytes, never a mix, and a split's two files are both old or both new; only a killed
+// process may leave a temporary file, named after its destination.
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -163,6 +164,25 @@ TEST_F(WriteSafetyTest, AnAlwaysFullDeviceIsWrittenInPlaceAndReported) {
   EXPECT_EQ(Read("g.gxb"), gxb_);
 }
 
+TEST_F(WriteSafetyTest, ASplitWhoseGxbCannotBeReplacedReplacesNeitherFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a bind mount needs root";
+  const Bytes oldBios = Pattern(32'768, 1);
+  Write("b.bin", oldBios);
+  Write("g.gxb", Pattern(5, 2));
+  Write("other", {9});
+  // A file mounted over another cannot be renamed away: the split's second file is stuck.
+  if (::mount(Path("other").c_str(), Path("g.gxb").c_str(), nullptr, MS_BIND, nullptr) != 0)
+    GTEST_SKIP() << "bind mounts are not allowed here";
+  mounted_ = Path("g.gxb");
+  const Ran run = Cli({"split", "fw.bin", "--bios", "b.bin", "--gxb", "g.gxb", "--force"});
+  EXPECT_EQ(run.exit, 3);
+  EXPECT_EQ(run.err, "flashwright-cli: g.gxb: Erreur E/S 32 (code 32): the file is in use\n");
+  EXPECT_EQ(Read("b.bin"), oldBios) << "the old bios, not a new one beside the old gxb";
+  EXPECT_EQ(Read("g.gxb"), Bytes{9});
+  EXPECT_EQ(Leftovers(dir_.string(), {"fw.bin", "game.gxb", "bios.bin", "b.bin", "g.gxb", "other"}),
+            std::vector<std::string>{});
+}
+
 TEST_F(WriteSafetyTest, AProcessKilledAtAnyMomentLeavesOldOrNewBytesNeverAMix) {
   const Bytes oldBios = Pattern(32'768, 1), oldGxb = Pattern(5, 2);
   const Bytes newBios = Pattern(32'768, 3);
@@ -192,13 +212,26 @@ TEST_F(WriteSafetyTest, AProcessKilledAtAnyMomentLeavesOldOrNewBytesNeverAMix) {
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
     const auto bios = Read("b.bin"), gxb = Read("g.gxb");
-    EXPECT_TRUE(bios == oldBios || bios == newBios);
-    EXPECT_TRUE(gxb == oldGxb || gxb == gxb_);
+    // Each file in place is old or new, and the two are never one old and one new; a file
+    // not in place was moved aside whole, under a temporary name.
+    EXPECT_TRUE(!bios || bios == oldBios || bios == newBios);
+    EXPECT_TRUE(!gxb || gxb == oldGxb || gxb == gxb_);
+    EXPECT_FALSE(bios == newBios && gxb == oldGxb) << "a new bios beside the old gxb";
+    EXPECT_FALSE(bios == oldBios && gxb == gxb_) << "the old bios beside a new gxb";
     sawOld += bios == oldBios ? 1 : 0;
     sawNew += gxb == gxb_ ? 1 : 0;
+    std::vector<Bytes> waiting;
     for (const std::string& name : Leftovers(dir_.string(), {"fw.bin", "game.gxb", "bios.bin", "b.bin", "g.gxb"})) {
       EXPECT_TRUE(IsTemporaryOf(name, "b.bin") || IsTemporaryOf(name, "g.gxb")) << name;
+      waiting.push_back(*Read(name));
       std::filesystem::remove(Path(name));
+    }
+    const auto waits = [&](const Bytes& old) { return std::find(waiting.begin(), waiting.end(), old) != waiting.end(); };
+    if (!bios) {
+      EXPECT_TRUE(waits(oldBios)) << "the old bios waits under a temporary name";
+    }
+    if (!gxb) {
+      EXPECT_TRUE(waits(oldGxb)) << "the old gxb waits under a temporary name";
     }
   }
   EXPECT_GT(sawOld, 0) << "some kills came before the files were replaced";

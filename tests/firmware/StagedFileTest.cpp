@@ -23,16 +23,28 @@ TEST_F(StagedFileTest, AFailureToPutAFileInPlaceLeavesEveryDestinationAsItWas) {
     std::int32_t code;
     const char* failed;
     const char* verb;
+    bool gxbThere = true;  ///< whether a gxb file is there before the split
   } rows[] = {
       {"bios not written through", {Step::Sync, "bios.bin", 0, EIO}, 1117, "bios.bin", "write"},
       {"gxb not written through", {Step::Sync, "fw.gxb", 0, ENOSPC}, 112, "fw.gxb", "write"},
       {"bios not renamed", {Step::Rename, "bios.bin", 0, EBUSY}, 32, "bios.bin", "replace"},
+      // The two files take their places together or not at all: never a new bios beside an old gxb.
+      {"old gxb not moved aside, after the old bios was", {Step::Rename, "fw.gxb", 0, EIO}, 1117, "fw.gxb",
+       "replace"},
+      {"new bios not put in place", {Step::Rename, "bios.bin", 1, EACCES}, 5, "bios.bin", "replace"},
+      {"new gxb not put in place, after the new bios was", {Step::Rename, "fw.gxb", 1, EIO}, 1117, "fw.gxb",
+       "replace"},
+      {"new gxb where there was none not put in place", {Step::Rename, "fw.gxb", 0, EACCES}, 5, "fw.gxb", "replace",
+       false},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     Write("image.bin", image);
     Write("bios.bin", {1, 2, 3});
-    Write("fw.gxb", {4, 5});
+    if (row.gxbThere)
+      Write("fw.gxb", {4, 5});
+    else
+      std::filesystem::remove(Path("fw.gxb"));
     const auto before = Snapshot();
     FaultDisk disk(row.fault);
     ScopedDisk scoped(disk);
@@ -190,9 +202,9 @@ TEST_F(StagedFileTest, ALongNameStillWorks) {
     EXPECT_EQ(Read(row.file)->size(), 524'288u);
     EXPECT_EQ(SplitFirmware(Path("image.bin"), Path("b.bin"), Path(row.file)), Outcome(OutcomeKind::Done));
     EXPECT_EQ(Read(row.file), Pattern(10));
-    ASSERT_EQ(disk.patterns.size(), 3u);
+    ASSERT_FALSE(disk.patterns.empty());
     EXPECT_EQ(disk.patterns[0], "." + row.kept + ".flashwright-XXXXXX");
-    EXPECT_LE(disk.patterns[0].size(), 255u);
+    for (const std::string& pattern : disk.patterns) EXPECT_LE(pattern.size(), 255u);
     std::filesystem::remove(Path(row.file));
   }
   EXPECT_EQ(Snapshot().size(), 3u) << "no temporary file is left";

@@ -55,13 +55,20 @@ int FaultDisk::Sync(int fd) {
   return DiskProxy::Sync(fd);
 }
 
+bool FaultDisk::StrikesRename(const std::string& from, const std::string& to) {
+  // A file moved aside goes to a temporary name of its own: both count as its renames.
+  const std::string name = NameOf(to) == fault_.file ? NameOf(to) : NameOf(from);
+  if (!armed_ || fault_.step != Step::Rename || name != fault_.file) return false;
+  return renames_++ >= fault_.offset && Strikes(Step::Rename, name);
+}
+
 int FaultDisk::Rename(const std::string& from, const std::string& to) {
-  if (Strikes(Step::Rename, NameOf(to))) return Failure(to);
+  if (StrikesRename(from, to)) return Failure(to);
   return DiskProxy::Rename(from, to);
 }
 
 int FaultDisk::RenameNoReplace(const std::string& from, const std::string& to) {
-  if (Strikes(Step::Rename, NameOf(to))) return Failure(to);
+  if (StrikesRename(from, to)) return Failure(to);
   return DiskProxy::RenameNoReplace(from, to);
 }
 

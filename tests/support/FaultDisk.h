@@ -17,7 +17,7 @@ enum class Step { Open, Create, Read, Write, Size, Close, Sync, Rename };
 struct Fault {
   Step step = Step::Read;
   const char* file = "";    ///< the final name of the path it strikes
-  std::int64_t offset = 0;  ///< for reads and writes: the byte whose step fails
+  std::int64_t offset = 0;  ///< for reads and writes: the byte whose step fails; for renames: how many pass first
   int error = 5;            ///< the errno; 0 on a write makes it write nothing and report success
   bool persistent = false;  ///< keeps failing every later such step at or past the offset
 };
@@ -48,6 +48,7 @@ class FaultDisk final : public DiskProxy {
     std::int64_t offset = 0;
   };
   bool Strikes(Step step, const std::string& name);
+  bool StrikesRename(const std::string& from, const std::string& to);
   /// The fault's error as the disk's negative code, for a step on `path`.
   int Failure(const std::string& path);
   /// For a transfer of `count` bytes at the file's offset: the count to pass on, or -code.
@@ -57,6 +58,7 @@ class FaultDisk final : public DiskProxy {
   bool armed_ = true;
   std::map<int, Open> open_;
   int transfers_ = 0;
+  std::int64_t renames_ = 0;  ///< renames of the fault's file so far
 };
 
 }  // namespace flashwright::test
