@@ -45,6 +45,8 @@ class DiskInterface {
   virtual int Stat(const std::string& path, FileStatus& status, bool followLinks) = 0;
   /// Where a symbolic link points, as written in it: 0, or -code.
   virtual int ReadLink(const std::string& path, std::string& target) = 0;
+  /// Whether this program may write the file, or make files in the folder, at `path`.
+  virtual bool MayWrite(const std::string& path) = 0;
   /// A text that two paths share exactly when they lead to the same place: absolute, with
   /// the links of the folders that exist resolved (and in one case where names ignore case).
   virtual std::string PathKey(const std::string& path) = 0;

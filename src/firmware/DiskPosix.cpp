@@ -99,6 +99,12 @@ class PosixDisk final : public DiskInterface {
     }
   }
 
+  bool MayWrite(const std::string& path) override {
+    FileStatus status;
+    const bool folder = Stat(path, status, true) == 0 && status.type == FileType::Folder;
+    return ::faccessat(AT_FDCWD, path.c_str(), folder ? W_OK | X_OK : W_OK, AT_EACCESS) == 0;
+  }
+
   std::string PathKey(const std::string& text) override {
     namespace fs = std::filesystem;
     std::error_code error;

@@ -52,12 +52,35 @@ bool FolderOfPathExists(const std::string& path, DiskInterface& disk) {
   return disk.Stat(FolderOf(path), status, true) == 0 && status.type == FileType::Folder;
 }
 
+// Access is denied for one of three reasons a user can act on; which one shows at the
+// path once the step has failed. Empty when none of them is seen.
+std::string WhyDenied(const std::string& path, IoStep step) {
+  if (path.empty()) return {};
+  DiskInterface& disk = CurrentDisk();
+  const bool writing = step == IoStep::Create || step == IoStep::Write || step == IoStep::Replace;
+  FileStatus status;
+  if (disk.Stat(path, status, true) == 0) {
+    if (status.type == FileType::Folder) return "it is a folder";
+    if (writing && !disk.MayWrite(path)) return "the file is read-only";
+  }
+  // A file is written beside its destination first, so even one that exists needs a
+  // folder that takes new files.
+  const std::string folder = FolderOf(path);
+  if (writing && disk.Stat(folder, status, true) == 0 && !disk.MayWrite(folder))
+    return "the folder " + folder + " does not let new files be made in it";
+  return {};
+}
+
 }  // namespace
 
 IoFailure::IoFailure(std::int32_t code, std::string path, IoStep step)
-    : std::runtime_error(IoFailureMessage(code)), code_(code), step_(step), message_(what()), path_(std::move(path)) {}
+    : std::runtime_error(IoFailureMessage(code)), code_(code), step_(step), message_(what()), path_(std::move(path)) {
+  if (code_ == codes::AccessDenied) explanation_ = WhyDenied(path_, step_);
+}
 
-std::string IoFailure::explanation() const { return IoFailureExplanation(code_); }
+std::string IoFailure::explanation() const {
+  return explanation_.empty() ? IoFailureExplanation(code_) : explanation_;
+}
 
 std::string IoFailure::summary() const {
   static constexpr std::pair<IoStep, const char*> kVerbs[] = {

@@ -30,7 +30,8 @@ enum class IoStep { Unknown, Open, Create, Read, Write, Measure, Close, Replace 
 class IoFailure : public std::runtime_error {
  public:
   /// The message and the explanation are looked up from the code; `path` names the file
-  /// of the failed step (empty when none is known).
+  /// of the failed step (empty when none is known). Access denied (5) is told apart by a
+  /// look at the path now: a folder, a read-only file, or a folder that takes no new files.
   explicit IoFailure(std::int32_t code, std::string path = {}, IoStep step = IoStep::Unknown);
   [[nodiscard]] std::int32_t code() const noexcept { return code_; }
   /// The French message, e.g. "Fichier introuvable".
@@ -48,6 +49,7 @@ class IoFailure : public std::runtime_error {
   IoStep step_;
   std::string message_;
   std::string path_;
+  std::string explanation_;  ///< what the path showed; empty: the code's own explanation
 };
 
 /// The message for a code, e.g. 2 -> "Fichier introuvable", 32 -> "Erreur E/S 32".

@@ -172,7 +172,7 @@ TEST_F(CliTest, FailedFileStepsExitWith3AndNameTheFile) {
       {"extract into a missing folder", {"extract", "multi.bin", "-d", "nowhere"}, "nowhere/multi-1.gxb", 3,
        "Nom de fichier incorrect", "a folder on its path does not exist"},
       {"scan of a missing file", {"scan", "none.bin"}, "none.bin", 2, "Fichier introuvable", "the file does not exist"},
-      {"info of a folder", {"info", "."}, ".", 5, "Accès au fichier refusé", "access denied, or the path is a folder"},
+      {"info of a folder", {"info", "."}, ".", 5, "Accès au fichier refusé", "it is a folder"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

@@ -66,7 +66,7 @@ class HostileInputTest : public CliTest {
 
 TEST_F(HostileInputTest, SpecialFilesNeverHangAndFailWithTheirName) {
   const std::string folderFailure =
-      "flashwright-cli: folder.bin: Accès au fichier refusé (code 5): access denied, or the path is a folder\n";
+      "flashwright-cli: folder.bin: Accès au fichier refusé (code 5): it is a folder\n";
   const std::string socketFailure =
       "flashwright-cli: socket.bin: Erreur E/S 1 (code 1): this kind of file cannot be opened (a socket, or a device "
       "with nothing behind it)\n";

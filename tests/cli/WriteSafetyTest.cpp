@@ -132,6 +132,56 @@ TEST_F(WriteSafetyTest, AFailedWriteLeavesEveryDestinationAsItWasAndNoTemporaryF
   }
 }
 
+TEST_F(WriteSafetyTest, AccessDeniedSaysWhichOfThreeCasesItIs) {
+  const bool root = ::geteuid() == 0;
+  std::filesystem::create_directory(Path("locked"));
+  Write("locked/fw.bin", Pattern(10, 1));
+  Write("ro.bin", Pattern(10, 2));
+  std::filesystem::permissions(Path("locked/fw.bin"), std::filesystem::perms::all);
+  std::filesystem::permissions(Path("ro.bin"), std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                                   std::filesystem::perms::others_read);
+  // Another user may read everything here, and write the file in the locked folder but not the folder.
+  std::filesystem::permissions(dir_, std::filesystem::perms::all);
+  std::filesystem::permissions(Path("locked"), std::filesystem::perms::owner_all | std::filesystem::perms::others_read |
+                                                   std::filesystem::perms::others_exec);
+  for (const char* input : {"game.gxb", "bios.bin", "fw.bin"})
+    std::filesystem::permissions(Path(input), std::filesystem::perms::others_read, std::filesystem::perm_options::add);
+  if (root) {
+    // The build folder may lie out of the other user's reach; a copy of the program does not.
+    std::filesystem::copy_file(FLASHWRIGHT_CLI, Path("flashwright-cli"));
+    std::filesystem::permissions(Path("flashwright-cli"), std::filesystem::perms::owner_all |
+                                                              std::filesystem::perms::others_read |
+                                                              std::filesystem::perms::others_exec);
+    program_ = Path("flashwright-cli");
+  }
+  const auto asAnotherUser = [root] {
+    if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(122);
+  };
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    const char* err;
+  } rows[] = {
+      {"a read-only file", {"link", "game.gxb", "--bios", "bios.bin", "-o", "ro.bin", "--force"},
+       "flashwright-cli: ro.bin: Accès au fichier refusé (code 5): the file is read-only\n"},
+      {"a writable file in a folder that takes no new files",
+       {"link", "game.gxb", "--bios", "bios.bin", "-o", "locked/fw.bin", "--force"},
+       "flashwright-cli: locked/fw.bin: Accès au fichier refusé (code 5): the folder locked does not let new files be "
+       "made in it\n"},
+      {"a folder named as the image", {"split", "locked"},
+       "flashwright-cli: locked: Accès au fichier refusé (code 5): it is a folder\n"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto before = Snapshot();
+    const Ran run = CliWith(row.args, asAnotherUser);
+    if (run.exit == 122) GTEST_SKIP() << "the test folder is out of another user's reach";
+    EXPECT_EQ(run.exit, 3);
+    EXPECT_EQ(run.err, row.err);
+    EXPECT_EQ(Snapshot(), before);
+  }
+}
+
 TEST_F(WriteSafetyTest, ADiskThatFillsUpInTheMiddleOfAFileLosesNothing) {
   if (!MountSmallDisk("small", 700)) GTEST_SKIP() << "mounting a tmpfs needs root";
   // Room for the old image and a little more: the new one runs out of space part way.

@@ -21,6 +21,7 @@ class DiskProxy : public DiskInterface {
     return inner_.Stat(path, status, followLinks);
   }
   int ReadLink(const std::string& path, std::string& target) override { return inner_.ReadLink(path, target); }
+  bool MayWrite(const std::string& path) override { return inner_.MayWrite(path); }
   std::string PathKey(const std::string& path) override { return inner_.PathKey(path); }
   int CreateUnique(const std::string& pattern, std::string& created) override {
     return inner_.CreateUnique(pattern, created);
