@@ -65,6 +65,11 @@ std::string Wrap(const std::string& text, std::size_t width, const std::string& 
 class HelpFormatter final : public CLI::Formatter {
  public:
   HelpFormatter() { column_width(kOptionColumn); }
+  // An option shows the name of its value (--dir DIR), where it has one; the parser's own
+  // type words (TEXT, FLOAT, REQUIRED, TEXT:PATTERN) tell a user nothing.
+  std::string make_option_opts(const CLI::Option* option) const override {
+    return option->get_option_text().empty() ? std::string() : " " + option->get_option_text();
+  }
   std::string make_help(const CLI::App* app, std::string name, CLI::AppFormatMode mode) const override {
     std::istringstream help(CLI::Formatter::make_help(app, std::move(name), mode));
     std::string out, line;
@@ -102,10 +107,48 @@ CLI::App* Parsed(CLI::App& app) {
   return &app;
 }
 
+// The names of the command that was parsed, from the program's down: "bios remove";
+// `named` when the parser stopped before the command.
+std::string CommandPath(CLI::App& app, const std::string& named) {
+  CLI::App* where = Parsed(app);
+  if (where == &app) return named;
+  std::string command = where->get_name();
+  for (CLI::App* parent = where->get_parent(); parent != nullptr && parent != &app; parent = parent->get_parent())
+    command.insert(0, parent->get_name() + " ");
+  return command;
+}
+
+std::string HelpHint(const std::string& command) {
+  return "Run 'flashwright-cli " + command + " --help' for its options.";
+}
+
+// What the parser found wrong, in the words of the other usage errors: an argument it did
+// not expect that looks like an option is named as an unknown option.
+std::string ParseErrorText(const CLI::ParseError& error);
+
 std::string LowerFirst(std::string text) {
   if (!text.empty() && std::isupper(static_cast<unsigned char>(text[0])) && (text.size() < 2 || !std::isupper(static_cast<unsigned char>(text[1]))))
     text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
   return text;
+}
+
+std::string ParseErrorText(const CLI::ParseError& error) {
+  const std::string text = error.what();
+  if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
+    std::istringstream extras(text.substr(text.find(": ") + 2));
+    std::vector<std::string> options;
+    bool allOptions = true;
+    for (std::string extra; extras >> extra;) {
+      allOptions = allOptions && extra.size() > 1 && extra[0] == '-';
+      options.push_back("'" + extra + "'");
+    }
+    if (allOptions && !options.empty()) {
+      std::string listed;
+      for (const std::string& option : options) listed += (listed.empty() ? "" : ", ") + option;
+      return (options.size() == 1 ? "unknown option " : "unknown options ") + listed;
+    }
+  }
+  return LowerFirst(text);
 }
 
 }  // namespace
@@ -165,12 +208,7 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   } catch (const CLI::ParseError& error) {
     if (named.empty())
       return usage({}, "a command is required: " + CommandNames(), "Run 'flashwright-cli --help' for what each does.");
-    CLI::App* where = Parsed(app);
-    std::string command = where == &app ? named : where->get_name();
-    for (CLI::App* parent = where == &app ? nullptr : where->get_parent(); parent != nullptr && parent != &app;
-         parent = parent->get_parent())
-      command.insert(0, parent->get_name() + " ");
-    return usage(named, LowerFirst(error.what()), "Run 'flashwright-cli " + command + " --help' for its options.");
+    return usage(named, ParseErrorText(error), HelpHint(CommandPath(app, named)));
   }
 
   for (Selected& selected : commands) {
@@ -179,7 +217,7 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
     try {
       return selected.command->Run(output);
     } catch (const UsageError& wrong) {
-      return output.Usage(wrong.text);
+      return output.Usage(wrong.text, HelpHint(CommandPath(app, named)));
     } catch (const IoFailure& failure) {
       return output.Fail(failure);
     } catch (const std::exception& error) {

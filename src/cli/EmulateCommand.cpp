@@ -18,8 +18,10 @@ class EmulateCommand final : public Command {
  public:
   void Define(CLI::App& app) override {
     app.add_option("IMAGE", image_, "The firmware image to run (524,288 bytes); it is never changed")->required();
-    app.add_option("--snapshot", snapshot_, "Run without a window and save the screen as a 320 x 240 PNG");
-    app.add_option("--seconds", seconds_, "With --snapshot: the machine's seconds to run first (default 2)");
+    app.add_option("--snapshot", snapshot_, "Run without a window and save the screen as a 320x240 PNG")
+        ->option_text("FILE.png");
+    app.add_option("--seconds", seconds_, "With --snapshot: the machine's seconds to run first (default 2)")
+        ->option_text("N");
     app.add_flag("-f,--force", force_, "Replace a snapshot file that exists");
   }
 

@@ -45,8 +45,8 @@ class ExtractCommand final : public Command {
  public:
   void Define(CLI::App& app) override {
     app.add_option("FILE", path_, "The multi-firmware file; only its first 524,288 bytes are read")->required();
-    app.add_option("-d,--dir", dir_, "The folder to write into (default: the current folder)");
-    app.add_option("--only", only_, "Only these blocks, by their number in scan's list (1,3)");
+    app.add_option("-d,--dir", dir_, "The folder to write into (default: the current folder)")->option_text("DIR");
+    app.add_option("--only", only_, "Only these blocks, by their number in scan's list (1,3)")->option_text("N,N");
     app.add_option("--name", pattern_, "The name of each block's file (default {name}-{n}.gxb): {name} is FILE's "
                                        "name less its extension, {n} the block's number")
         ->check(
@@ -55,7 +55,8 @@ class ExtractCommand final : public Command {
               if (pattern.find('/') != std::string::npos) return "the pattern names a file, not a folder: no /";
               return {};
             },
-            "PATTERN");
+            "PATTERN")
+        ->option_text("PATTERN");
     app.add_flag("-f,--force", force_, "Replace files that exist");
   }
 

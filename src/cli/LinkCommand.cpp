@@ -19,9 +19,11 @@ class LinkCommand final : public Command {
   void Define(CLI::App& app) override {
     app.add_option("GXB", gxb_, "The gxb to put in the image (at most 491,516 bytes)")->required();
     app.add_option("--bios", bios_,
-                   "stock157 (the default), monitor04, european-first, european-blu, or a 32,768-byte bios file");
+                   "stock157 (the default), monitor04, european-first, european-blu, or a 32,768-byte bios file")
+        ->option_text("NAME|FILE");
     app.add_option("-o,--output", output_,
-                   "The image to write (default: GXB less its extension, plus .bin); - for standard output");
+                   "The image to write (default: GXB less its extension, plus .bin); - for standard output")
+        ->option_text("IMAGE");
     app.add_flag("-f,--force", force_, "Replace an image that exists");
     app.add_flag("--allow-stand-in", allowStandIn_, "Link with a stand-in bios, which boots no device");
   }

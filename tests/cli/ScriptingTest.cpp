@@ -44,8 +44,7 @@ TEST_F(ScriptingTest, EveryOutcomeIsOneJsonDocumentUsageErrorsToo) {
        "unknown command 'bogus'; the commands are split, link, scan, extract, info, bios, emulate"},
       {"no command", {"--json"}, 2, "usage", "a command is required: split, link, scan, extract, info, bios, emulate"},
       {"a missing argument", {"--json", "split"}, 2, "usage", "IMAGE is required"},
-      {"an unknown option", {"link", "x.gxb", "--nope", "--json"}, 2, "usage",
-       "the following argument was not expected: --nope"},
+      {"an unknown option", {"link", "x.gxb", "--nope", "--json"}, 2, "usage", "unknown option '--nope'"},
       {"a block number of 0", {"extract", "fw.bin", "--only", "0", "--json"}, 2, "usage",
        "--only takes block numbers from 1, separated by commas"},
       {"a block list with a gap", {"extract", "fw.bin", "--only", "1,,2", "--json"}, 2, "usage",
@@ -62,7 +61,8 @@ TEST_F(ScriptingTest, EveryOutcomeIsOneJsonDocumentUsageErrorsToo) {
     EXPECT_EQ(doc["exit_code"], row.exit);
     if (row.message != nullptr) {
       EXPECT_EQ(doc["message"], row.message);
-      EXPECT_EQ(run.err, "flashwright-cli: " + std::string(row.message) + "\n") << "one line for people as well";
+      EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), "flashwright-cli: " + std::string(row.message) + "\n")
+          << "one line for people as well";
     }
   }
 }
@@ -77,14 +77,28 @@ TEST_F(ScriptingTest, UsageMessagesNameWhatIsWrongAndStayShort) {
        "flashwright-cli: unknown command 'bogus'; the commands are split, link, scan, extract, info, bios, emulate\n"
        "Run 'flashwright-cli --help' for what each does.\n"},
       {"block 0", {"extract", "multi.bin", "--only", "0"},
-       "flashwright-cli: --only takes block numbers from 1, separated by commas\n"},
+       "flashwright-cli: --only takes block numbers from 1, separated by commas\n"
+       "Run 'flashwright-cli extract --help' for its options.\n"},
+      {"a block that is no number", {"extract", "multi.bin", "--only", "x"},
+       "flashwright-cli: --only takes block numbers from 1, separated by commas\n"
+       "Run 'flashwright-cli extract --help' for its options.\n"},
       {"a block number past any count", {"extract", "multi.bin", "--only", "99999999999999"},
-       "flashwright-cli: --only takes block numbers from 1, separated by commas\n"},
+       "flashwright-cli: --only takes block numbers from 1, separated by commas\n"
+       "Run 'flashwright-cli extract --help' for its options.\n"},
       {"a bios word that is neither", {"link", "game.gxb", "--bios", "stock158"},
        "flashwright-cli: --bios stock158: neither a built-in bios (stock157, monitor04, european-first, european-blu) "
-       "nor a file that exists\n"},
+       "nor a file that exists\nRun 'flashwright-cli link --help' for its options.\n"},
       {"an unknown slot", {"bios", "remove", "mine"},
-       "flashwright-cli: 'mine' is not a bios slot; the slots are stock157, monitor04, european-first, european-blu\n"},
+       "flashwright-cli: 'mine' is not a bios slot; the slots are stock157, monitor04, european-first, european-blu\n"
+       "Run 'flashwright-cli bios remove --help' for its options.\n"},
+      {"seconds below zero", {"emulate", "fw.bin", "--seconds", "-1"},
+       "flashwright-cli: --seconds takes a number of seconds above 0, at most 600\n"
+       "Run 'flashwright-cli emulate --help' for its options.\n"},
+      {"an unknown option", {"split", "fw.bin", "--frobnicate"},
+       "flashwright-cli: unknown option '--frobnicate'\nRun 'flashwright-cli split --help' for its options.\n"},
+      {"an argument too many", {"split", "a.bin", "b.bin"},
+       "flashwright-cli: the following argument was not expected: b.bin\n"
+       "Run 'flashwright-cli split --help' for its options.\n"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -110,6 +124,9 @@ TEST_F(ScriptingTest, EveryHelpPageFitsEightyColumns) {
     while (std::getline(lines, line)) {
       ++count;
       EXPECT_LE(line.size(), 80u) << line;
+      for (const char* typeWord : {"TEXT", "REQUIRED", "FLOAT", "INT", ":PATTERN"})
+        EXPECT_EQ(line.find(typeWord), std::string::npos) << "a parser's type word: " << line;
+      EXPECT_FALSE(line.size() > 2 && line.compare(line.size() - 2, 2, " x") == 0) << "a size broken: " << line;
     }
     EXPECT_GT(count, 3);
   }
