@@ -41,6 +41,11 @@ std::string NotOffered(const std::string& file, std::uint32_t number, const std:
          ", and a block must lie wholly inside the first " + ByteCount(FirmwareImageSize) + " (see scan)";
 }
 
+// "1 firmware extracted", "3 firmwares extracted".
+std::string Extracted(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " firmware" : " firmwares") + " extracted";
+}
+
 class ExtractCommand final : public Command {
  public:
   void Define(CLI::App& app) override {
@@ -73,17 +78,28 @@ class ExtractCommand final : public Command {
     for (std::uint32_t number : only)
       if (number > blocks.size() || !blocks[number - 1].offered)
         return output.Refuse(CliOutcome::NoSuchBlock, NotOffered(path_, number, blocks));
-    const ExtractReport report = ExtractFirmwares(
-        path_,
-        [&](const FirmwareBlock& block, std::size_t, std::size_t) -> std::optional<std::string> {
-          if (!wanted(block)) return std::nullopt;
-          return JoinPath(dir_, BlockFileName(path_, block.number, pattern_));
-        },
-        ExistingWith(force_));
+    ExtractReport report;
+    try {
+      report = ExtractFirmwares(
+          path_,
+          [&](const FirmwareBlock& block, std::size_t, std::size_t) -> std::optional<std::string> {
+            if (!wanted(block)) return std::nullopt;
+            return JoinPath(dir_, BlockFileName(path_, block.number, pattern_));
+          },
+          ExistingWith(force_));
+    } catch (const ExtractionFailure& failure) {
+      // What was kept is said before the failure: each file written is whole.
+      const ExtractReport& kept = failure.report();
+      for (const FileFact& file : kept.written) output.Wrote(file.path, file.size, file.path);
+      output.Line(Extracted(kept.written.size()) + " before block " + std::to_string(kept.failed->number) +
+                  " failed; " + std::to_string(kept.notTried) + " not tried");
+      output.doc()["failed_block"] = kept.failed->number;
+      output.doc()["not_tried"] = kept.notTried;
+      return output.Fail(failure);
+    }
     if (report.refused) return output.Refuse(*report.refused);
     for (const FileFact& file : report.written) output.Wrote(file.path, file.size, file.path);
-    output.Line(std::to_string(report.written.size()) + (report.written.size() == 1 ? " firmware" : " firmwares") +
-                " extracted");
+    output.Line(Extracted(report.written.size()));
     if (std::string why = WhyNothingIsOffered(report.blocks); !why.empty()) {
       output.Warn(path_ + ": " + static_cast<char>(std::tolower(static_cast<unsigned char>(why[0]))) + why.substr(1));
       output.doc()["why"] = why;

@@ -127,10 +127,19 @@ ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& c
       ++report.skipped;
       continue;
     }
-    StagedFile out(*destination, existing);
-    out.Open().WriteAll({window.get() + block.start, block.length});
-    out.Close();
-    out.Commit();
+    try {
+      StagedFile out(*destination, existing);
+      out.Open().WriteAll({window.get() + block.start, block.length});
+      out.Close();
+      out.Commit();
+    } catch (const IoFailure& failure) {
+      report.failed = block;
+      report.failedNumber = i + 1;
+      // What was still to come: the answers that named a file, or every block not yet asked for.
+      for (std::size_t later = i + 1; later < offered.size(); ++later)
+        report.notTried += existing == Existing::Refuse && !answers[later] ? 0u : 1u;
+      throw ExtractionFailure(failure, std::move(report));
+    }
     report.written.push_back({FileRole::Block, *destination, block.length, 0});
   }
   return report;

@@ -126,6 +126,21 @@ struct ExtractReport {
   /// Why nothing was written when existing files are refused: a block's path that holds a
   /// file, or that names the multi-firmware file.
   std::optional<OutcomeBox> refused;
+  /// The block whose file could not be written, when one could not; the extraction ended there.
+  std::optional<FirmwareBlock> failed;
+  std::size_t failedNumber = 0;  ///< its number among the offered blocks, from 1
+  std::size_t notTried = 0;      ///< offered blocks after it that were to be written or asked for
+};
+
+/// A block file that could not be written, with what the extraction did before it.
+class ExtractionFailure : public IoFailure {
+ public:
+  ExtractionFailure(const IoFailure& failure, ExtractReport report)
+      : IoFailure(failure), report_(std::move(report)) {}
+  [[nodiscard]] const ExtractReport& report() const noexcept { return report_; }
+
+ private:
+  ExtractReport report_;
 };
 
 /// Writes each offered block to a path asked for it, in the order of the markers; each
@@ -134,7 +149,7 @@ struct ExtractReport {
 /// block. Where existing files are replaced, the multi-firmware file itself as the answer
 /// skips the block too; where they are refused, every block is asked for first, and an
 /// answer that holds a file or names the multi-firmware file refuses the whole extraction
-/// before anything is written. Throws IoFailure when a block file cannot be written.
+/// before anything is written. Throws ExtractionFailure when a block file cannot be written.
 ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& chooseBlockPath, Existing existing);
 ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& chooseBlockPath);
 /// The same, with a question that is told nothing about the block.

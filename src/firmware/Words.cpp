@@ -154,8 +154,13 @@ std::string ExplainExtraction(const ExtractReport& report, const NameOf& name) {
   std::vector<std::string> lines;
   for (const FileFact& file : report.written) lines.push_back(Written(file, name));
   const std::size_t count = report.written.size();
-  lines.push_back(std::to_string(count) + (count == 1 ? " firmware" : " firmwares") + " written, " +
-                  std::to_string(report.skipped) + " skipped.");
+  std::string tally = std::to_string(count) + (count == 1 ? " firmware" : " firmwares") + " written, " +
+                      std::to_string(report.skipped) + " skipped";
+  if (report.failed)
+    tally += "; firmware " + std::to_string(report.failedNumber) + " of " + std::to_string(report.offered) +
+             " could not be written, and " + std::to_string(report.notTried) + " after it " +
+             (report.notTried == 1 ? "was" : "were") + " not tried";
+  lines.push_back(tally + ".");
   return Joined(lines);
 }
 

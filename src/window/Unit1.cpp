@@ -322,12 +322,16 @@ void TForm1::ShowErrorBox(const QString& message, const QString& informative) {
   boxes::ShowError(this, windowTitle(), QString::fromStdString(ErrorBoxText(message.toStdString())), informative);
 }
 
+void TForm1::ShowFailure(const IoFailure& failure) {
+  // The path is the system's bytes; shown as the file dialogs show names.
+  ShowErrorBox(QString::fromStdString(failure.message()), QFile::decodeName(QByteArray::fromStdString(failure.summary())));
+}
+
 void TForm1::Guarded(const std::function<void()>& work) {
   try {
     work();
   } catch (const IoFailure& failure) {
-    // The path is the system's bytes; shown as the file dialogs show names.
-    ShowErrorBox(QString::fromStdString(failure.message()), QFile::decodeName(QByteArray::fromStdString(failure.summary())));
+    ShowFailure(failure);
   } catch (const std::exception& error) {
     ShowErrorBox(QString::fromLocal8Bit(error.what()));
   } catch (...) {
@@ -434,12 +438,16 @@ void TForm1::Button10Click() {
       return ShowBox(texts::NothingCaption(), texts::NothingToExtract(), texts::EmptyField(FieldOf(FileRole::Source)));
     if (unreadable) return ShowBox(texts::NothingCaption(), texts::NothingToExtract(), texts::CannotRead(*unreadable));
     ExtractReport report;
-    {
-      // Enabled again before an error box is shown: the guard ends before Guarded catches.
+    try {
+      // Enabled again before an error box is shown: the guard ends before the failure is caught.
       const DisabledWhileRunning extracting(Button10);
       report = ExtractFirmwares(source, [&](const FirmwareBlock& block, std::size_t number, std::size_t offered) {
         return AskForBlock(source, block, number, offered);
       });
+    } catch (const ExtractionFailure& failure) {
+      // The failure first, then what was kept and what was never tried.
+      ShowFailure(failure);
+      return ShowBox(texts::StoppedCaption(), texts::StoppedText(), texts::ExtractedDetail(failure.report()));
     }
     if (report.offered == 0)
       return ShowBox(texts::NothingCaption(), texts::NothingToExtract(), texts::NoBlockOffered(report.blocks));

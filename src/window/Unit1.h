@@ -125,6 +125,8 @@ class TForm1 : public QWidget {
   [[nodiscard]] QString FieldOf(flashwright::FileRole role) const;
   /// What the file named in a field is, for its tooltip.
   [[nodiscard]] QString FieldTip(const QLineEdit* field) const;
+  /// Shows a failed file step in the error box, with the line in English below it.
+  void ShowFailure(const flashwright::IoFailure& failure);
   /// Runs a handler's work; whatever error leaves it is shown in the error box.
   void Guarded(const std::function<void()>& work);
 

@@ -85,6 +85,8 @@ QString ExtractedDetail(const ExtractReport& report) { return FromUtf8(ExplainEx
 
 QString ExtractedCaption() { return QStringLiteral("!"); }
 QString ExtractedText() { return QStringLiteral("Done"); }
+QString StoppedCaption() { return QStringLiteral("Warning"); }
+QString StoppedText() { return QStringLiteral("Extraction stopped"); }
 QString NothingCaption() { return QStringLiteral("Warning"); }
 QString NothingToExtract() { return QStringLiteral("No firmware to extract"); }
 QString EmptyField(const QString& field) { return QStringLiteral("The field %1 is empty.").arg(Quoted(field)); }

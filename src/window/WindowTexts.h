@@ -31,11 +31,14 @@ QString StandInQuestionDetail();
 /// A built-in bios button's tooltip: a stand-in, or the user's own file, and files passed over.
 QString BiosButtonTip(flashwright::BiosChoice choice);
 
-/// The box after an extraction (caption, text, the lines below), and the one when nothing
-/// can be extracted, with why: an empty field, a file that cannot be read, no block offered.
+/// The box after an extraction (caption, text, the lines below), the one after an
+/// extraction a failure stopped, and the one when nothing can be extracted, with why: an
+/// empty field, a file that cannot be read, no block offered.
 QString ExtractedCaption();
 QString ExtractedText();
 QString ExtractedDetail(const flashwright::ExtractReport& report);
+QString StoppedCaption();
+QString StoppedText();
 QString NothingCaption();
 QString NothingToExtract();
 QString EmptyField(const QString& field);

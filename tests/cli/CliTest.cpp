@@ -252,6 +252,26 @@ TEST_F(CliTest, ExtractWritesTheOfferedBlocksByTheirNumbers) {
   EXPECT_EQ(Read("multi-2.gxb"), slice(500, 50));
 }
 
+TEST_F(CliTest, AFailedExtractionSaysWhatItKept) {
+  const Bytes file = MultiFirmware(3000, {{100, Block(40, 1)}, {500, Block(50, 2)}, {900, Block(60, 3)}});
+  Write("multi.bin", file);
+  std::filesystem::create_directories(dir_ / "out" / "multi-2.gxb");  // a folder where block 2's file goes
+  const Ran run = Cli({"extract", "multi.bin", "-d", "out", "--force"});
+  EXPECT_EQ(run.exit, 3);
+  EXPECT_EQ(run.out, "wrote out/multi-1.gxb (40 bytes)\n1 firmware extracted before block 2 failed; 1 not tried\n");
+  EXPECT_EQ(run.err, "flashwright-cli: out/multi-2.gxb: Accès au fichier refusé (code 5): it is a folder\n");
+  EXPECT_EQ(Read("out/multi-1.gxb"), Bytes(file.begin() + 100, file.begin() + 140)) << "kept";
+  EXPECT_FALSE(Exists("out/multi-3.gxb")) << "never tried";
+
+  std::filesystem::remove(Path("out/multi-1.gxb"));
+  const json doc = Json({"extract", "multi.bin", "-d", "out", "--force"}, 3);
+  EXPECT_EQ(doc["outcome"], "io-failure");
+  ASSERT_EQ(doc["files"].size(), 1u);
+  EXPECT_EQ(doc["files"][0], (json{{"path", "out/multi-1.gxb"}, {"size", 40}, {"sha256", Sha256Hex(Read("out/multi-1.gxb").value())}}));
+  EXPECT_EQ(doc["failed_block"], 2);
+  EXPECT_EQ(doc["not_tried"], 1);
+}
+
 // --- info --------------------------------------------------------------------------------
 
 TEST_F(CliTest, InfoTellsWhatAFileIsAndWhetherItIsSound) {

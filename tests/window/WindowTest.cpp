@@ -27,6 +27,7 @@
 #include "ModalScript.h"
 #include "FileDialog.h"
 #include "Unit1.h"
+#include "support/FaultDisk.h"
 #include "support/TestSupport.h"
 
 namespace flashwright::test {
@@ -569,17 +570,36 @@ TEST_F(WindowTest, ExtractRefusesTheSourceAndAsksAgainForTheSameBlock) {
 TEST_F(WindowTest, AFailingBlockShowsTheErrorAndEnablesExtractAgain) {
   const Bytes file = MultiFirmware(2000, {{100, Block(40, 1)}, {500, Block(50, 2)}, {900, Block(60, 3)}});
   Edit("Edit3")->setText(Q(Write("multi.bin", file)));
-  auto shown = Click("Button10", {Confirm(Q(Path("1.gxb"))), Confirm(Q(Path("none/2.gxb"))), Ok()});
-  ASSERT_EQ(shown.size(), 3u) << "the third block is never asked for";
+  auto shown = Click("Button10", {Confirm(Q(Path("1.gxb"))), Confirm(Q(Path("none/2.gxb"))), Ok(), Ok()});
+  ASSERT_EQ(shown.size(), 4u) << "the third block is never asked for";
   ExpectBox(shown[2], "Nom de fichier incorrect.", "Flashwright 2", QMessageBox::Critical);
   EXPECT_EQ(shown[2].informative,
             "Could not create " + Q(Path("none/2.gxb")) + ": a folder on its path does not exist (code 3).");
   EXPECT_TRUE(shown[2].extractEnabled) << "enabled again before the error box";
+  ExpectBox(shown[3], "Extraction stopped", "Warning", QMessageBox::NoIcon);
+  EXPECT_EQ(shown[3].informative, "1.gxb: 40 bytes\n1 firmware written, 0 skipped; firmware 2 of 3 could not be "
+                                  "written, and 1 after it was not tried.");
   EXPECT_TRUE(Find("Button10")->isEnabled());
   EXPECT_EQ(Read("1.gxb"), Bytes(file.begin() + 100, file.begin() + 140)) << "a finished block is kept";
   EXPECT_FALSE(Exists("none"));
 
   EXPECT_EQ(Click("Button10", {Cancel(), Cancel(), Cancel(), Ok()}).size(), 4u) << "and it works again";
+}
+
+TEST_F(WindowTest, ADiskThatFillsUpDuringAnExtractionSaysWhatWasKept) {
+  const Bytes file = MultiFirmware(20'000, {{100, Block(5000, 1)}, {6000, Block(5000, 2)}, {12'000, Block(60, 3)}});
+  Edit("Edit3")->setText(Q(Write("w.bin", file)));
+  FaultDisk full({Step::Write, "w-2.gxb", 3000, ENOSPC});
+  ScopedDisk scoped(full);
+  const auto shown = Click("Button10", {Confirm(Q(Path("w-1.gxb"))), Confirm(Q(Path("w-2.gxb"))), Ok(), Ok()});
+  ASSERT_EQ(shown.size(), 4u) << "two questions, the error, what was kept";
+  ExpectBox(shown[2], "Erreur E/S 112.", "Flashwright 2", QMessageBox::Critical);
+  EXPECT_EQ(shown[2].informative, "Could not write " + Q(Path("w-2.gxb")) + ": the disk is full (code 112).");
+  ExpectBox(shown[3], "Extraction stopped", "Warning", QMessageBox::NoIcon);
+  EXPECT_EQ(shown[3].informative, "w-1.gxb: 5,000 bytes\n1 firmware written, 0 skipped; firmware 2 of 3 could not "
+                                  "be written, and 1 after it was not tried.");
+  EXPECT_EQ(Read("w-1.gxb"), Bytes(file.begin() + 100, file.begin() + 5100));
+  EXPECT_FALSE(Exists("w-2.gxb"));
 }
 
 TEST_F(WindowTest, DroppingAFileSetsTheFieldAndRefreshesTheCount) {
