@@ -50,7 +50,8 @@ class ExtractCommand final : public Command {
  public:
   void Define(CLI::App& app) override {
     app.add_option("FILE", path_, "The multi-firmware file; only its first 524,288 bytes are read")->required();
-    app.add_option("-d,--dir", dir_, "The folder to write into (default: the current folder)")->option_text("DIR");
+    app.add_option("-d,--dir", dir_, "The folder to write into, made when it is not there (default: the current folder)")
+        ->option_text("DIR");
     app.add_option("--only", only_, "Only these blocks, by their number in scan's list (1,3)")->option_text("N,N");
     app.add_option("--name", pattern_, "The name of each block's file (default {name}-{n}.gxb): {name} is FILE's "
                                        "name less its extension, {n} the block's number")
@@ -78,6 +79,16 @@ class ExtractCommand final : public Command {
     for (std::uint32_t number : only)
       if (number > blocks.size() || !blocks[number - 1].offered)
         return output.Refuse(CliOutcome::NoSuchBlock, NotOffered(path_, number, blocks));
+    // The folder is made, with its parents, once a block is to go into it.
+    const bool anyWanted = std::any_of(blocks.begin(), blocks.end(),
+                                       [&](const FirmwareBlock& block) { return block.offered && wanted(block); });
+    FileStatus folder;
+    if (CurrentDisk().Stat(dir_, folder, true) == 0 && folder.type != FileType::Folder)
+      return output.Refuse(CliOutcome::NotAFolder, dir_ + " is a file, not a folder; -d names the folder to write into");
+    if (anyWanted && MakeFolders(dir_)) {
+      output.Line("made the folder " + dir_);
+      output.doc()["made_folder"] = dir_;
+    }
     ExtractReport report;
     try {
       report = ExtractFirmwares(

@@ -18,6 +18,7 @@ constexpr OutcomeRow kOutcomes[] = {
     {CliOutcome::Done, "done", ExitDone},
     {CliOutcome::StandInBios, "stand-in-bios", ExitRefused},
     {CliOutcome::NoSuchBlock, "no-such-block", ExitRefused},
+    {CliOutcome::NotAFolder, "not-a-folder", ExitRefused},
     {CliOutcome::Terminal, "terminal", ExitRefused},
     {CliOutcome::NoEmulator, "no-emulator", ExitRefused},
     {CliOutcome::NoDisplay, "no-display", ExitRefused},

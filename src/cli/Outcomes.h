@@ -17,6 +17,7 @@ enum class CliOutcome {
   Done,            ///< the job is complete
   StandInBios,     ///< a slot holds the stand-in built into the program and none was allowed
   NoSuchBlock,     ///< a block asked for by its number is not there or not offered
+  NotAFolder,      ///< the folder to write into is a file
   Terminal,        ///< an image would go to a terminal
   NoEmulator,      ///< MAME is not installed
   NoDisplay,       ///< MAME's window needs a display

@@ -169,8 +169,8 @@ TEST_F(CliTest, FailedFileStepsExitWith3AndNameTheFile) {
        "Erreur E/S 112", "the disk is full"},
       {"split to a missing folder", {"split", "fw.bin", "--gxb", "no/fw.gxb"}, "no/fw.gxb", 3,
        "Nom de fichier incorrect", "a folder on its path does not exist"},
-      {"extract into a missing folder", {"extract", "multi.bin", "-d", "nowhere"}, "nowhere/multi-1.gxb", 3,
-       "Nom de fichier incorrect", "a folder on its path does not exist"},
+      {"extract into a folder under a file", {"extract", "multi.bin", "-d", "multi.bin/out"}, "multi.bin", 267,
+       "Erreur E/S 267", "a file stands where a folder is needed"},
       {"scan of a missing file", {"scan", "none.bin"}, "none.bin", 2, "Fichier introuvable", "the file does not exist"},
       {"info of a folder", {"info", "."}, ".", 5, "Accès au fichier refusé", "it is a folder"},
   };
@@ -237,6 +237,18 @@ TEST_F(CliTest, ExtractWritesTheOfferedBlocksByTheirNumbers) {
   EXPECT_EQ(doc["files"][1], (json{{"path", "out/game3.bin"}, {"size", 60}, {"sha256", Sha256Hex(slice(900, 60))}}));
   EXPECT_EQ(Read("out/game3.bin"), slice(900, 60));
   EXPECT_FALSE(Exists("out/game2.bin"));
+
+  // A folder that is not there is made, with its parents, as unzip -d does.
+  const Ran made = Cli({"extract", "multi.bin", "-d", "new/sub", "--only", "2"});
+  EXPECT_EQ(made.exit, 0) << made.err;
+  EXPECT_EQ(made.out, "made the folder new/sub\nwrote new/sub/multi-2.gxb (50 bytes)\n1 firmware extracted\n");
+  EXPECT_EQ(Read("new/sub/multi-2.gxb"), slice(500, 50));
+  EXPECT_EQ(Json({"extract", "multi.bin", "-d", "other", "--only", "2"}, 0)["made_folder"], "other");
+  const Ran notAFolder = Cli({"extract", "multi.bin", "-d", "multi.bin"});
+  EXPECT_EQ(notAFolder.exit, 1);
+  EXPECT_EQ(notAFolder.err, "flashwright-cli: multi.bin is a file, not a folder; -d names the folder to write into\n");
+  std::filesystem::remove_all(Path("new"));
+  std::filesystem::remove_all(Path("other"));
 
   // One block that exists refuses the whole extraction before anything is replaced.
   Write("multi-2.gxb", {7});

@@ -38,6 +38,7 @@ TEST(CliOutcomes, EveryKindHasItsNameExitCodeAndSentence) {
       {CliOutcome::StandInBios, "stand-in-bios", 1,
        "the bios monitor04 is a stand-in built into the program, and a firmware linked with it would boot no device"},
       {CliOutcome::NoSuchBlock, "no-such-block", 1, "multi.bin: there is no block 4; the file holds 3 firmware markers"},
+      {CliOutcome::NotAFolder, "not-a-folder", 1, "out is a file, not a folder; -d names the folder to write into"},
       {CliOutcome::Terminal, "terminal", 1, "standard output is a terminal; send the image to a file or a pipe"},
       {CliOutcome::NoEmulator, "no-emulator", 1, "MAME is not installed"},
       {CliOutcome::NoDisplay, "no-display", 1, "there is no display for MAME's window"},
