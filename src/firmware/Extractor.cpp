@@ -24,12 +24,20 @@ constexpr std::size_t LengthOffsetInBlock = 20;
 using ScanWindow = std::unique_ptr<std::uint8_t[]>;
 
 // The file's first 524,288 bytes at their own positions; what cannot be read stays zero.
-ScanWindow FillScanWindow(const std::string& path) {
+// `size` gets the file's length, where it is asked for and can be told.
+ScanWindow FillScanWindow(const std::string& path, std::int64_t* size = nullptr) {
   auto window = std::make_unique_for_overwrite<std::uint8_t[]>(ScanWindowSize);
   const std::span<std::uint8_t> all(window.get(), ScanWindowSize);
   std::size_t filled = 0;
   std::optional<ByteFile> file;
   if (!path.empty()) file = ByteFile::TryOpenForReading(path);
+  if (file && size != nullptr) {
+    try {
+      *size = file->Size();
+    } catch (const IoFailure&) {
+      // The length is only told to a person; the scan reads tolerantly all the same.
+    }
+  }
   if (file) {
     // One read for the whole window; only a read error (not the end of the file) goes on
     // step by step, where a failed byte stays zero and the next one reads the same offset.
@@ -93,8 +101,8 @@ ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& c
 }
 
 ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& chooseBlockPath, Existing existing) {
-  const ScanWindow window = FillScanWindow(path);
   ExtractReport report;
+  const ScanWindow window = FillScanWindow(path, &report.sourceSize);
   report.blocks = ListBlocks(window.get());
   std::vector<const FirmwareBlock*> offered;
   for (const FirmwareBlock& block : report.blocks)

@@ -119,6 +119,7 @@ using ChooseBlockPath =
 
 /// What an extraction did.
 struct ExtractReport {
+  std::int64_t sourceSize = -1;       ///< the multi-firmware file's length; -1 when it could not be told
   std::vector<FirmwareBlock> blocks;  ///< every marker of the file, offered or not
   std::size_t offered = 0;            ///< how many blocks were offered, and so asked for
   std::vector<FileFact> written;      ///< each block file written, in order

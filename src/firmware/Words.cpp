@@ -161,6 +161,14 @@ std::string ExplainExtraction(const ExtractReport& report, const NameOf& name) {
              " could not be written, and " + std::to_string(report.notTried) + " after it " +
              (report.notTried == 1 ? "was" : "were") + " not tried";
   lines.push_back(tally + ".");
+  // A marker whose block was not offered is said, so that the count and the questions agree.
+  const auto passed = static_cast<std::size_t>(
+      std::count_if(report.blocks.begin(), report.blocks.end(), [](const FirmwareBlock& block) { return !block.offered; }));
+  if (passed > 0)
+    lines.push_back(std::to_string(passed) +
+                    (passed == 1 ? " firmware marker heads a block that does not" : " firmware markers head blocks that do not") +
+                    " lie wholly inside the first " + ByteCount(FirmwareImageSize) + ", so " +
+                    (passed == 1 ? "it was" : "they were") + " not offered.");
   return Joined(lines);
 }
 
@@ -243,15 +251,31 @@ std::string BlockQuestion(const FirmwareBlock& block, std::size_t number, std::s
          ")";
 }
 
-std::string WhyNothingIsOffered(const std::vector<FirmwareBlock>& blocks) {
-  if (blocks.empty())
-    return "The file holds no firmware marker (\"ED??ED\") in its first " + ByteCount(FirmwareImageSize) + ".";
-  for (const FirmwareBlock& block : blocks)
-    if (block.offered) return {};
+namespace {
+
+// "holds no firmware marker ...", or why none of its markers heads a block that is offered.
+std::string WhyNoneIsOffered(const std::vector<FirmwareBlock>& blocks) {
+  if (blocks.empty()) return "holds no firmware marker (\"ED??ED\") in its first " + ByteCount(FirmwareImageSize) + ".";
   const std::size_t count = blocks.size();
-  return "The file holds " + std::to_string(count) + (count == 1 ? " firmware marker" : " firmware markers") +
+  return "holds " + std::to_string(count) + (count == 1 ? " firmware marker" : " firmware markers") +
          ", but no block lies wholly inside its first " + ByteCount(FirmwareImageSize) +
          ": a block starts 30 bytes before its marker, and its length, at block offset 20, must end it by then.";
+}
+
+bool AnyOffered(const std::vector<FirmwareBlock>& blocks) {
+  return std::any_of(blocks.begin(), blocks.end(), [](const FirmwareBlock& block) { return block.offered; });
+}
+
+}  // namespace
+
+std::string WhyNothingIsOffered(const std::vector<FirmwareBlock>& blocks) {
+  return AnyOffered(blocks) ? std::string() : "The file " + WhyNoneIsOffered(blocks);
+}
+
+std::string WhyNothingIsOffered(const ExtractReport& report, const std::string& source, const NameOf& name) {
+  if (AnyOffered(report.blocks)) return {};
+  const std::string size = report.sourceSize < 0 ? std::string() : " (" + ByteCount(report.sourceSize) + ")";
+  return name(source) + size + " " + WhyNoneIsOffered(report.blocks);
 }
 
 }  // namespace flashwright

@@ -39,6 +39,9 @@ using NameOf = std::function<std::string(const std::string& path)>;
 
 /// Why an extraction offers nothing, in one sentence; empty when it offers a block.
 [[nodiscard]] std::string WhyNothingIsOffered(const std::vector<FirmwareBlock>& blocks);
+/// The same, naming the file and its size: "multi.bin (1,000 bytes) holds no firmware marker ...".
+[[nodiscard]] std::string WhyNothingIsOffered(const ExtractReport& report, const std::string& source,
+                                              const NameOf& name = PathAsGiven);
 
 /// Why a split and a link would not give an image back, in one sentence; empty when they would.
 [[nodiscard]] std::string WhyItDoesNotRelink(const FileReport& report);

@@ -436,7 +436,8 @@ void TForm1::Button10Click() {
     const std::string source = PathOf(Edit3);
     if (source.empty())
       return ShowBox(texts::NothingCaption(), texts::NothingToExtract(), texts::EmptyField(FieldOf(FileRole::Source)));
-    if (unreadable) return ShowBox(texts::NothingCaption(), texts::NothingToExtract(), texts::CannotRead(*unreadable));
+    if (unreadable)
+      return ShowBox(texts::NothingCaption(), texts::NothingToExtract(), texts::UnreadableSource(*unreadable));
     ExtractReport report;
     try {
       // Enabled again before an error box is shown: the guard ends before the failure is caught.
@@ -450,8 +451,9 @@ void TForm1::Button10Click() {
       return ShowBox(texts::StoppedCaption(), texts::StoppedText(), texts::ExtractedDetail(failure.report()));
     }
     if (report.offered == 0)
-      return ShowBox(texts::NothingCaption(), texts::NothingToExtract(), texts::NoBlockOffered(report.blocks));
-    ShowBox(texts::ExtractedCaption(), texts::ExtractedText(), texts::ExtractedDetail(report));
+      return ShowBox(texts::NothingCaption(), texts::NothingToExtract(), texts::NoBlockOffered(report, source));
+    ShowBox(texts::ExtractedCaption(), report.written.empty() ? texts::NothingWritten() : texts::ExtractedText(),
+            texts::ExtractedDetail(report));
   });
 }
 

@@ -90,8 +90,15 @@ QString StoppedText() { return QStringLiteral("Extraction stopped"); }
 QString NothingCaption() { return QStringLiteral("Warning"); }
 QString NothingToExtract() { return QStringLiteral("No firmware to extract"); }
 QString EmptyField(const QString& field) { return QStringLiteral("The field %1 is empty.").arg(Quoted(field)); }
+QString NothingWritten() { return QStringLiteral("Nothing written"); }
 QString CannotRead(const IoFailure& failure) { return Shown(failure.summary()); }
-QString NoBlockOffered(const std::vector<FirmwareBlock>& blocks) { return FromUtf8(WhyNothingIsOffered(blocks)); }
+// The French line the error box would show, then the English one, as every file-system error is told.
+QString UnreadableSource(const IoFailure& failure) {
+  return FromUtf8(ErrorBoxText(failure.message())) + QStringLiteral("\n") + CannotRead(failure);
+}
+QString NoBlockOffered(const ExtractReport& report, const std::string& source) {
+  return FromUtf8(WhyNothingIsOffered(report, source, NameOnly));
+}
 QString CountOfUnreadable(const IoFailure& failure) {
   return QStringLiteral("The file cannot be read. ") + CannotRead(failure);
 }

@@ -43,7 +43,10 @@ QString NothingCaption();
 QString NothingToExtract();
 QString EmptyField(const QString& field);
 QString CannotRead(const flashwright::IoFailure& failure);
-QString NoBlockOffered(const std::vector<flashwright::FirmwareBlock>& blocks);
+QString UnreadableSource(const flashwright::IoFailure& failure);
+QString NoBlockOffered(const flashwright::ExtractReport& report, const std::string& source);
+/// The text of the box after an extraction that wrote nothing, every question cancelled.
+QString NothingWritten();
 /// The tooltip of a count of a file that cannot be read.
 QString CountOfUnreadable(const flashwright::IoFailure& failure);
 

@@ -555,6 +555,24 @@ TEST_F(WindowTest, ExtractQuestionsNameTheirBlockInThousandsAndHex) {
   EXPECT_EQ(shown[1].title, "Save firmware 2 of 2 (40,960 bytes at 0x0001F000)");
 }
 
+TEST_F(WindowTest, EveryBlockNotOfferedAndEveryCancelledQuestionIsSaid) {
+  // Two markers; the second one's block runs past the first 524,288 bytes.
+  const Bytes file = MultiFirmware(0x30000, {{0x1000, Block(100, 1)}, {0x2A000, Block(1'234'567, 3)}});
+  Edit("Edit3")->setText(Q(Write("multi.bin", file)));
+  const auto written = Click("Button10", {Confirm(Q(Path("one.gxb"))), Ok()});
+  ASSERT_EQ(written.size(), 2u) << "one question: the other block is not offered";
+  EXPECT_EQ(Find<QLabel>("Label11")->text(), "2");
+  ExpectBox(written[1], "Done", "!", QMessageBox::NoIcon);
+  EXPECT_EQ(written[1].informative, "one.gxb: 100 bytes\n1 firmware written, 0 skipped.\n1 firmware marker heads a "
+                                    "block that does not lie wholly inside the first 524,288 bytes, so it was not "
+                                    "offered.");
+
+  const auto cancelled = Click("Button10", {Cancel(), Ok()});
+  ASSERT_EQ(cancelled.size(), 2u);
+  ExpectBox(cancelled[1], "Nothing written", "!", QMessageBox::NoIcon);
+  EXPECT_EQ(cancelled[1].informative.section('\n', 0, 0), "0 firmwares written, 1 skipped.");
+}
+
 TEST_F(WindowTest, ExtractRefusesTheSourceAndAsksAgainForTheSameBlock) {
   const Bytes file = MultiFirmware(1000, {{100, Block(40, 1)}});
   const auto source = Write("multi.bin", file);
@@ -732,12 +750,13 @@ TEST_F(WindowTest, ExtractSaysWhyThereIsNothingToExtract) {
     QString path;
     QString why;
   } rows[] = {
-      {"no marker", Pattern(1000), "", "The file holds no firmware marker (\"ED??ED\") in its first 524,288 bytes."},
+      {"no marker", Pattern(1000), "",
+       "multi.bin (1,000 bytes) holds no firmware marker (\"ED??ED\") in its first 524,288 bytes."},
       {"no block offered", notOffered, "",
-       "The file holds 1 firmware marker, but no block lies wholly inside its first 524,288 bytes: a block starts "
-       "30 bytes before its marker, and its length, at block offset 20, must end it by then."},
+       "multi.bin (1,000 bytes) holds 1 firmware marker, but no block lies wholly inside its first 524,288 bytes: a "
+       "block starts 30 bytes before its marker, and its length, at block offset 20, must end it by then."},
       {"no such file", std::nullopt, Q(Path("missing.bin")),
-       "Could not open " + Q(Path("missing.bin")) + ": the file does not exist (code 2)."},
+       "Fichier introuvable.\nCould not open " + Q(Path("missing.bin")) + ": the file does not exist (code 2)."},
       {"an empty field", std::nullopt, "", "The field \u201CMulti firmware to open\u201D is empty."},
   };
   for (const auto& row : rows) {
