@@ -67,11 +67,10 @@ class InfoCommand final : public Command {
       if (report.kind == FileKind::Image) row("bios sha-256", report.biosSha256);
     }
     if (report.kind == FileKind::Image) {
-      row("header length", ByteCount(report.headerLength));
-      row("payload length", ByteCount(report.payloadLength) + ", up to its last non-zero byte");
-      row("fill", report.fillIsZero ? "all zeros" : "not all zeros after the length the header gives");
-      row("split and link", report.relinksIdentically ? "give back the same bytes"
-                                                      : "give back other bytes: " + WhyItDoesNotRelink(report));
+      row("length in header", ByteCount(report.headerLength) + ": the payload's length, as the header gives it");
+      row("payload", ByteCount(report.payloadLength) + ", up to its last non-zero byte");
+      row("zero fill", report.fillIsZero ? "all zeros after the payload"
+                                         : "not all zeros after the length the header gives");
       row("published image", !report.known            ? std::string("unknown")
                              : report.known->official ? std::string(report.known->name)
                                                       : std::string(report.known->name) +
@@ -79,6 +78,11 @@ class InfoCommand final : public Command {
       row("crc-32", report.crc32);
       row("sha-1", report.sha1);
       row("for a device", FitnessReason(report));
+      // Whether the image comes back from its own parts: no fault in an image that holds a
+      // gxb ending in zero bytes, which is why the row says what it checks.
+      row("round trip", std::string(report.relinksIdentically ? "yes" : "no") +
+                            ": split, then linked again with its own bios, it gives back " +
+                            (report.relinksIdentically ? "these same bytes" : "other bytes: " + WhyItDoesNotRelink(report)));
       file["header_length"] = report.headerLength;
       file["payload_length"] = report.payloadLength;
       file["fill_is_zero"] = report.fillIsZero;
@@ -107,7 +111,6 @@ class InfoCommand final : public Command {
       file["markers"] = report.markers;
       file["offered"] = report.offered;
     } else {
-      row("sound", report.sound() ? "yes" : "no");
       file["sound"] = report.sound();
     }
 

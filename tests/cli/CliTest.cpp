@@ -350,15 +350,15 @@ TEST_F(CliTest, InfoTellsWhatAFileIsAndWhetherItIsSound) {
                       "  sha-256           " + Sha256Hex(good) + "\n"
                       "  bios              european-blu (European fw's (gp32 blu's fw) bios)" + standIn + "\n"
                       "  bios sha-256      " + Sha256Hex(BuiltIn(BiosChoice::EuropeanBlu)) + "\n"
-                      "  header length     1,000 bytes\n"
-                      "  payload length    1,000 bytes, up to its last non-zero byte\n"
-                      "  fill              all zeros\n"
-                      "  split and link    give back the same bytes\n"
+                      "  length in header  1,000 bytes: the payload's length, as the header gives it\n"
+                      "  payload           1,000 bytes, up to its last non-zero byte\n"
+                      "  zero fill         all zeros after the payload\n"
                       "  published image   unknown\n"
                       "  crc-32            " + Crc32Hex(good) + "\n"
                       "  sha-1             " + Sha1Hex(good) + "\n"
                       "  for a device      " + fitness + "\n"
-                      "  sound             yes\n");
+                      "  round trip        yes: split, then linked again with its own bios, it gives back these "
+                      "same bytes\n");
 }
 
 // --- usage -------------------------------------------------------------------------------

@@ -224,7 +224,8 @@ TEST_F(ScriptingTest, ALinkWarnsOfAGxbEndingInZerosAndInfoSaysWhy) {
             "the gxb it holds ends in 3 zero bytes, which a split leaves out, so a link of the split gives a header "
             "of 1,000 instead of 1,003");
   const Ran text = Cli({"info", "fw.bin"});
-  EXPECT_NE(text.out.find("  split and link    give back other bytes: the gxb it holds ends in 3 zero bytes"),
+  EXPECT_NE(text.out.find("  round trip        no: split, then linked again with its own bios, it gives back "
+                          "other bytes: the gxb it holds ends in 3 zero bytes"),
             std::string::npos)
       << text.out;
 }
