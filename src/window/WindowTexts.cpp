@@ -60,13 +60,14 @@ QString StandInDone() { return QStringLiteral("The image holds a stand-in bios: 
 QString StandInTitle() { return QStringLiteral("Stand-in bios"); }
 
 QString StandInQuestion(BiosChoice choice) {
-  return QStringLiteral("%1 is a stand-in, not a real bios.")
+  // The caption names the slot; what the slot holds is the stand-in, not the bios it is named after.
+  return QStringLiteral("The built-in %1 slot holds Flashwright's stand-in, not a real bios.")
       .arg(Quoted(QString::fromUtf8(BiosCaption(choice).data(), static_cast<qsizetype>(BiosCaption(choice).size()))));
 }
 
 QString StandInQuestionDetail() {
-  return QStringLiteral("An image made with it will NOT start a GP32: it runs only in an emulator. Never flash it to "
-                        "a device. Make the image anyway?");
+  return QStringLiteral("An image made with this stand-in will NOT start a GP32: the image runs only in an emulator. "
+                        "Never flash it to a device. Make the image anyway?");
 }
 
 QString BiosButtonTip(BiosChoice choice) {

@@ -466,9 +466,10 @@ TEST_F(WindowTest, AStandInBiosIsUsedOnlyAfterAYes) {
   const auto no = Click("Button4", {No()});
   ASSERT_EQ(no.size(), 1u) << "No ends it: no dialog, no box";
   EXPECT_EQ(no[0].title, "Stand-in bios");
-  EXPECT_EQ(no[0].text, "\u201CBios v1.5.7 with Tolvane bios monitor 0.4\u201D is a stand-in, not a real bios.");
-  EXPECT_EQ(no[0].informative, "An image made with it will NOT start a GP32: it runs only in an emulator. Never flash "
-                               "it to a device. Make the image anyway?");
+  EXPECT_EQ(no[0].text, "The built-in \u201CBios v1.5.7 with Tolvane bios monitor 0.4\u201D slot holds Flashwright's "
+                       "stand-in, not a real bios.");
+  EXPECT_EQ(no[0].informative, "An image made with this stand-in will NOT start a GP32: the image runs only in an "
+                               "emulator. Never flash it to a device. Make the image anyway?");
   EXPECT_EQ(no[0].defaultButton, "&No");
   EXPECT_EQ(no[0].buttons, 2);
   EXPECT_EQ(Snapshot().size(), 1u) << "nothing written";
