@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolTip>
@@ -81,6 +82,8 @@ TForm1::TForm1(QWidget* parent)
   setFont(WindowFont());
   CreateControls();
   PlaceControls();
+  // Ctrl+Q closes the window, as in other desktop programs.
+  new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this, this, &QWidget::close);
   // The window stands at 200,178 unless that would put part of it off the screen.
   const QRect wanted(QPoint(200, 178), size());
   move(screen() != nullptr ? FitOnScreen(wanted, screen()->availableGeometry()) : wanted.topLeft());

@@ -849,6 +849,14 @@ TEST_F(WindowTest, DialogsRememberTheirFolderAndFilterBetweenRuns) {
   EXPECT_EQ(other.at(0).text, "fw.gxb");
 }
 
+TEST_F(WindowTest, CtrlQClosesTheWindow) {
+  QApplication::setActiveWindow(form_.get());
+  Find("Edit4")->setFocus();
+  ASSERT_TRUE(form_->isVisible());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(form_->isVisible());
+}
+
 TEST_F(WindowTest, TheFocusIsDrawnFromTheStart) {
   QApplication::setActiveWindow(form_.get());
   auto* first = Find<QRadioButton>("RadioButton1");
