@@ -40,7 +40,7 @@ void Output::Wrote(const std::string& shown, std::int64_t bytes, const std::stri
       hash = Sha256Hex(ReadWholeFile(readBack, static_cast<std::size_t>(FirmwareImageSize)).bytes);
     file["sha256"] = std::move(hash);
   }
-  Line("wrote " + shown + " (" + ByteCount(bytes) + ")");
+  Line("wrote " + (shown == "-" ? std::string("standard output") : shown) + " (" + ByteCount(bytes) + ")");
   doc_["files"].push_back(std::move(file));
 }
 

@@ -36,8 +36,9 @@ class Output {
   nlohmann::ordered_json& doc() { return doc_; }
   [[nodiscard]] bool json() const { return json_; }
 
-  /// Records a file written: `shown` is the path as the user named it, `bytes` what went
-  /// into it; its SHA-256 is read back from `readBack` when that is a regular file.
+  /// Records a file written: `shown` is the path as the user named it ("-" for standard
+  /// output), `bytes` what went into it; its SHA-256 is read back from `readBack` when that
+  /// is a regular file.
   void Wrote(const std::string& shown, std::int64_t bytes, const std::string& readBack);
   /// Ends the command as done: 0.
   int Done();

@@ -38,8 +38,14 @@ class ScanCommand final : public Command {
     const std::vector<FirmwareBlock> blocks = ScanFirmwares(path);
     std::size_t offered = 0;
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    output.Line(Column("#", 4) + "  " + Heading("marker") + "  " + Heading("start") + "  " + Heading("length") +
-                "  offered");
+    // A table needs a row: a file without a marker gets one line that says so.
+    if (blocks.empty()) {
+      ExtractReport none;
+      output.Line(WhyNothingIsOffered(none, path_));
+    } else {
+      output.Line(Column("#", 4) + "  " + Heading("marker") + "  " + Heading("start") + "  " + Heading("length") +
+                  "  offered");
+    }
     for (const FirmwareBlock& block : blocks) {
       offered += block.offered ? 1 : 0;
       list.push_back({{"number", block.number},
@@ -50,8 +56,9 @@ class ScanCommand final : public Command {
       output.Line(Column(std::to_string(block.number), 4) + "  " + NumberText(block.markerOffset) + "  " +
                   NumberText(block.start) + "  " + NumberText(block.length) + "  " + (block.offered ? "yes" : "no"));
     }
-    output.Line(std::to_string(blocks.size()) + (blocks.size() == 1 ? " firmware marker, " : " firmware markers, ") +
-                std::to_string(offered) + " offered for extraction");
+    if (!blocks.empty())
+      output.Line(std::to_string(blocks.size()) + (blocks.size() == 1 ? " firmware marker, " : " firmware markers, ") +
+                  std::to_string(offered) + " offered for extraction");
     if (const std::string why = WhyNothingIsOffered(blocks); !blocks.empty() && !why.empty()) output.Line(why);
     output.doc()["file"] = path_;
     output.doc()["blocks"] = std::move(list);

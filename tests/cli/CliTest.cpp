@@ -212,6 +212,10 @@ TEST_F(CliTest, ScanListsEveryMarkerInColumns) {
             (json{{"number", 3}, {"marker_offset", 150'030}, {"start", 150'000}, {"length", 40'960}, {"offered", true}}));
   EXPECT_EQ(doc["blocks"][0]["start"], -25);
   EXPECT_EQ(doc["blocks"][0]["offered"], false);
+
+  Write("plain.bin", Pattern(1000));
+  EXPECT_EQ(Cli({"scan", "plain.bin"}).out, "plain.bin holds no firmware marker (\"ED??ED\") in its first 524,288 bytes.\n")
+      << "one line, not an empty table";
 }
 
 TEST_F(CliTest, ExtractWritesTheOfferedBlocksByTheirNumbers) {

@@ -156,7 +156,7 @@ TEST_F(ScriptingTest, AMinusStandsForStandardInputAndOutput) {
   const Ran link = Cli({"link", "game.gxb", "--bios", "mine.bin", "-o", "-"});
   EXPECT_EQ(link.exit, 0) << link.err;
   EXPECT_EQ(Bytes(link.out.begin(), link.out.end()), image);
-  EXPECT_EQ(link.err, "wrote - (524,288 bytes)\n");
+  EXPECT_EQ(link.err, "wrote standard output (524,288 bytes)\n");
   EXPECT_EQ(Cli({"link", "game.gxb", "--bios", "mine.bin", "-o", "-", "--json"}).exit, 2);
 }
 
