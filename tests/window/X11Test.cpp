@@ -12,9 +12,11 @@
 #include <QWindow>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <set>
 #include <string>
 
+#include "Identity.h"
 #include "ModalScript.h"
 #include "Unit1.h"
 #include "support/TestSupport.h"
@@ -136,6 +138,18 @@ TEST_F(X11Test, EveryBoxIsWideEnoughForItsWholeTitle) {
   for (const QString& title : expected) EXPECT_EQ(titles.count(title), 1u) << title.toStdString();
 }
 
+TEST_F(X11Test, TheWindowsClassIsTheOneTheDesktopEntryNames) {
+  // WM_CLASS holds the instance name and then the class, each ended by a zero byte.
+  const std::string value = Property(form_.get(), XCB_ATOM_WM_CLASS);
+  const std::string windowClass = value.substr(value.find('\0') + 1, value.find('\0', value.find('\0') + 1) - value.find('\0') - 1);
+  std::ifstream entry(FLASHWRIGHT_SOURCE_DIR "/share/example.flashwright.Flashwright.desktop");
+  std::string named;
+  for (std::string line; std::getline(entry, line);)
+    if (line.rfind("StartupWMClass=", 0) == 0) named = line.substr(15);
+  EXPECT_EQ(windowClass, "Flashwright");
+  EXPECT_EQ(named, windowClass);
+}
+
 TEST_F(X11Test, TheWindowLiesOnTheScreen) {
   QApplication::processEvents();
   const auto id = static_cast<xcb_window_t>(form_->windowHandle()->winId());
@@ -166,6 +180,7 @@ TEST_F(X11Test, TheWindowLiesOnTheScreen) {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  NameApplication();
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -1,0 +1,7 @@
+#pragma once
+// Who the program says it is to the desktop: its name, version, application id and icon.
+
+/// Names the application: "Flashwright" (the class of its windows, which the desktop
+/// entry's StartupWMClass matches), its version, and the application id by which the
+/// desktop finds its entry and icon. Call once the application object exists.
+void NameApplication();
