@@ -78,7 +78,9 @@ class BiosCommand final : public Command {
       return output.Refuse(CliOutcome::NoFolder, "neither XDG_DATA_HOME nor HOME is set: there is no folder of yours");
     const std::string destination = JoinPath(folder, BiosFileName(choice));
 
-    const FileBytes in = ReadWholeFile(file_, static_cast<std::size_t>(FirmwareImageSize));
+    const InputFile input(file_, kWholeInput);
+    output.ShowAs(input.path(), file_);
+    const FileBytes in = ReadWholeFile(input.path(), static_cast<std::size_t>(FirmwareImageSize));
     if (in.size != BiosAreaSize && in.size != FirmwareImageSize)
       return output.Refuse(OutcomeKind::BadSize,
                            file_ + " holds " + ByteCount(in.size) + "; a bios file holds exactly " +

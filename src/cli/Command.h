@@ -48,18 +48,25 @@ void RequireReadable(const std::string& path);
 /// Existing destinations are refused unless --force is given.
 [[nodiscard]] inline Existing ExistingWith(bool force) { return force ? Existing::Replace : Existing::Refuse; }
 
-/// Standard input as a file the core can read: "-" stands for it. Up to 524,288 bytes
-/// (and one more, to tell a longer stream) are copied into a private folder.
-class StandardInput {
+/// How much of a stream a command that looks only at the first 524,288 bytes reads: those,
+/// and one more to tell a longer stream.
+inline constexpr std::size_t kWindowInput = 524'289;
+/// How much of a stream a command that needs a whole file reads; a longer one is cut there.
+inline constexpr std::size_t kWholeInput = (16u << 20) + 1;
+
+/// What a command reads, as a file the core can open. A FIFO is read once its writer comes,
+/// as cat would, and "-" (where the command takes it) is standard input: either is copied
+/// into a private folder first, up to `limit` bytes. Any other path is itself.
+class InputFile {
  public:
-  StandardInput();
-  /// The copy's path.
+  InputFile(const std::string& given, std::size_t limit, bool dashIsStandardInput = false);
+  /// The file to hand the core.
   [[nodiscard]] const std::string& path() const { return path_; }
-  /// Whether more than 524,288 bytes came; only the first 524,288 are kept then.
+  /// Whether the stream went on past the limit; only the bytes up to it were kept.
   [[nodiscard]] bool longer() const { return longer_; }
 
  private:
-  PrivateFolder folder_{"stdin"};
+  std::optional<PrivateFolder> folder_;
   std::string path_;
   bool longer_ = false;
 };

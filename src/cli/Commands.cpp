@@ -73,11 +73,16 @@ std::string SlotLine(BiosChoice choice) {
   return line;
 }
 
-StandardInput::StandardInput() : path_(JoinPath(folder_.path(), "stdin")) {
-  // One byte more than the window tells a stream that goes on from one that ends there.
-  std::vector<std::uint8_t> bytes = ReadStandardInput(static_cast<std::size_t>(FirmwareImageSize) + 1);
-  longer_ = bytes.size() > static_cast<std::size_t>(FirmwareImageSize);
-  if (longer_) bytes.resize(static_cast<std::size_t>(FirmwareImageSize));
+InputFile::InputFile(const std::string& given, std::size_t limit, bool dashIsStandardInput) : path_(given) {
+  FileStatus status;
+  const bool stream = (dashIsStandardInput && given == "-") ||
+                      (CurrentDisk().Stat(given, status, true) == 0 && status.type == FileType::Fifo);
+  if (!stream) return;
+  std::vector<std::uint8_t> bytes = ReadStream(given, limit);
+  longer_ = bytes.size() == limit;
+  if (longer_) bytes.pop_back();
+  folder_.emplace("input");
+  path_ = JoinPath(folder_->path(), "input");
   WriteWholeFile(path_, bytes);
 }
 

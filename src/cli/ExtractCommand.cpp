@@ -72,10 +72,12 @@ class ExtractCommand final : public Command {
     if (path_.empty() || dir_.empty())
       return output.Refuse(
           Outcome(OutcomeKind::EmptyPath, {{path_.empty() ? FileRole::Source : FileRole::Block, {}, -1, 0}}));
-    RequireReadable(path_);
+    const InputFile input(path_, kWindowInput);
+    output.ShowAs(input.path(), path_);
+    RequireReadable(input.path());
     const auto wanted = [&](const FirmwareBlock& block) { return only.empty() || only.count(block.number) != 0; };
 
-    const std::vector<FirmwareBlock> blocks = ScanFirmwares(path_);
+    const std::vector<FirmwareBlock> blocks = ScanFirmwares(input.path());
     for (std::uint32_t number : only)
       if (number > blocks.size() || !blocks[number - 1].offered)
         return output.Refuse(CliOutcome::NoSuchBlock, NotOffered(path_, number, blocks));
@@ -92,7 +94,7 @@ class ExtractCommand final : public Command {
     ExtractReport report;
     try {
       report = ExtractFirmwares(
-          path_,
+          input.path(),
           [&](const FirmwareBlock& block, std::size_t, std::size_t) -> std::optional<std::string> {
             if (!wanted(block)) return std::nullopt;
             return JoinPath(dir_, BlockFileName(path_, block.number, pattern_));

@@ -35,10 +35,10 @@ class InfoCommand final : public Command {
   }
 
   int Run(Output& output) override {
-    std::optional<StandardInput> input;
-    if (path_ == "-") input.emplace();
-    FileReport report = InspectFile(input ? input->path() : path_);
-    if (input && input->longer()) report.size = -1;  // only the first 524,288 bytes were kept
+    const InputFile input(path_, kWindowInput, true);
+    output.ShowAs(input.path(), path_);
+    FileReport report = InspectFile(input.path());
+    if (input.longer()) report.size = -1;  // only the first 524,288 bytes were kept
     nlohmann::ordered_json file = {{"path", path_},
                                    {"kind", KindName(report.kind)},
                                    {"size", report.size < 0 ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(report.size)}};

@@ -42,7 +42,16 @@ class LinkCommand final : public Command {
     if (found == -codes::FileNotFound || found == -codes::PathNotFound)
       throw UsageError{"--bios " + customPath + ": neither a built-in bios (" + BuiltinBiosKeys() +
                        ") nor a file that exists"};
-    const bool standIn = custom ? !customPath.empty() && FileIsStandIn(customPath) : BiosIsStandIn(choice);
+    // A FIFO is read once, into a copy, before anything looks at it.
+    const InputFile gxb(gxb_, kWholeInput);
+    output.ShowAs(gxb.path(), gxb_);
+    std::optional<InputFile> customInput;
+    if (!customPath.empty()) {
+      customInput.emplace(customPath, kWholeInput);
+      output.ShowAs(customInput->path(), customPath);
+    }
+    const std::string customRead = customInput ? customInput->path() : customPath;
+    const bool standIn = custom ? !customPath.empty() && FileIsStandIn(customRead) : BiosIsStandIn(choice);
     if (custom) {
       output.doc()["bios"] = {{"file", customPath}, {"stand_in", standIn}};
     } else {
@@ -76,7 +85,7 @@ class LinkCommand final : public Command {
       folder.emplace("stdout");
       return JoinPath(folder->path(), "image.bin");
     };
-    const OperationOutcome outcome = LinkFirmware(choice, customPath, gxb_, choose, ExistingWith(force_));
+    const OperationOutcome outcome = LinkFirmware(choice, customRead, gxb.path(), choose, ExistingWith(force_));
     if (refused) return *refused;
     if (!outcome) return output.Refuse(CliOutcome::Error, "nothing was linked");
     if (outcome->kind != OutcomeKind::Done) return output.Refuse(*outcome);

@@ -65,17 +65,28 @@ int Output::Refuse(CliOutcome outcome, const std::string& text) {
   return Stop(OutcomeName(outcome), ExitCodeOf(outcome), text);
 }
 
-int Output::Refuse(const OutcomeBox& box) { return Refuse(box.kind, RefusalText(box)); }
+std::string Output::Shown(const std::string& path) const {
+  for (const auto& [copy, given] : shownAs_)
+    if (path == copy) return given;
+  return path;
+}
+
+int Output::Refuse(const OutcomeBox& box) {
+  OutcomeBox shown = box;
+  for (FileFact& file : shown.files) file.path = Shown(file.path);
+  return Refuse(shown.kind, RefusalText(shown));
+}
 
 int Output::Refuse(OutcomeKind kind, const std::string& text) { return Stop(OutcomeKindName(kind), ExitRefused, text); }
 
 int Output::Fail(const IoFailure& failure) {
-  err_ << "flashwright-cli: " << (failure.path().empty() ? std::string() : failure.path() + ": ") << failure.message()
-       << " (code " << failure.code() << "): " << failure.explanation() << '\n';
+  const std::string path = Shown(failure.path());
+  err_ << "flashwright-cli: " << (path.empty() ? std::string() : path + ": ") << failure.message() << " (code "
+       << failure.code() << "): " << failure.explanation() << '\n';
   doc_["failure"] = {{"code", failure.code()},
                      {"message", failure.message()},
                      {"explanation", failure.explanation()},
-                     {"path", failure.path()}};
+                     {"path", path}};
   return Finish(OutcomeName(CliOutcome::IoFailure), ExitCodeOf(CliOutcome::IoFailure));
 }
 

@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "cli/Outcomes.h"
 #include "firmware/IoFailure.h"
@@ -29,6 +31,9 @@ class Output {
   void Line(std::string_view text);
   /// A warning on the error stream; silent under -q.
   void Warn(std::string_view text);
+  /// Names the file `copy` as `given` wherever a refusal or a failure would name it: an
+  /// input the command read into a copy of its own (a FIFO, standard input).
+  void ShowAs(const std::string& copy, const std::string& given) { shownAs_.emplace_back(copy, given); }
   /// Sends the lines for people to the error stream, for a command whose output stream
   /// carries data (an image written to standard output).
   void LinesToErrors() { linesToErrors_ = true; }
@@ -55,6 +60,7 @@ class Output {
 
  private:
   int Finish(std::string_view outcome, int code);
+  [[nodiscard]] std::string Shown(const std::string& path) const;
   int Stop(std::string_view name, int code, const std::string& text);
 
   std::ostream& out_;
@@ -63,6 +69,7 @@ class Output {
   bool quiet_;
   bool linesToErrors_ = false;
   nlohmann::ordered_json doc_;
+  std::vector<std::pair<std::string, std::string>> shownAs_;
 };
 
 /// Ends a command from anywhere inside it as used wrongly.

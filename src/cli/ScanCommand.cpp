@@ -31,9 +31,9 @@ class ScanCommand final : public Command {
   }
 
   int Run(Output& output) override {
-    std::optional<StandardInput> input;
-    if (path_ == "-") input.emplace();
-    const std::string path = input ? input->path() : path_;
+    const InputFile input(path_, kWindowInput, true);
+    output.ShowAs(input.path(), path_);
+    const std::string& path = input.path();
     RequireReadable(path);
     const std::vector<FirmwareBlock> blocks = ScanFirmwares(path);
     std::size_t offered = 0;

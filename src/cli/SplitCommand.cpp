@@ -19,7 +19,9 @@ class SplitCommand final : public Command {
     if (!bios_) bios_ = WithoutExtension(image_) + ".bios.bin";
     if (!gxb_) gxb_ = WithoutExtension(image_) + ".gxb";
     output.doc()["image"] = image_;
-    const OperationOutcome outcome = SplitFirmware(image_, *bios_, *gxb_, ExistingWith(force_));
+    const InputFile image(image_, kWholeInput);
+    output.ShowAs(image.path(), image_);
+    const OperationOutcome outcome = SplitFirmware(image.path(), *bios_, *gxb_, ExistingWith(force_));
     if (outcome->kind != OutcomeKind::Done) return output.Refuse(*outcome);
     for (const FileFact& file : outcome->files)
       if (file.role != FileRole::Image) output.Wrote(file.path, file.size, file.path);

@@ -30,6 +30,9 @@ class DiskInterface {
   /// Opens an existing file for reading only, never waiting for a FIFO's writer; a folder
   /// fails with 5. The descriptor, or -code.
   virtual int OpenForReading(const std::string& path) = 0;
+  /// Opens an existing file for reading only, waiting for a FIFO's writer to come, as a
+  /// shell's commands do; a folder fails with 5. The descriptor, or -code.
+  virtual int OpenWaiting(const std::string& path) = 0;
   /// Creates a file, or truncates an existing one, for writing; the descriptor, or -code.
   virtual int CreateForWriting(const std::string& path) = 0;
   /// Reads at the current offset: the count read (0 at the end of the file), or -code.

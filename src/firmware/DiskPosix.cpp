@@ -51,6 +51,17 @@ class PosixDisk final : public DiskInterface {
     return fd;
   }
 
+  int OpenWaiting(const std::string& path) override {
+    const int fd = Retry([&] { return call_.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0); });
+    if (fd < 0) return Failed(path);
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+      ::close(fd);
+      return -codes::AccessDenied;
+    }
+    return fd;
+  }
+
   int CreateForWriting(const std::string& path) override {
     const int fd = Retry([&] { return call_.open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); });
     return fd < 0 ? Failed(path) : fd;

@@ -33,17 +33,24 @@ void WriteWholeFile(const std::string& path, std::span<const std::uint8_t> bytes
   out.Commit();
 }
 
-std::vector<std::uint8_t> ReadStandardInput(std::size_t limit) {
+std::vector<std::uint8_t> ReadStream(const std::string& path, std::size_t limit) {
   DiskInterface& disk = CurrentDisk();
-  const int in = disk.StandardStream(0);
+  const bool standard = path == kStandardStreamName;
+  const int in = standard ? disk.StandardStream(0) : disk.OpenWaiting(path);
+  if (in < 0) throw IoFailure(-in, path, IoStep::Open);
   std::vector<std::uint8_t> bytes(limit);
   std::size_t count = 0;
+  std::int64_t failed = 0;
   while (count < limit) {
     const auto n = disk.Read(in, bytes.data() + count, limit - count);
-    if (n < 0) throw IoFailure(static_cast<std::int32_t>(-n), kStandardStreamName, IoStep::Read);
-    if (n == 0) break;
+    if (n <= 0) {
+      failed = n;
+      break;
+    }
     count += static_cast<std::size_t>(n);
   }
+  if (!standard) disk.Close(in);
+  if (failed < 0) throw IoFailure(static_cast<std::int32_t>(-failed), path, IoStep::Read);
   bytes.resize(count);
   return bytes;
 }

@@ -26,8 +26,9 @@ struct FileBytes {
 void WriteWholeFile(const std::string& path, std::span<const std::uint8_t> bytes,
                     Existing existing = Existing::Replace);
 
-/// Reads standard input until its end or `limit` bytes. Throws IoFailure, naming it "-".
-[[nodiscard]] std::vector<std::uint8_t> ReadStandardInput(std::size_t limit);
+/// Reads a stream until its end or `limit` bytes: standard input for "-", else the file at
+/// `path`, waiting for a FIFO's writer as a shell's commands do. Throws IoFailure.
+[[nodiscard]] std::vector<std::uint8_t> ReadStream(const std::string& path, std::size_t limit);
 /// Writes `bytes` to standard output as they are. Throws IoFailure, naming it "-".
 void WriteStandardOutput(std::span<const std::uint8_t> bytes);
 

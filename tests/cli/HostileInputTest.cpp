@@ -81,14 +81,6 @@ TEST_F(HostileInputTest, SpecialFilesNeverHangAndFailWithTheirName) {
       {"info of a folder", {"info", "folder.bin"}, 3, "", folderFailure},
       {"split a folder", {"split", "folder.bin"}, 3, "", folderFailure},
       {"extract a folder", {"extract", "folder.bin"}, 3, "", folderFailure},
-      {"scan a FIFO nobody writes to", {"scan", "pipe.bin"}, 0,
-       "pipe.bin holds no firmware marker (\"ED??ED\") in its first 524,288 bytes.\n", ""},
-      {"info of a FIFO", {"info", "pipe.bin"}, 0, "pipe.bin\n  kind              not an image", ""},
-      {"split a FIFO", {"split", "pipe.bin"}, 1, "",
-       "flashwright-cli: pipe.bin holds 0 bytes; a firmware image holds exactly 524,288 bytes.\n"},
-      {"extract a FIFO", {"extract", "pipe.bin"}, 0, "0 firmwares extracted",
-       "flashwright-cli: warning: pipe.bin: the file holds no firmware marker (\"ED??ED\") in its first 524,288 "
-       "bytes.\n"},
       {"scan /dev/zero", {"scan", "/dev/zero"}, 0,
        "/dev/zero holds no firmware marker (\"ED??ED\") in its first 524,288 bytes.\n", ""},
       {"info of /dev/zero", {"info", "/dev/zero"}, 0, "/dev/zero\n  kind              not an image", ""},
@@ -114,6 +106,47 @@ TEST_F(HostileInputTest, SpecialFilesNeverHangAndFailWithTheirName) {
     }
     EXPECT_EQ(Snapshot(), before) << "nothing written";
   }
+}
+
+// The command line waits for a FIFO's writer, as cat does, and reads what it writes; the
+// writer here comes a moment after the command has started.
+TEST_F(HostileInputTest, AFifoIsReadOnceItsWriterComes) {
+  const Bytes multi = MultiFirmware(3000, {{100, Block(40, 1)}});
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    Bytes written;
+    std::string out;  // the start of standard output
+  } rows[] = {
+      {"scan", {"scan", "pipe.bin"}, multi, "   #     marker"},
+      {"info of an image", {"info", "pipe.bin"}, image_, "pipe.bin\n  kind              a firmware image\n"},
+      {"split", {"split", "pipe.bin"}, image_, "wrote pipe.bios.bin (32,768 bytes)\nwrote pipe.gxb (100 bytes)\n"},
+      {"extract", {"extract", "pipe.bin"}, multi, "wrote ./pipe-1.gxb (40 bytes)\n"},
+      {"split of a stream of the wrong size", {"split", "pipe.bin", "--bios", "b.bin", "--gxb", "g.gxb"},
+       Bytes(1000, 1), ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+      ::usleep(300'000);
+      const int fd = ::open(Path("pipe.bin").c_str(), O_WRONLY);
+      const bool whole = fd >= 0 && ::write(fd, row.written.data(), row.written.size()) ==
+                                        static_cast<ssize_t>(row.written.size());
+      ::_exit(whole ? 0 : 1);
+    }
+    const Ran run = Cli(row.args);
+    int status = 0;
+    ::waitpid(writer, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the command read what the writer wrote";
+    EXPECT_EQ(run.out.substr(0, row.out.size()), row.out) << run.err;
+    if (row.out.empty()) {
+      EXPECT_EQ(run.err, "flashwright-cli: pipe.bin holds 1,000 bytes; a firmware image holds exactly 524,288 bytes.\n")
+          << "named as the user named it";
+    }
+  }
+  EXPECT_EQ(Read("pipe.gxb"), Pattern(100, 7));
+  EXPECT_EQ(Read("pipe-1.gxb"), Block(40, 1));
 }
 
 TEST_F(HostileInputTest, TheWindowsOperationsTakeSpecialFilesInStride) {

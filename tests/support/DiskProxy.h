@@ -10,6 +10,7 @@ class DiskProxy : public DiskInterface {
   explicit DiskProxy(DiskInterface& inner = SystemDisk()) : inner_(inner) {}
 
   int OpenForReading(const std::string& path) override { return inner_.OpenForReading(path); }
+  int OpenWaiting(const std::string& path) override { return inner_.OpenWaiting(path); }
   int CreateForWriting(const std::string& path) override { return inner_.CreateForWriting(path); }
   std::int64_t Read(int fd, std::uint8_t* into, std::size_t count) override { return inner_.Read(fd, into, count); }
   std::int64_t Write(int fd, const std::uint8_t* from, std::size_t count) override {

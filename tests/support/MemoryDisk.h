@@ -25,6 +25,7 @@ class MemoryDisk final : public DiskInterface {
   [[nodiscard]] std::vector<std::pair<std::string, Bytes>> FilesIn(const std::string& folder) const;
 
   int OpenForReading(const std::string& path) override;
+  int OpenWaiting(const std::string& path) override { return OpenForReading(path); }
   int CreateForWriting(const std::string& path) override;
   std::int64_t Read(int fd, std::uint8_t* into, std::size_t count) override;
   std::int64_t Write(int fd, const std::uint8_t* from, std::size_t count) override;
