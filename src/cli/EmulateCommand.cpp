@@ -1,4 +1,5 @@
 // emulate IMAGE [--snapshot FILE.png] [--seconds N]
+#include <cctype>
 #include <cstdio>
 #include <vector>
 
@@ -13,6 +14,15 @@ namespace {
 constexpr const char* kNoProof =
     "an image that runs in the emulator is no proof that it suits a device: the emulator sets up no memory, "
     "clock or watchdog, which a device's bios must";
+
+// The last `count` lines MAME printed, without the line ends after them.
+std::string LastLines(std::string text, int count) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  std::size_t start = text.size();
+  for (int line = 0; line < count && start != std::string::npos && start > 0; ++line)
+    start = text.rfind('\n', start - 1);
+  return start == std::string::npos ? text : text.substr(start + 1);
+}
 
 class EmulateCommand final : public Command {
  public:
@@ -49,9 +59,14 @@ class EmulateCommand final : public Command {
                                                     "FILE.png to run the image without one");
       if (output.json()) throw UsageError{"--json needs --snapshot: MAME's window tells a script nothing"};
       const EmulatorFolder folder(image.bytes);
-      output.Line("MAME's window opens with " + image_ + " as the GP32's firmware; press Esc in it to quit.");
+      output.Line("MAME's window opens with " + image_ + " as the GP32's flash. It first warns, in red, that the "
+                  "system's ROMs are incorrect, since the bios in the image is not the one MAME knows, and that its "
+                  "GP32 is unfinished. Press a key to go on; Esc quits.");
       output.Line("Note: " + std::string(kNoProof) + ".");
-      folder.RunInWindow(*mame);
+      std::string log;
+      if (const int status = folder.RunInWindow(*mame, log); status != 0)
+        return output.Refuse(CliOutcome::EmulatorFailed,
+                             "MAME ended with status " + std::to_string(status) + (log.empty() ? "" : "; it said:\n" + LastLines(log, 5)));
       return output.Done();
     }
 
@@ -63,9 +78,7 @@ class EmulateCommand final : public Command {
     std::string log;
     const std::optional<std::string> snapshot = folder.TakeSnapshot(*mame, seconds_, log);
     if (!snapshot) {
-      std::string last = log;
-      while (!last.empty() && (last.back() == '\n' || last.back() == '\r')) last.pop_back();
-      last = last.substr(last.rfind('\n') == std::string::npos ? 0 : last.rfind('\n') + 1);
+      const std::string last = LastLines(log, 1);
       return output.Refuse(CliOutcome::EmulatorFailed, "MAME took no snapshot" + (last.empty() ? "" : ": " + last));
     }
 

@@ -104,11 +104,16 @@ std::optional<std::string> EmulatorFolder::TakeSnapshot(const std::string& mame,
   return run.snapshotPath;
 }
 
-int EmulatorFolder::RunInWindow(const std::string& mame) const {
-  return RunProgram({mame, "gp32", "-bios", "157e", "-noreadconfig", "-rompath", JoinPath(folder_, "roms"),
-                     "-skip_gameinfo", "-cfg_directory", JoinPath(folder_, "cfg"), "-nvram_directory",
-                     JoinPath(folder_, "nvram"), "-snapshot_directory", JoinPath(folder_, "snap")},
-                    folder_, {});
+int EmulatorFolder::RunInWindow(const std::string& mame, std::string& log) const {
+  // A window of twice the 320 x 240 screen, not the whole screen.
+  const std::string logPath = JoinPath(folder_, "mame.log");
+  const int status = RunProgram({mame, "gp32", "-bios", "157e", "-noreadconfig", "-rompath", JoinPath(folder_, "roms"),
+                                 "-skip_gameinfo", "-window", "-nomaximize", "-resolution", "640x480",
+                                 "-cfg_directory", JoinPath(folder_, "cfg"), "-nvram_directory",
+                                 JoinPath(folder_, "nvram"), "-snapshot_directory", JoinPath(folder_, "snap")},
+                                folder_, {}, logPath);
+  log = ReadLog(logPath);
+  return status;
 }
 
 }  // namespace flashwright::cli

@@ -32,8 +32,9 @@ class EmulatorFolder {
   /// Runs the machine for `seconds` of its own time and saves its screen; the snapshot's
   /// path, or nothing (with MAME's last words in `log`) when it was not taken.
   [[nodiscard]] std::optional<std::string> TakeSnapshot(const std::string& mame, double seconds, std::string& log) const;
-  /// Runs MAME in its own window until the user quits it; MAME's exit status.
-  int RunInWindow(const std::string& mame) const;
+  /// Runs MAME in a window of twice the machine's screen until the user quits it; MAME's
+  /// exit status. What MAME prints goes to `log`, off the terminal.
+  int RunInWindow(const std::string& mame, std::string& log) const;
 
  private:
   PrivateFolder private_{"emulate"};

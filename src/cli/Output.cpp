@@ -21,7 +21,8 @@ Output::Output(std::ostream& out, std::ostream& err, std::string command, bool j
 
 void Output::Line(std::string_view text) {
   if (json_ || quiet_) return;
-  (linesToErrors_ ? err_ : out_) << text << '\n';
+  // Flushed at once: a line may come before a program this one waits for (MAME's window).
+  (linesToErrors_ ? err_ : out_) << text << std::endl;
 }
 
 void Output::Warn(std::string_view text) {
