@@ -15,6 +15,13 @@ constexpr const char* kNoProof =
     "an image that runs in the emulator is no proof that it suits a device: the emulator sets up no memory, "
     "clock or watchdog, which a device's bios must";
 
+bool EndsInPng(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string end = path.substr(path.size() - 4);
+  for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return end == ".png";
+}
+
 // The last `count` lines MAME printed, without the line ends after them.
 std::string LastLines(std::string text, int count) {
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
@@ -74,6 +81,8 @@ class EmulateCommand final : public Command {
       return output.Refuse(OutcomeKind::DestinationIsInput, "the snapshot would replace the image: " + *snapshot_);
     if (StagedFile(*snapshot_, ExistingWith(force_)).Refused())
       return output.Refuse(Outcome(OutcomeKind::DestinationExists, {{FileRole::Image, *snapshot_, -1, 0}}));
+    if (!EndsInPng(*snapshot_))
+      output.Warn(*snapshot_ + " will hold a PNG picture, though its name does not end in .png");
     const EmulatorFolder folder(image.bytes);
     std::string log;
     const std::optional<std::string> snapshot = folder.TakeSnapshot(*mame, seconds_, log);

@@ -182,6 +182,13 @@ TEST_F(EmulationTest, EmulateSavesThePictureAsAPng) {
   for (const auto& entry : fs::directory_iterator(dir_))
     EXPECT_EQ(entry.path().filename().string().find("flashwright-"), std::string::npos) << "no temporary folder left";
 
+  const Ran named = Cli({"emulate", "fw.bin", "--snapshot", "screen.txt", "--seconds", "0.5"});
+  EXPECT_EQ(named.exit, 0) << named.err;
+  EXPECT_NE(named.err.find("warning: screen.txt will hold a PNG picture, though its name does not end in .png"),
+            std::string::npos)
+      << named.err;
+  EXPECT_EQ(QImage(QString::fromStdString(Path("screen.txt")), "PNG").size(), QSize(320, 240));
+
   const Ran text = Cli({"emulate", "fw.bin", "--snapshot", "screen.png"});
   EXPECT_EQ(text.exit, 1) << "an existing snapshot is not replaced without --force";
   const Ran wrongSize = Cli({"emulate", "picture.gxb", "--snapshot", "other.png"});
