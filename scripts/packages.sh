@@ -4,9 +4,10 @@ FLASHWRIGHT_PACKAGES=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev
                       libcli11-dev nlohmann-json3-dev libssl-dev zlib1g-dev
                       desktop-file-utils appstream xvfb xauth
                       qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra)
-# What only the tests need: the GP32 emulator the images are booted in, and the ARM
-# assembler for the test program and the stand-ins' boot loader.
-FLASHWRIGHT_TEST_PACKAGES=(mame binutils-arm-none-eabi)
+# What only the tests need: the GP32 emulator the images are booted in, the ARM assembler
+# for the test program and the stand-ins' boot loader, and a window manager (with xprop to
+# see it ready) that frames the window as a desktop does.
+FLASHWRIGHT_TEST_PACKAGES=(mame binutils-arm-none-eabi openbox x11-utils)
 
 install_missing_packages() {
   local missing=()

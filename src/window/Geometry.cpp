@@ -24,3 +24,10 @@ QPoint FitOnScreen(const QRect& wanted, const QRect& available) {
   return {fit(wanted.left(), wanted.width(), available.left(), available.width()),
           fit(wanted.top(), wanted.height(), available.top(), available.height())};
 }
+
+double ShrinkToFit(QSize client, QMargins frame, QSize available) {
+  const double across = double(available.width() - frame.left() - frame.right()) / client.width();
+  const double down = double(available.height() - frame.top() - frame.bottom()) / client.height();
+  const double factor = std::min(across, down);
+  return factor >= 1 ? 1.0 : std::max(1.0, std::floor(factor * kSteps)) / kSteps;
+}

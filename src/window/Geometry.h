@@ -2,8 +2,10 @@
 // The window's size and place as arithmetic, without a window: the one factor by which its
 // layout, drawn in units for a font whose text is 13 pixels high, is scaled to the font and
 // the captions it shows, and where it stands on the screen.
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <span>
 
 /// What one control asks of the scale: `content` pixels (its caption and the margins its
@@ -21,3 +23,8 @@ struct ScaleNeed {
 /// where it is when it fits, else moved just enough; the area's top-left corner on an axis
 /// where the window is larger than the area.
 [[nodiscard]] QPoint FitOnScreen(const QRect& wanted, const QRect& available);
+
+/// How much a window's client area must shrink for it, with the frame the window manager
+/// puts around it, to fit in `available`: 1 when it fits as it is, else the largest factor
+/// below 1 that fits, in sixty-fourths.
+[[nodiscard]] double ShrinkToFit(QSize client, QMargins frame, QSize available);

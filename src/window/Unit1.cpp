@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -84,9 +85,10 @@ TForm1::TForm1(QWidget* parent)
   PlaceControls();
   // Ctrl+Q closes the window, as in other desktop programs.
   new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this, this, &QWidget::close);
-  // The window stands at 200,178 unless that would put part of it off the screen.
-  const QRect wanted(QPoint(200, 178), size());
-  move(screen() != nullptr ? FitOnScreen(wanted, screen()->availableGeometry()) : wanted.topLeft());
+  // The window stands at 200,178 unless that would put part of it off the screen; its
+  // frame is not known until the window manager has put one round it.
+  move(200, 178);
+  FitFrame();
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -94,6 +96,37 @@ void TForm1::showEvent(QShowEvent* event) {
   // The focus is drawn from the start, not only once Tab has been pressed; showing a
   // window clears this just before it is shown.
   setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // A window manager frames the window once it is shown, and moves it doing so.
+  if (isVisible()) FitFrame();
+}
+
+void TForm1::FitFrame() {
+  const QScreen* where = screen();
+  if (where == nullptr) return;
+  const QRect frame = frameGeometry(), client = geometry();
+  const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                         frame.bottom() - client.bottom());
+  if (margins == fittedFrame_) return;
+  fittedFrame_ = margins;
+  QRect available = where->availableGeometry();
+  // At a scale such as 150 % a logical pixel at the far edge may lie half off the screen.
+  if (devicePixelRatioF() != std::floor(devicePixelRatioF())) available.adjust(0, 0, -1, -1);
+  // The layout scales with its font: a smaller font lays the form out smaller, every caption whole.
+  for (int round = 0; round < 8; ++round) {
+    const double shrink = ShrinkToFit(size(), margins, available.size());
+    if (shrink >= 1) break;
+    QFont smaller = font();
+    smaller.setPointSizeF(smaller.pointSizeF() * shrink);
+    setFont(smaller);
+    MarkBiosButtons();
+    PlaceControls();
+  }
+  const QSize framed = size().grownBy(margins);
+  move(FitOnScreen(QRect(frameGeometry().topLeft(), framed), available));
 }
 
 void TForm1::CreateControls() {

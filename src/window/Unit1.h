@@ -98,11 +98,15 @@ class TForm1 : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   void CreateControls();
   void MarkBiosButtons();
   void PlaceControls();
+  /// Lays the form out smaller, text included, until it fits on its screen with its frame,
+  /// and moves the frame onto the screen; the frame is what the window manager shows.
+  void FitFrame();
   /// Counts the markers of the file named in Edit3; why it cannot be read, when it cannot.
   std::optional<flashwright::IoFailure> RefreshCount();
   /// Each bios radio button with the choice it stands for, in order.
@@ -131,6 +135,7 @@ class TForm1 : public QWidget {
   void Guarded(const std::function<void()>& work);
 
   double scale_ = 1.0;
+  QMargins fittedFrame_{-1, -1, -1, -1};  ///< the frame the window was last fitted with
   /// A warning sign beside the count when the file named above it cannot be read.
   QLabel* countSign_ = nullptr;
 };

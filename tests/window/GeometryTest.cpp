@@ -29,4 +29,29 @@ TEST(LayoutScale, FollowsTheTextAndTheWidestCaptionInSixtyFourths) {
   }
 }
 
+TEST(ShrinkToFit, KeepsAWindowThatFitsAndShrinksOneThatDoesNot) {
+  const QMargins frame(1, 20, 1, 1);  // a title bar and thin borders
+  const struct {
+    const char* name;
+    QSize client, available;
+    double factor;
+  } rows[] = {
+      {"fits with room to spare", {732, 252}, {1280, 1024}, 1.0},
+      {"fits to the pixel", {1278, 1003}, {1280, 1024}, 1.0},
+      {"one pixel too wide with its frame", {1279, 252}, {1280, 1024}, 63 / 64.0},
+      {"150 % of the window on a 1024-pixel screen", {1226, 423}, {1024, 600}, 53 / 64.0},
+      {"too tall, not too wide", {600, 700}, {1280, 600}, 52 / 64.0},
+      {"never below one sixty-fourth", {5000, 5000}, {10, 30}, 1 / 64.0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const double factor = ShrinkToFit(row.client, frame, row.available);
+    EXPECT_DOUBLE_EQ(factor, row.factor);
+    if (factor < 1 && factor > 1 / 64.0) {
+      EXPECT_LE(row.client.width() * factor + frame.left() + frame.right(), row.available.width());
+      EXPECT_LE(row.client.height() * factor + frame.top() + frame.bottom(), row.available.height());
+    }
+  }
+}
+
 }  // namespace

@@ -5,10 +5,12 @@
 #include <xcb/xcb.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTest>
 #include <QWindow>
 #include <cstdlib>
 #include <cstring>
@@ -173,6 +175,56 @@ TEST_F(X11Test, TheWindowLiesOnTheScreen) {
   }
   std::free(geometry);
   std::free(origin);
+}
+
+// Run beside a window manager (a ctest entry of its own does), on screens too small for the
+// window at the user's scale: the frame the manager draws lies on the screen, and the form,
+// laid out smaller where it must, still shows every caption whole.
+TEST_F(X11Test, TheWholeFrameLiesOnTheScreenAndEveryCaptionIsWhole) {
+  const xcb_atom_t extents = Atom("_NET_FRAME_EXTENTS");
+  std::string margins;
+  for (int wait = 0; wait < 200 && margins.size() < 16; ++wait) {
+    QTest::qWait(10);
+    margins = Property(form_.get(), extents);
+  }
+  if (margins.size() < 16) GTEST_SKIP() << "no window manager frames the window";
+  QTest::qWait(200);  // the window is fitted to its frame as the manager frames it
+  std::uint32_t frame[4] = {};  // left, right, top, bottom
+  std::memcpy(frame, margins.data(), sizeof frame);
+  const auto id = static_cast<xcb_window_t>(form_->windowHandle()->winId());
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(Connection())).data;
+  xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(Connection(), xcb_get_geometry(Connection(), id), nullptr);
+  xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(
+      Connection(), xcb_translate_coordinates(Connection(), id, screen->root, 0, 0), nullptr);
+  ASSERT_NE(geometry, nullptr);
+  ASSERT_NE(origin, nullptr);
+  const int left = origin->dst_x - static_cast<int>(frame[0]), top = origin->dst_y - static_cast<int>(frame[2]);
+  const int right = origin->dst_x + geometry->width + static_cast<int>(frame[1]);
+  const int bottom = origin->dst_y + geometry->height + static_cast<int>(frame[3]);
+  SCOPED_TRACE("frame from " + std::to_string(left) + "," + std::to_string(top) + " to " + std::to_string(right) + "," +
+               std::to_string(bottom) + " on a screen of " + std::to_string(screen->width_in_pixels) + "x" +
+               std::to_string(screen->height_in_pixels));
+  EXPECT_GE(left, 0);
+  EXPECT_GE(top, 0);
+  EXPECT_LE(right, screen->width_in_pixels);
+  EXPECT_LE(bottom, screen->height_in_pixels);
+  std::free(geometry);
+  std::free(origin);
+
+  const QFontMetrics metrics(form_->font());
+  for (QWidget* control : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    QString text;
+    QRect room = control->rect();
+    if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+      text = button->text();
+      room = room.adjusted(4, 0, -4, 0);  // the button's frame
+    }
+    if (text.isEmpty() || control->isHidden()) continue;
+    SCOPED_TRACE(control->objectName().toStdString());
+    EXPECT_LE(metrics.horizontalAdvance(text), room.width()) << text.toStdString();
+    EXPECT_TRUE(form_->rect().contains(control->geometry()) || control->objectName().startsWith("Bevel"));
+  }
 }
 
 }  // namespace
