@@ -7,13 +7,9 @@
 #include <string>
 
 #include "firmware/Examine.h"
+#include "firmware/Hashes.h"
 
 namespace flashwright {
-
-/// Hashes of some bytes, in lower-case hexadecimal.
-[[nodiscard]] std::string Sha256Hex(std::span<const std::uint8_t> bytes);
-[[nodiscard]] std::string Sha1Hex(std::span<const std::uint8_t> bytes);
-[[nodiscard]] std::string Crc32Hex(std::span<const std::uint8_t> bytes);
 
 /// ExamineFile with the hashes of what it reads whole, the published image it is if any,
 /// and the verdict on its fitness for a device. Throws IoFailure when the file cannot be
