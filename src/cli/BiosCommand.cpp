@@ -24,10 +24,7 @@ class BiosCommand final : public Command {
     import_->add_flag("-f,--force", force_, "Replace a file of yours already in the slot");
     remove_ = app.add_subcommand("remove", "Take your file out of a slot");
     remove_->add_option("SLOT", slot_, "stock157, monitor04, european-first or european-blu")->required();
-    for (CLI::App* sub : {list_, import_, remove_})
-      sub->footer("Your own files are looked for first in $XDG_DATA_HOME/flashwright/bios\n"
-                  "(~/.local/share/flashwright/bios), then in DIR/flashwright/bios for each DIR of\n"
-                  "$XDG_DATA_DIRS (/usr/local/share:/usr/share), as SLOT.bin of 32,768 bytes.");
+    for (CLI::App* sub : {list_, import_, remove_}) sub->footer(BiosFoldersInWords());
   }
 
   int Run(Output& output) override {
@@ -75,7 +72,7 @@ class BiosCommand final : public Command {
     output.doc()["slot"] = slot_;
     const std::string folder = UserBiosFolder();
     if (folder.empty())
-      return output.Refuse(CliOutcome::NoFolder, "neither XDG_DATA_HOME nor HOME is set: there is no folder of yours");
+      return output.Refuse(CliOutcome::NoFolder, NoUserBiosFolder());
     const std::string destination = JoinPath(folder, BiosFileName(choice));
 
     const InputFile input(file_, kWholeInput);

@@ -1,7 +1,6 @@
 #include "firmware/BiosSlots.h"
 
 #include <array>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -13,12 +12,6 @@
 
 namespace flashwright {
 namespace {
-
-// An environment variable's value; empty when it is unset.
-std::string Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value == nullptr ? std::string() : std::string(value);
-}
 
 BiosSlot Locate(BiosChoice choice) {
   BiosSlot slot{choice, BuiltinBiosAreStandIns() ? BiosSource::StandIn : BiosSource::BuiltIn, {}, {}};
@@ -105,31 +98,5 @@ std::string BiosSourceText(BiosChoice choice) {
 }
 
 std::string BiosFileName(BiosChoice choice) { return std::string(BiosKey(choice)) + ".bin"; }
-
-std::string UserBiosFolder() {
-  std::string data = Environment("XDG_DATA_HOME");
-  if (data.empty() || data.front() != '/') {
-    const std::string home = Environment("HOME");
-    if (home.empty()) return {};
-    data = home + "/.local/share";
-  }
-  return data + "/flashwright/bios";
-}
-
-std::vector<std::string> BiosSearchFolders() {
-  std::vector<std::string> folders;
-  if (std::string user = UserBiosFolder(); !user.empty()) folders.push_back(std::move(user));
-  std::string dirs = Environment("XDG_DATA_DIRS");
-  if (dirs.empty()) dirs = "/usr/local/share:/usr/share";
-  for (std::size_t start = 0; start <= dirs.size();) {
-    std::size_t end = dirs.find(':', start);
-    if (end == std::string::npos) end = dirs.size();
-    std::string dir = dirs.substr(start, end - start);
-    // Relative entries are not valid there and are ignored.
-    if (!dir.empty() && dir.front() == '/') folders.push_back(dir + "/flashwright/bios");
-    start = end + 1;
-  }
-  return folders;
-}
 
 }  // namespace flashwright

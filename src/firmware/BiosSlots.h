@@ -52,11 +52,19 @@ struct BiosSlot {
 
 /// The file name a slot is looked for under: "stock157.bin", ...
 [[nodiscard]] std::string BiosFileName(BiosChoice choice);
-/// The user's own folder for bios files: $XDG_DATA_HOME/flashwright/bios (by default
-/// ~/.local/share/flashwright/bios); empty when neither XDG_DATA_HOME nor HOME is set.
+// Where the slots' files are looked for differs by system: one file each, chosen by the build.
+
+/// The user's own folder for bios files: on Linux $XDG_DATA_HOME/flashwright/bios (by
+/// default ~/.local/share/flashwright/bios), on Windows %APPDATA%\Flashwright\bios; empty
+/// when the environment names none.
 [[nodiscard]] std::string UserBiosFolder();
-/// Every folder searched for a slot's file, in order: the user's folder, then
-/// DIR/flashwright/bios for each DIR of $XDG_DATA_DIRS (by default /usr/local/share:/usr/share).
+/// Every folder searched for a slot's file, in order: the user's folder, then on Linux
+/// DIR/flashwright/bios for each DIR of $XDG_DATA_DIRS (by default /usr/local/share:/usr/share),
+/// on Windows the folder bios beside the program.
 [[nodiscard]] std::vector<std::string> BiosSearchFolders();
+/// Where the files are looked for, in words, for help texts.
+[[nodiscard]] std::string BiosFoldersInWords();
+/// Why there is no folder of the user's, in words.
+[[nodiscard]] std::string NoUserBiosFolder();
 
 }  // namespace flashwright

@@ -19,7 +19,8 @@ bool MakeFolders(const std::string& path) {
   if (parent != path && parent != ".") MakeFolders(parent);
   const int made = disk.MakeFolder(path);
   // Another program may have made it in the meantime.
-  if (made == -codes::FileExists && disk.Stat(path, status, true) == 0 && status.type == FileType::Folder) return false;
+  const bool there = made == -codes::FileExists || made == -codes::AlreadyExists;
+  if (there && disk.Stat(path, status, true) == 0 && status.type == FileType::Folder) return false;
   if (made != 0) throw IoFailure(-made, path, IoStep::Create);
   return true;
 }

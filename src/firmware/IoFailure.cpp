@@ -32,6 +32,7 @@ constexpr CodeText kCodeTexts[] = {
     {ShortWriteCode, "Disque plein", "the disk took fewer bytes than were written"},
     {106, "Saisie numérique incorrecte", "a number was not valid"},
     {112, nullptr, "the disk is full"},
+    {183, nullptr, "a file or folder of that name exists"},
     {206, nullptr, "the file name or its path is too long"},
     {223, nullptr, "the file would be larger than the system allows"},
     {267, nullptr, "a file stands where a folder is needed"},

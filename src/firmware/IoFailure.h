@@ -20,7 +20,8 @@ inline constexpr std::int32_t ShortWriteCode = 101;
 namespace codes {
 inline constexpr std::int32_t CannotOpenKind = 1, FileNotFound = 2, PathNotFound = 3, TooManyOpenFiles = 4,
                               AccessDenied = 5, SharingViolation = 32, FileExists = 80, InvalidParameter = 87,
-                              DiskFull = 112, NameTooLong = 206, NotAFolder = 267, TooManyLinks = 1921;
+                              DiskFull = 112, AlreadyExists = 183, NameTooLong = 206, NotAFolder = 267,
+                              TooManyLinks = 1921;
 }
 
 /// Which kind of file step failed, for telling a person what could not be done.

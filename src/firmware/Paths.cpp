@@ -52,7 +52,12 @@ std::string FileNameOf(const std::string& path) {
 
 std::string JoinPath(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
-  return IsSeparator(folder.back()) ? folder + name : folder + "/" + name;
+#ifdef _WIN32
+  constexpr const char* kSeparator = "\\";
+#else
+  constexpr const char* kSeparator = "/";
+#endif
+  return IsSeparator(folder.back()) ? folder + name : folder + kSeparator + name;
 }
 
 std::string WithoutExtension(const std::string& path) {

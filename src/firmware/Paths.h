@@ -14,7 +14,8 @@ namespace flashwright {
 [[nodiscard]] std::string FolderOf(const std::string& path);
 /// The last part of a path: "/home/me/fw.bin" -> "fw.bin".
 [[nodiscard]] std::string FileNameOf(const std::string& path);
-/// `name` inside `folder`: "out" + "a.gxb" -> "out/a.gxb"; an empty folder gives `name`.
+/// `name` inside `folder`: "out" + "a.gxb" -> "out/a.gxb" ("out\a.gxb" on Windows); an
+/// empty folder gives `name`.
 [[nodiscard]] std::string JoinPath(const std::string& folder, const std::string& name);
 /// `path` less its final extension ("dir/fw.bin" -> "dir/fw"); a leading dot is not one.
 [[nodiscard]] std::string WithoutExtension(const std::string& path);
