@@ -20,7 +20,8 @@ constexpr std::size_t kColumns = 80;
 constexpr std::size_t kOptionColumn = 26;
 
 std::string VersionText() {
-  std::string text = std::string("flashwright-cli ") + FLASHWRIGHT_VERSION + "\nbuilt-in bios images: " +
+  std::string text = std::string("flashwright-cli ") + FLASHWRIGHT_VERSION + " for " FLASHWRIGHT_SYSTEM +
+                     "\nbuilt-in bios images: " +
                      (BuiltinBiosAreStandIns() ? "stand-ins that boot no device (they run in an emulator)"
                                                : "real dumps");
   for (BiosChoice choice : kBuiltinBiosChoices) text += "\n  " + SlotLine(choice);
@@ -158,6 +159,9 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
                "into an image, lists and extracts the firmwares of a multi-firmware file.",
                "flashwright-cli");
   app.formatter(std::make_shared<HelpFormatter>());
+  // Options begin with "-" everywhere; on Windows CLI11 would also take "/x" for one, and a
+  // path that begins with "/" would be read as an option.
+  app.allow_windows_style_options(false);
   // Where each bios slot comes from is looked up only when --version asks.
   app.set_version_flag("--version", std::function<std::string()>(VersionText));
   app.require_subcommand(1);

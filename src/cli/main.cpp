@@ -1,5 +1,44 @@
+// The program: hands its arguments to the command line and returns its exit code. On
+// Windows the arguments are taken from the wide command line and turned into UTF-8, the
+// standard streams carry bytes as they are (an image never gains a CR), and the console
+// shows UTF-8 while the program runs.
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "cli/Cli.h"
 
+#ifdef _WIN32
+#include <windows.h>  // before shellapi.h, which needs its types
+
+#include <fcntl.h>
+#include <io.h>
+#include <shellapi.h>
+
+#include <cstdio>
+
+#include "firmware/WindowsText.h"
+
+int main() {
+  int count = 0;
+  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> arguments;
+  for (int i = 0; i < count; ++i) arguments.push_back(flashwright::Narrow(wide[i]));
+  LocalFree(wide);
+  std::vector<const char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+  argv.push_back(nullptr);
+  _setmode(_fileno(stdin), _O_BINARY);
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+  const UINT console = GetConsoleOutputCP();
+  SetConsoleOutputCP(CP_UTF8);
+  const int code = flashwright::cli::Run(count, argv.data(), std::cout, std::cerr);
+  std::cout.flush();
+  std::cerr.flush();
+  SetConsoleOutputCP(console);
+  return code;
+}
+#else
 int main(int argc, char** argv) { return flashwright::cli::Run(argc, argv, std::cout, std::cerr); }
+#endif

@@ -401,7 +401,7 @@ TEST_F(CliTest, WrongUsageExitsWith2AndHelpWith0) {
   const Ran version = Cli({"--version"});
   EXPECT_EQ(version.exit, 0);
   const std::string source = BuiltinBiosAreStandIns() ? "a stand-in built into the program" : "built into the program";
-  EXPECT_EQ(version.out, std::string("flashwright-cli 2.0.0.3\nbuilt-in bios images: ") +
+  EXPECT_EQ(version.out, std::string("flashwright-cli 2.0.0.3 for " FLASHWRIGHT_SYSTEM "\nbuilt-in bios images: ") +
                              (BuiltinBiosAreStandIns() ? "stand-ins that boot no device (they run in an emulator)"
                                                        : "real dumps") +
                              "\n  stock157: " + source + "\n  monitor04: " + source + "\n  european-first: " + source +

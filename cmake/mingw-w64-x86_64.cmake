@@ -1,0 +1,18 @@
+# Cross-builds for 64-bit Windows on Debian with mingw-w64 (g++-mingw-w64-x86-64, its POSIX
+# threads flavour, which std::thread and the C++ runtime need). Programs are run by Wine.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+# The header-only libraries (CLI11, nlohmann-json) are found where Debian keeps them.
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
+# zlib is linked in, as everything else is.
+set(ZLIB_USE_STATIC_LIBS ON)
+if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+endif()
