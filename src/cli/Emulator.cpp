@@ -17,6 +17,11 @@ constexpr const char* kFlashName = "gp32157e.bin";
 constexpr const char* kLogicName = "x2c32.jed";
 constexpr std::size_t kLogicSize = 15'291;
 constexpr const char* kDone = "flashwright: snapshot taken";
+#ifdef _WIN32
+constexpr const char* kNullDevice = "NUL";
+#else
+constexpr const char* kNullDevice = "/dev/null";
+#endif
 
 // Checks the machine's own clock, never the wall clock, and ends MAME itself: its own
 // ending after a script is not to be trusted.
@@ -90,7 +95,7 @@ EmulatorRun EmulatorFolder::RunScript(const std::string& mame, const std::string
               "-sound", "none", "-nothrottle", "-skip_gameinfo", "-seconds_to_run", std::to_string(secondsToRun),
               "-cfg_directory", JoinPath(folder_, "cfg"), "-nvram_directory", JoinPath(folder_, "nvram"),
               "-snapshot_directory", JoinPath(folder_, "snap"), "-autoboot_script", scriptPath},
-             folder_, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, log);
+             folder_, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, {kNullDevice, log, log});
   EmulatorRun run;
   run.log = ReadLog(log);
   run.snapshotPath = FindPng(JoinPath(folder_, "snap"), 2);
@@ -111,7 +116,7 @@ int EmulatorFolder::RunInWindow(const std::string& mame, std::string& log) const
                                  "-skip_gameinfo", "-window", "-nomaximize", "-resolution", "640x480",
                                  "-cfg_directory", JoinPath(folder_, "cfg"), "-nvram_directory",
                                  JoinPath(folder_, "nvram"), "-snapshot_directory", JoinPath(folder_, "snap")},
-                                folder_, {}, logPath);
+                                folder_, {}, {kNullDevice, logPath, logPath});
   log = ReadLog(logPath);
   return status;
 }

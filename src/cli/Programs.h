@@ -12,12 +12,16 @@ namespace flashwright::cli {
 /// folders count: a relative one would depend on where the command is run.
 [[nodiscard]] std::optional<std::string> FindProgram(const std::string& name, const std::string& fallback = {});
 
+/// Where a program's standard streams go: files, by path. An empty path shares the command
+/// line's own stream; where output and errors name one file, both go into it.
+struct Streams {
+  std::string input, output, error;
+};
+
 /// Runs `argv` in `folder` with `extraEnvironment` ("NAME=value") added, and waits for it.
-/// With a `log` path, its output and errors go to that file and its input is empty;
-/// otherwise it shares the command line's. Its exit status, or -1 when it did not exit.
-/// Throws IoFailure when it cannot be started.
+/// Its exit status, or -1 when it did not exit. Throws IoFailure when it cannot be started.
 int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
-               const std::vector<std::string>& extraEnvironment, const std::string& log = {});
+               const std::vector<std::string>& extraEnvironment, const Streams& streams = {});
 
 /// Why no window can be shown (no display to connect to), in a few words; empty when one can.
 [[nodiscard]] std::string MissingDisplay();

@@ -44,7 +44,7 @@ std::optional<std::string> FindProgram(const std::string& name, const std::strin
 }
 
 int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
-               const std::vector<std::string>& extraEnvironment, const std::string& log) {
+               const std::vector<std::string>& extraEnvironment, const Streams& streams) {
   std::vector<char*> args;
   args.reserve(argv.size() + 1);
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
@@ -58,11 +58,13 @@ int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  if (!log.empty()) {
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (!streams.input.empty()) posix_spawn_file_actions_addopen(&actions, 0, streams.input.c_str(), O_RDONLY, 0);
+  if (!streams.output.empty())
+    posix_spawn_file_actions_addopen(&actions, 1, streams.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (!streams.error.empty() && streams.error == streams.output)
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  }
+  else if (!streams.error.empty())
+    posix_spawn_file_actions_addopen(&actions, 2, streams.error.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   pid_t child = 0;
   const int error = posix_spawn(&child, argv[0].c_str(), &actions, nullptr, args.data(), env.data());

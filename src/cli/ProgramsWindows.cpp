@@ -1,6 +1,8 @@
 // Programs on Windows: found on PATH as NAME.exe, started with CreateProcessW.
 #include <windows.h>
 
+#include <vector>
+
 #include "cli/Programs.h"
 #include "firmware/IoFailure.h"
 #include "firmware/Paths.h"
@@ -61,7 +63,7 @@ std::optional<std::string> FindProgram(const std::string& name, const std::strin
 }
 
 int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
-               const std::vector<std::string>& extraEnvironment, const std::string& log) {
+               const std::vector<std::string>& extraEnvironment, const Streams& streams) {
   std::wstring commandLine;
   for (const std::string& argument : argv) commandLine += (commandLine.empty() ? L"" : L" ") + Quoted(Wide(argument));
   // The program's environment: the extra variables, then this one's own.
@@ -75,23 +77,28 @@ int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
 
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
-  HANDLE output = INVALID_HANDLE_VALUE, input = INVALID_HANDLE_VALUE;
-  if (!log.empty()) {
-    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    output = CreateFileW(Wide(log).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited, CREATE_ALWAYS,
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
-    input = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ, &inherited, OPEN_EXISTING, 0, nullptr);
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = startup.hStdError = output;
-    startup.hStdInput = input;
-  }
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  std::vector<HANDLE> opened;
+  SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  const auto stream = [&](const std::string& path, bool write, DWORD own) {
+    if (path.empty()) return GetStdHandle(own);
+    const HANDLE handle = CreateFileW(Wide(path).c_str(), write ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ,
+                                      &inherited, write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    opened.push_back(handle);
+    return handle;
+  };
+  startup.hStdInput = stream(streams.input, false, STD_INPUT_HANDLE);
+  startup.hStdOutput = stream(streams.output, true, STD_OUTPUT_HANDLE);
+  startup.hStdError = !streams.error.empty() && streams.error == streams.output
+                          ? startup.hStdOutput
+                          : stream(streams.error, true, STD_ERROR_HANDLE);
   PROCESS_INFORMATION process{};
-  const bool started = CreateProcessW(Wide(argv[0]).c_str(), commandLine.data(), nullptr, nullptr, !log.empty(),
+  const bool started = CreateProcessW(Wide(argv[0]).c_str(), commandLine.data(), nullptr, nullptr, TRUE,
                                       CREATE_UNICODE_ENVIRONMENT, environment.data(), Wide(folder).c_str(), &startup,
                                       &process);
   const DWORD failure = GetLastError();
-  if (output != INVALID_HANDLE_VALUE) CloseHandle(output);
-  if (input != INVALID_HANDLE_VALUE) CloseHandle(input);
+  for (const HANDLE handle : opened)
+    if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
   if (!started) throw IoFailure(static_cast<std::int32_t>(failure), argv[0], IoStep::Open);
   WaitForSingleObject(process.hProcess, INFINITE);
   DWORD status = 0;
