@@ -69,7 +69,7 @@ class DiskInterface {
   /// Puts the file `from` in the place of `to`, replacing what was there: 0, or -code.
   virtual int Rename(const std::string& from, const std::string& to) = 0;
   /// Puts the file `from` at `to` only when nothing is there: 0, or -code (80 when
-  /// something is).
+  /// something is; 183 on Windows).
   virtual int RenameNoReplace(const std::string& from, const std::string& to) = 0;
   /// Removes a file: 0, or -code.
   virtual int Remove(const std::string& path) = 0;

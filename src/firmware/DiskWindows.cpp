@@ -196,7 +196,17 @@ class WindowsDisk final : public DiskInterface {
     return MoveFileExW(SystemPath(from).c_str(), SystemPath(to).c_str(), MOVEFILE_WRITE_THROUGH) ? 0 : Failed();
   }
 
-  int Remove(const std::string& path) override { return DeleteFileW(SystemPath(path).c_str()) ? 0 : Failed(); }
+  int Remove(const std::string& path) override {
+    const std::wstring name = SystemPath(path);
+    if (DeleteFileW(name.c_str())) return 0;
+    const int failed = Failed();
+    // A link to a folder is removed as a folder, though it is not one.
+    const DWORD attributes = GetFileAttributesW(name.c_str());
+    constexpr DWORD kFolderLink = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & kFolderLink) == kFolderLink)
+      return RemoveDirectoryW(name.c_str()) ? 0 : Failed();
+    return failed;
+  }
 
   int MakeFolder(const std::string& path) override {
     return CreateDirectoryW(SystemPath(path).c_str(), nullptr) ? 0 : Failed();

@@ -43,7 +43,8 @@ class StagedFile {
   /// bits (a new file: 0666 less the umask) and closes it (checked).
   void Close();
   /// Renames the closed temporary file over the destination (checked); where existing
-  /// files are refused, one that has appeared since is not replaced either (code 80).
+  /// files are refused, one that has appeared since is not replaced either (code 80, or
+  /// 183 on Windows).
   void Commit();
   /// Puts several closed files in place together, all or none (checked). Every file that
   /// is to be replaced is first moved aside under a temporary name, then each new file is
