@@ -1,17 +1,21 @@
 #pragma once
 // Runs the built flashwright-cli as a process in a fresh folder and catches what it
-// prints; shared by the command line's test files.
+// prints; shared by the command line's test files, on Linux and on Windows.
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "cli/Programs.h"
 #include "support/TestSupport.h"
 
 namespace flashwright::test {
@@ -35,6 +39,35 @@ class CliTest : public TempDirTest {
   /// Runs the program in the test folder, its output and errors caught in files.
   Ran Cli(const std::vector<std::string>& args) const { return CliWith(args, {}); }
 
+  /// The same, with the file `input` on its standard input.
+  Ran CliFed(const std::vector<std::string>& args, const std::string& input) const {
+#ifdef _WIN32
+    return Started(args, input);
+#else
+    return CliWith(args, [input] {
+      const int fd = ::open(input.c_str(), O_RDONLY);
+      if (fd < 0 || ::dup2(fd, 0) < 0) ::_exit(123);
+    });
+#endif
+  }
+
+#ifdef _WIN32
+  /// The program started the way the program itself starts others, its input a file.
+  Ran Started(const std::vector<std::string>& args, const std::string& input = {}) const {
+    const std::string outPath = folder_ + ".out", errPath = folder_ + ".err";
+    std::vector<std::string> argv{program_};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const int exit = cli::RunProgram(argv, folder_, {}, {input.empty() ? "NUL" : input, outPath, errPath});
+    Ran run{exit, Text(ReadFileAt(outPath)), Text(ReadFileAt(errPath))};
+    std::filesystem::remove(FsPath(outPath));
+    std::filesystem::remove(FsPath(errPath));
+    return run;
+  }
+  Ran CliWith(const std::vector<std::string>& args, const std::function<void()>& prepare) const {
+    EXPECT_FALSE(prepare) << "nothing can run in a child before the program on Windows";
+    return Started(args);
+  }
+#else
   /// The same, with `prepare` run in the child just before the program starts (limits,
   /// another user).
   Ran CliWith(const std::vector<std::string>& args, const std::function<void()>& prepare) const {
@@ -59,6 +92,7 @@ class CliTest : public TempDirTest {
     std::filesystem::remove(errPath);
     return run;
   }
+#endif
 
   /// Runs with --json and parses standard output; fails the test when it is not one document.
   json Json(std::vector<std::string> args, int exitCode) const {
@@ -76,5 +110,13 @@ class CliTest : public TempDirTest {
   /// The program run; a test may run a copy that another user can reach.
   std::string program_ = FLASHWRIGHT_CLI;
 };
+
+/// A path as the program prints it on this system: "./a.gxb", or ".\\a.gxb" on Windows.
+inline std::string Native(std::string path) {
+#ifdef _WIN32
+  std::replace(path.begin(), path.end(), '/', '\\');
+#endif
+  return path;
+}
 
 }  // namespace flashwright::test

@@ -1,9 +1,11 @@
 // The built flashwright-cli as a process: each command's files, standard output, standard
 // error and exit code, and its JSON field by field.
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -90,6 +92,7 @@ TEST_F(CliTest, RefusalsLeaveEveryFileAsItWas) {
   }
 }
 
+#ifndef _WIN32
 TEST_F(CliTest, ForceReplacesAndKeepsThePermissionBits) {
   Write("fw.bin", Image(Pattern(32'768), Pattern(100)));
   const auto gxb = Write("fw.gxb", Pattern(5000));
@@ -111,6 +114,7 @@ TEST_F(CliTest, ForceReplacesAndKeepsThePermissionBits) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_))
     EXPECT_EQ(entry.path().filename().string().find(".flashwright-"), std::string::npos) << "no temporary file is left";
 }
+#endif
 
 // --- link --------------------------------------------------------------------------------
 
@@ -165,8 +169,10 @@ TEST_F(CliTest, FailedFileStepsExitWith3AndNameTheFile) {
        "the file does not exist"},
       {"missing folder", {"link", "game.gxb", "--bios", "mine.bin", "-o", Path("no/fw.bin")}, Path("no/fw.bin"), 3,
        "Nom de fichier incorrect", "a folder on its path does not exist"},
+#ifndef _WIN32
       {"full disk", {"link", "game.gxb", "--bios", "mine.bin", "-o", "/dev/full", "--force"}, "/dev/full", 112,
        "Erreur E/S 112", "the disk is full"},
+#endif
       {"split to a missing folder", {"split", "fw.bin", "--gxb", "no/fw.gxb"}, "no/fw.gxb", 3,
        "Nom de fichier incorrect", "a folder on its path does not exist"},
       {"extract into a folder under a file", {"extract", "multi.bin", "-d", "multi.bin/out"}, "multi.bin", 267,
@@ -227,9 +233,8 @@ TEST_F(CliTest, ExtractWritesTheOfferedBlocksByTheirNumbers) {
   };
   const Ran all = Cli({"extract", "multi.bin"});
   EXPECT_EQ(all.exit, 0) << all.err;
-  EXPECT_EQ(all.out,
-            "wrote ./multi-1.gxb (40 bytes)\nwrote ./multi-2.gxb (50 bytes)\nwrote ./multi-3.gxb (60 bytes)\n"
-            "3 firmwares extracted\n");
+  EXPECT_EQ(all.out, Native("wrote ./multi-1.gxb (40 bytes)\nwrote ./multi-2.gxb (50 bytes)\nwrote ./multi-3.gxb (60 "
+                            "bytes)\n3 firmwares extracted\n"));
   EXPECT_EQ(Read("multi-1.gxb"), slice(100, 40));
   EXPECT_EQ(Read("multi-2.gxb"), slice(500, 50));
   EXPECT_EQ(Read("multi-3.gxb"), slice(900, 60));
@@ -237,15 +242,16 @@ TEST_F(CliTest, ExtractWritesTheOfferedBlocksByTheirNumbers) {
   std::filesystem::create_directory(dir_ / "out");
   const json doc = Json({"extract", "multi.bin", "-d", "out", "--only", "3,1", "--name", "game{n}.bin"}, 0);
   ASSERT_EQ(doc["files"].size(), 2u);
-  EXPECT_EQ(doc["files"][0]["path"], "out/game1.bin");
-  EXPECT_EQ(doc["files"][1], (json{{"path", "out/game3.bin"}, {"size", 60}, {"sha256", Sha256Hex(slice(900, 60))}}));
+  EXPECT_EQ(doc["files"][0]["path"], Native("out/game1.bin"));
+  EXPECT_EQ(doc["files"][1],
+            (json{{"path", Native("out/game3.bin")}, {"size", 60}, {"sha256", Sha256Hex(slice(900, 60))}}));
   EXPECT_EQ(Read("out/game3.bin"), slice(900, 60));
   EXPECT_FALSE(Exists("out/game2.bin"));
 
   // A folder that is not there is made, with its parents, as unzip -d does.
-  const Ran made = Cli({"extract", "multi.bin", "-d", "new/sub", "--only", "2"});
+  const Ran made = Cli({"extract", "multi.bin", "-d", Native("new/sub"), "--only", "2"});
   EXPECT_EQ(made.exit, 0) << made.err;
-  EXPECT_EQ(made.out, "made the folder new/sub\nwrote new/sub/multi-2.gxb (50 bytes)\n1 firmware extracted\n");
+  EXPECT_EQ(made.out, Native("made the folder new/sub\nwrote new/sub/multi-2.gxb (50 bytes)\n1 firmware extracted\n"));
   EXPECT_EQ(Read("new/sub/multi-2.gxb"), slice(500, 50));
   EXPECT_EQ(Json({"extract", "multi.bin", "-d", "other", "--only", "2"}, 0)["made_folder"], "other");
   const Ran notAFolder = Cli({"extract", "multi.bin", "-d", "multi.bin"});
@@ -259,7 +265,7 @@ TEST_F(CliTest, ExtractWritesTheOfferedBlocksByTheirNumbers) {
   const auto before = Snapshot();
   const Ran refused = Cli({"extract", "multi.bin"});
   EXPECT_EQ(refused.exit, 1);
-  EXPECT_EQ(refused.err, "flashwright-cli: ./multi-1.gxb: the file exists; give --force to replace it\n");
+  EXPECT_EQ(refused.err, Native("flashwright-cli: ./multi-1.gxb: the file exists; give --force to replace it\n"));
   EXPECT_EQ(Snapshot(), before);
   const Ran notOffered = Cli({"extract", "multi.bin", "-d", "out", "--only", "4"});
   EXPECT_EQ(notOffered.exit, 1);
@@ -274,8 +280,9 @@ TEST_F(CliTest, AFailedExtractionSaysWhatItKept) {
   std::filesystem::create_directories(dir_ / "out" / "multi-2.gxb");  // a folder where block 2's file goes
   const Ran run = Cli({"extract", "multi.bin", "-d", "out", "--force"});
   EXPECT_EQ(run.exit, 3);
-  EXPECT_EQ(run.out, "wrote out/multi-1.gxb (40 bytes)\n1 firmware extracted before block 2 failed; 1 not tried\n");
-  EXPECT_EQ(run.err, "flashwright-cli: out/multi-2.gxb: Accès au fichier refusé (code 5): it is a folder\n");
+  EXPECT_EQ(run.out,
+            Native("wrote out/multi-1.gxb (40 bytes)\n") + "1 firmware extracted before block 2 failed; 1 not tried\n");
+  EXPECT_EQ(run.err, Native("flashwright-cli: out/multi-2.gxb: ") + "Accès au fichier refusé (code 5): it is a folder\n");
   EXPECT_EQ(Read("out/multi-1.gxb"), Bytes(file.begin() + 100, file.begin() + 140)) << "kept";
   EXPECT_FALSE(Exists("out/multi-3.gxb")) << "never tried";
 
@@ -283,7 +290,9 @@ TEST_F(CliTest, AFailedExtractionSaysWhatItKept) {
   const json doc = Json({"extract", "multi.bin", "-d", "out", "--force"}, 3);
   EXPECT_EQ(doc["outcome"], "io-failure");
   ASSERT_EQ(doc["files"].size(), 1u);
-  EXPECT_EQ(doc["files"][0], (json{{"path", "out/multi-1.gxb"}, {"size", 40}, {"sha256", Sha256Hex(Read("out/multi-1.gxb").value())}}));
+  EXPECT_EQ(doc["files"][0], (json{{"path", Native("out/multi-1.gxb")},
+                                   {"size", 40},
+                                   {"sha256", Sha256Hex(Read("out/multi-1.gxb").value())}}));
   EXPECT_EQ(doc["failed_block"], 2);
   EXPECT_EQ(doc["not_tried"], 1);
 }
@@ -408,6 +417,7 @@ TEST_F(CliTest, WrongUsageExitsWith2AndHelpWith0) {
                              "\n  european-blu: " + source + "\n");
 }
 
+#ifndef _WIN32
 TEST_F(CliTest, JsonStaysValidForNamesThatAreNotUtf8) {
   const std::string name = "fw\xff\xfe.bin";
   Write(name, Image(Pattern(32'768), Pattern(10)));
@@ -415,6 +425,7 @@ TEST_F(CliTest, JsonStaysValidForNamesThatAreNotUtf8) {
   EXPECT_EQ(doc["image"], "fw\xEF\xBF\xBD\xEF\xBF\xBD.bin");
   EXPECT_EQ(Read("fw\xff\xfe.gxb"), Pattern(10)) << "the file itself keeps its bytes";
 }
+#endif
 
 }  // namespace
 }  // namespace flashwright::test

@@ -2,11 +2,13 @@
 // after the command, short usage messages that name what is wrong, "-" for standard input
 // and output, devices as destinations, help that fits a terminal, and the warnings and
 // verdicts a careful user needs.
+#ifndef _WIN32
 #include <fcntl.h>
 #include <pty.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <sstream>
 
@@ -20,13 +22,10 @@ class ScriptingTest : public CliTest {
  protected:
   /// Runs the program with `input` on its standard input, returning what it wrote.
   Ran WithInput(const std::vector<std::string>& args, const Bytes& input) {
-    const std::string in = (dir_.parent_path() / (dir_.filename().string() + ".in")).string();
+    const std::string in = folder_ + ".in";
     WriteFileAt(in, input);
-    Ran run = CliWith(args, [in] {
-      const int fd = ::open(in.c_str(), O_RDONLY);
-      if (fd < 0 || ::dup2(fd, 0) < 0) ::_exit(123);
-    });
-    std::filesystem::remove(in);
+    Ran run = CliFed(args, in);
+    std::filesystem::remove(FsPath(in));
     return run;
   }
 };
@@ -160,6 +159,7 @@ TEST_F(ScriptingTest, AMinusStandsForStandardInputAndOutput) {
   EXPECT_EQ(Cli({"link", "game.gxb", "--bios", "mine.bin", "-o", "-", "--json"}).exit, 2);
 }
 
+#ifndef _WIN32
 TEST_F(ScriptingTest, AnImageIsNotWrittenToATerminal) {
   Write("game.gxb", Pattern(10));
   Write("mine.bin", Pattern(32'768));
@@ -183,7 +183,9 @@ TEST_F(ScriptingTest, AnImageIsNotWrittenToATerminal) {
   EXPECT_NE(seen.find("standard output is a terminal"), std::string::npos) << seen;
   EXPECT_LT(seen.size(), 200u) << "no image bytes on the terminal";
 }
+#endif
 
+#ifndef _WIN32
 TEST_F(ScriptingTest, ADeviceAsADestinationNeedsNoForceAndReportsWhatWentIn) {
   Write("game.gxb", Pattern(10));
   Write("mine.bin", Pattern(32'768));
@@ -209,6 +211,7 @@ TEST_F(ScriptingTest, ADeviceAsADestinationNeedsNoForceAndReportsWhatWentIn) {
   ::waitpid(reader, &status, 0);
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the reader got the whole image";
 }
+#endif
 
 TEST_F(ScriptingTest, ALinkWarnsOfAGxbEndingInZerosAndInfoSaysWhy) {
   Write("game.gxb", WithZeros(Pattern(1000), 3));

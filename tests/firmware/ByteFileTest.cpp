@@ -1,9 +1,11 @@
 // The file layer: codes and their messages, the error box rule, errno mapping, and each
 // checked and tolerant step against real files.
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <filesystem>
@@ -81,6 +83,7 @@ TEST(ErrorBoxText, AppendsAFullStopAfterCharactersAboveIt) {
 
 class ByteFileTest : public TempDirTest {};
 
+#ifndef _WIN32
 TEST_F(ByteFileTest, ErrnoMapsOntoWindowsCodesByMeaning) {
   const std::string inExistingFolder = Path("missing.bin");
   const std::string inMissingFolder = Path("nowhere/missing.bin");
@@ -104,7 +107,9 @@ TEST_F(ByteFileTest, ErrnoMapsOntoWindowsCodesByMeaning) {
   }
   EXPECT_EQ(SystemErrorCode(ENOENT, "relative-missing.bin"), 2) << "a bare name lives in the working folder";
 }
+#endif
 
+#ifndef _WIN32
 TEST_F(ByteFileTest, OpeningFailsWithTheCodeOfTheCause) {
   Write("file", {1, 2, 3});
   std::filesystem::create_directory(dir_ / "folder");
@@ -128,6 +133,7 @@ TEST_F(ByteFileTest, OpeningFailsWithTheCodeOfTheCause) {
     }
   }
 }
+#endif
 
 TEST_F(ByteFileTest, FailuresNameTheFileOfTheStepThatFailed) {
   const auto image = Write("image.bin", Image(Pattern(32'768), Pattern(100)));
@@ -194,6 +200,7 @@ TEST_F(ByteFileTest, PathsPastWindowsLimitsAreHandedToTheSystem) {
   EXPECT_EQ(ReadFileAt(path), Bytes{7});
 }
 
+#ifndef _WIN32
 TEST_F(ByteFileTest, ReadOnlyFileOpensAndReadsEveryByte) {
   const auto path = Write("ro.bin", {9, 8, 7});
   ::chmod(path.c_str(), 0444);
@@ -210,6 +217,7 @@ TEST_F(ByteFileTest, ReadOnlyFileOpensAndReadsEveryByte) {
   EXPECT_EQ(ErrorBoxText(IoFailureMessage(code)), "Lecture au-delà de la fin de fichier.");
   file.Close();
 }
+#endif
 
 TEST_F(ByteFileTest, CreatingTruncatesAtOnce) {
   const auto path = Write("old.bin", Pattern(1000));
@@ -282,12 +290,15 @@ TEST_F(ByteFileTest, FailedCloseRaisesAndStillCloses) {
   EXPECT_EQ(Read("f"), Bytes{1});
 }
 
+#ifndef _WIN32
 TEST_F(ByteFileTest, FullDiskRaisesTheSystemsCode) {
   ByteFile full = ByteFile::CreateForWriting("/dev/full");
   EXPECT_EQ(FailureCode([&] { full.WriteByte(1); }), 112);
   EXPECT_EQ(FailureCode([&] { full.WriteAll(Pattern(100)); }), 112);
 }
+#endif
 
+#ifndef _WIN32
 TEST_F(ByteFileTest, PermissionDeniedIsCode5ForAnUnprivilegedUser) {
   const auto secret = Write("secret.bin", {1});
   ::chmod(secret.c_str(), 0000);
@@ -301,7 +312,9 @@ TEST_F(ByteFileTest, PermissionDeniedIsCode5ForAnUnprivilegedUser) {
   if (status == kFolderUnreachable) GTEST_SKIP() << "the test folder is out of an unprivileged user's reach";
   EXPECT_EQ(status, 0);
 }
+#endif
 
+#ifndef _WIN32
 TEST_F(ByteFileTest, TooManyOpenFilesIsCode4) {
   const auto path = Write("f", {1});
   const int status = RunInChild([&] {
@@ -314,6 +327,7 @@ TEST_F(ByteFileTest, TooManyOpenFilesIsCode4) {
   });
   EXPECT_EQ(status, 4);
 }
+#endif
 
 }  // namespace
 }  // namespace flashwright::test

@@ -1,8 +1,10 @@
 // Cutting an image into its bios file and its gxb file, and what each refusal and
 // failure leaves on disk.
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 
@@ -121,7 +123,9 @@ TEST_F(SplitterTest, FailuresLeaveBothDestinationsAsTheyWere) {
       {"bios folder missing", Path("image.bin"), Path("no/bios.bin"), Path("fw.gxb"), 3, "Nom de fichier incorrect."},
       {"gxb folder missing", Path("image.bin"), Path("bios.bin"), Path("no/fw.gxb"), 3, "Nom de fichier incorrect."},
       {"gxb is a folder", Path("image.bin"), Path("bios.bin"), Path("folder"), 5, "Accès au fichier refusé."},
+#ifndef _WIN32
       {"blank-padded image name", Path("image.bin "), Path("bios.bin"), Path("fw.gxb"), 2, "Fichier introuvable."},
+#endif
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -140,6 +144,7 @@ TEST_F(SplitterTest, FailuresLeaveBothDestinationsAsTheyWere) {
   }
 }
 
+#ifndef _WIN32
 TEST_F(SplitterTest, DevicesAreWrittenWhereTheyStand) {
   Write("image.bin", Image(bios_, Pattern(10)));
   Write("bios.bin", {1, 2, 3});
@@ -148,7 +153,9 @@ TEST_F(SplitterTest, DevicesAreWrittenWhereTheyStand) {
   EXPECT_EQ(SplitFirmware(Path("image.bin"), Path("bios.bin"), "/dev/null"), kDone);
   EXPECT_EQ(Read("bios.bin"), bios_);
 }
+#endif
 
+#ifndef _WIN32
 TEST_F(SplitterTest, AReadOnlyDestinationIsRefusedAndKept) {
   const auto image = Write("image.bin", Image(bios_, Pattern(10)));
   const auto bios = Write("bios.bin", {1, 2, 3});
@@ -160,7 +167,9 @@ TEST_F(SplitterTest, AReadOnlyDestinationIsRefusedAndKept) {
   EXPECT_EQ(Read("bios.bin"), (Bytes{1, 2, 3}));
   EXPECT_FALSE(Exists("fw.gxb"));
 }
+#endif
 
+#ifndef _WIN32
 TEST_F(SplitterTest, ALinkIsWrittenThroughAndTheModeKept) {
   Write("image.bin", Image(bios_, Pattern(10)));
   std::filesystem::create_directory(dir_ / "real");
@@ -174,6 +183,7 @@ TEST_F(SplitterTest, ALinkIsWrittenThroughAndTheModeKept) {
   ASSERT_EQ(::stat(target.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
+#endif
 
 TEST_F(SplitterTest, LargerOldBiosFileEndsAtExactly32768Bytes) {
   Write("bios.bin", Pattern(100'000));
@@ -181,6 +191,7 @@ TEST_F(SplitterTest, LargerOldBiosFileEndsAtExactly32768Bytes) {
   EXPECT_EQ(Read("bios.bin"), bios_);
 }
 
+#ifndef _WIN32
 TEST_F(SplitterTest, ReadOnlyImageSplitsForAnUnprivilegedUser) {
   const auto image = Write("image.bin", Image(bios_, Pattern(10)));
   ::chmod(image.c_str(), 0444);
@@ -192,7 +203,9 @@ TEST_F(SplitterTest, ReadOnlyImageSplitsForAnUnprivilegedUser) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(Read("fw.gxb"), Pattern(10));
 }
+#endif
 
+#ifndef _WIN32
 TEST_F(SplitterTest, UnreadableImageIsRefusedBeforeAnythingIsCreated) {
   const auto image = Write("image.bin", Image(bios_, Pattern(10)));
   ::chmod(image.c_str(), 0200);
@@ -202,7 +215,9 @@ TEST_F(SplitterTest, UnreadableImageIsRefusedBeforeAnythingIsCreated) {
   EXPECT_EQ(status, 5);
   EXPECT_FALSE(Exists("bios.bin"));
 }
+#endif
 
+#ifndef _WIN32
 TEST_F(SplitterTest, TooManyOpenFilesStopsAtTheStepThatNeedsOneMore) {
   const auto image = Write("image.bin", Image(bios_, Pattern(10)));
   const int status = RunInChild([&] {
@@ -218,6 +233,7 @@ TEST_F(SplitterTest, TooManyOpenFilesStopsAtTheStepThatNeedsOneMore) {
   EXPECT_FALSE(Exists("bios.bin")) << "no file is made when the other one cannot be";
   EXPECT_FALSE(Exists("fw.gxb"));
 }
+#endif
 
 }  // namespace
 }  // namespace flashwright::test

@@ -1,7 +1,9 @@
 // The steps that put a written file in place: writing it through to the disk and the
 // rename. Their failures name the destination and leave it as it was, with no temporary
 // file behind.
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <cerrno>
 #include <filesystem>
@@ -61,13 +63,16 @@ TEST_F(StagedFileTest, AFailureToPutAFileInPlaceLeavesEveryDestinationAsItWas) {
   }
 }
 
+#ifndef _WIN32
 TEST_F(StagedFileTest, AFifoNobodyReadsFailsAtOnceInsteadOfWaiting) {
   ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
   Write("image.bin", Image(Pattern(32768), Pattern(10)));
   EXPECT_EQ(FailureCode([&] { (void)SplitFirmware(Path("image.bin"), Path("bios.bin"), Path("pipe")); }), 1);
   EXPECT_FALSE(Exists("bios.bin"));
 }
+#endif
 
+#ifndef _WIN32
 TEST_F(StagedFileTest, ALoopOfLinksIsNeverReplaced) {
   std::filesystem::create_symlink("b", dir_ / "a");
   std::filesystem::create_symlink("a", dir_ / "b");
@@ -78,11 +83,14 @@ TEST_F(StagedFileTest, ALoopOfLinksIsNeverReplaced) {
   EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "a"));
   EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "b"));
 }
+#endif
 
 TEST_F(StagedFileTest, ExistingFilesAreRefusedBeforeAnythingIsReadWhereTheCallerSaysSo) {
   const Bytes image = Image(Pattern(32768, 2), Pattern(1000, 3));
   const Bytes multi = MultiFirmware(1000, {{100, Block(40, 1)}, {500, Block(50, 2)}});
+#ifndef _WIN32
   std::filesystem::create_symlink(Path("nowhere.bin"), dir_ / "dangling.bin");
+#endif
   const auto split = [&](const std::string& bios, const std::string& gxb) {
     return SplitFirmware(Path("image.bin"), bios, gxb, Existing::Refuse);
   };
@@ -108,8 +116,10 @@ TEST_F(StagedFileTest, ExistingFilesAreRefusedBeforeAnythingIsReadWhereTheCaller
        FileRole::Bios, Path("old.bin")},
       {"split: the gxb exists", [&] { return split(Path("new.bin"), Path("old.bin")); }, OutcomeKind::DestinationExists,
        FileRole::Gxb, Path("old.bin")},
+#ifndef _WIN32
       {"split: a dangling link", [&] { return split(Path("new.bin"), Path("dangling.bin")); },
        OutcomeKind::DestinationExists, FileRole::Gxb, Path("dangling.bin")},
+#endif
       {"split: a folder", [&] { return split(dir_.string(), Path("new.gxb")); }, OutcomeKind::DestinationExists,
        FileRole::Bios, dir_.string()},
       {"link: the image exists", [&] { return link(Path("old.bin")); }, OutcomeKind::DestinationExists,
@@ -138,7 +148,11 @@ TEST_F(StagedFileTest, ExistingFilesAreRefusedBeforeAnythingIsReadWhereTheCaller
             "old.bin: the file exists.");
 
   // Devices are written where they stand, and files that are not there are made.
+#ifdef _WIN32
+  EXPECT_EQ(split(Path("new.bin"), "NUL"), Outcome(OutcomeKind::Done));
+#else
   EXPECT_EQ(split(Path("new.bin"), "/dev/null"), Outcome(OutcomeKind::Done));
+#endif
   EXPECT_EQ(Read("new.bin"), Pattern(32768, 2));
 }
 
@@ -160,10 +174,15 @@ TEST_F(StagedFileTest, AFileThatAppearsMeanwhileIsNotReplacedWhereExistingFilesA
   AppearingDisk disk(Path("fw.bin"));
   ScopedDisk scoped(disk);
   ScriptedAnswers answers{{Path("fw.bin")}};
+#ifdef _WIN32
+  const int exists = codes::AlreadyExists;  // the system's own code, as Windows gives it
+#else
+  const int exists = codes::FileExists;
+#endif
   EXPECT_EQ(FailureCode([&] {
               (void)LinkFirmware(BiosChoice::Stock157, "", Path("in.gxb"), answers.callback(), Existing::Refuse);
             }),
-            80);
+            exists);
   EXPECT_EQ(Read("fw.bin"), (Bytes{9, 9})) << "the other program's file is whole";
   EXPECT_EQ(Snapshot().size(), 2u) << "no temporary file is left";
 }
@@ -205,7 +224,7 @@ TEST_F(StagedFileTest, ALongNameStillWorks) {
     ASSERT_FALSE(disk.patterns.empty());
     EXPECT_EQ(disk.patterns[0], "." + row.kept + ".flashwright-XXXXXX");
     for (const std::string& pattern : disk.patterns) EXPECT_LE(pattern.size(), 255u);
-    std::filesystem::remove(Path(row.file));
+    std::filesystem::remove(FsPath(Path(row.file)));
   }
   EXPECT_EQ(Snapshot().size(), 3u) << "no temporary file is left";
 }

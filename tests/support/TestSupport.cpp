@@ -1,11 +1,15 @@
 #include "support/TestSupport.h"
 
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+
+#include "firmware/Folders.h"
 
 namespace flashwright::test {
 
@@ -53,16 +57,32 @@ ChooseSavePath ScriptedAnswers::callback() {
   };
 }
 
+std::filesystem::path FsPath(const std::string& utf8) {
+#ifdef _WIN32
+  // The standard library reads a narrow path in the local code page; the program's are UTF-8.
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+#else
+  return std::filesystem::path(utf8);
+#endif
+}
+
+std::string Utf8(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
 void TempDirTest::SetUp() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "flashwright-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  dir_ = pattern;
+  DiskInterface& disk = SystemDisk();
+  ASSERT_EQ(disk.CreateUniqueFolder(JoinPath(disk.TemporaryFolder(), "flashwright-XXXXXX"), folder_), 0);
+  dir_ = FsPath(folder_);
 }
 
 void TempDirTest::TearDown() {
   std::error_code ignored;
   std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
   std::filesystem::remove_all(dir_, ignored);
+  // The standard library on Windows stops at paths longer than 260 characters; the disk does not.
+  if (std::filesystem::exists(dir_, ignored)) RemoveTree(folder_);
 }
 
 std::string TempDirTest::Write(const std::string& name, const Bytes& bytes) const {
@@ -72,7 +92,7 @@ std::string TempDirTest::Write(const std::string& name, const Bytes& bytes) cons
 
 std::optional<Bytes> TempDirTest::Read(const std::string& name) const { return ReadFileAt(Path(name)); }
 
-bool TempDirTest::Exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+bool TempDirTest::Exists(const std::string& name) const { return std::filesystem::exists(FsPath(Path(name))); }
 
 std::vector<std::pair<std::string, Bytes>> TempDirTest::Snapshot() const {
   std::vector<std::pair<std::string, Bytes>> files;
@@ -82,14 +102,16 @@ std::vector<std::pair<std::string, Bytes>> TempDirTest::Snapshot() const {
     const std::filesystem::path folder = folders.back();
     folders.pop_back();
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-      const std::string name = entry.path().lexically_relative(dir_).string();
+      const std::string name = Utf8(entry.path().lexically_relative(dir_));
       const auto type = entry.symlink_status().type();
       if (type == std::filesystem::file_type::directory) {
         folders.push_back(entry.path());
       } else if (type == std::filesystem::file_type::regular) {
-        files.emplace_back(name, *ReadFileAt(entry.path()));
+        // A file another program holds open may not be readable; its name still counts.
+        const auto bytes = ReadFileAt(Utf8(entry.path()));
+        files.emplace_back(bytes ? name : name + " (unreadable)", bytes.value_or(Bytes{}));
       } else if (type == std::filesystem::file_type::symlink) {
-        const std::string target = std::filesystem::read_symlink(entry.path()).string();
+        const std::string target = Utf8(std::filesystem::read_symlink(entry.path()));
         files.emplace_back(name + " ->", Bytes(target.begin(), target.end()));
       }
     }
@@ -99,17 +121,18 @@ std::vector<std::pair<std::string, Bytes>> TempDirTest::Snapshot() const {
 }
 
 std::optional<Bytes> ReadFileAt(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(FsPath(path), std::ios::binary);
   if (!in) return std::nullopt;
   return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void WriteFileAt(const std::string& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::ofstream out(FsPath(path), std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   ASSERT_TRUE(out.good()) << path;
 }
 
+#ifndef _WIN32
 int RunInChild(const std::function<int()>& body) {
   const pid_t child = ::fork();
   if (child == 0) {
@@ -138,6 +161,8 @@ int TempDirTest::RunUnprivileged(const std::function<int()>& body) const {
   });
 }
 
+#endif
+
 int FailureCode(const std::function<void()>& action) {
   try {
     action();
@@ -147,10 +172,12 @@ int FailureCode(const std::function<void()>& action) {
   return 0;
 }
 
+#ifndef _WIN32
 void CheckTypesWhileDescriptorsAreFree() {
   (void)ByteFile::TryOpenForReading("/");
   const IoFailure failure(4, "/");
   (void)failure.summary();
 }
+#endif
 
 }  // namespace flashwright::test

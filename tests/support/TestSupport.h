@@ -43,24 +43,33 @@ class TempDirTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  /// A path in the test's folder, as UTF-8.
+  std::string Path(const std::string& name) const { return JoinPath(folder_, name); }
   std::string Write(const std::string& name, const Bytes& bytes) const;
   /// The bytes of a file; nothing when it does not exist.
   std::optional<Bytes> Read(const std::string& name) const;
   bool Exists(const std::string& name) const;
+#ifndef _WIN32
   /// Runs `body` in a forked child as an unprivileged user (root gives up its rights there,
   /// so that permission bits count) and returns its status; skips the test when that user
   /// cannot reach the test folder.
   int RunUnprivileged(const std::function<int()>& body) const;
+#endif
   /// Every regular file of the folder, by name, with its bytes.
   std::vector<std::pair<std::string, Bytes>> Snapshot() const;
 
   std::filesystem::path dir_;
+  std::string folder_;  ///< the same folder, as UTF-8
 };
+
+/// A path of UTF-8 text as the standard library's paths take it on every system, and back.
+std::filesystem::path FsPath(const std::string& utf8);
+std::string Utf8(const std::filesystem::path& path);
 
 std::optional<Bytes> ReadFileAt(const std::string& path);
 void WriteFileAt(const std::string& path, const Bytes& bytes);
 
+#ifndef _WIN32
 /// Runs `body` in a forked child and returns its exit status (or -1 if it did not exit).
 /// `body` returns the status; the child never returns into the test framework.
 int RunInChild(const std::function<int()>& body);
@@ -71,6 +80,7 @@ int RunInChild(const std::function<int()>& body);
 void CheckTypesWhileDescriptorsAreFree();
 /// The exit status of a child that could not reach the test folder as an unprivileged user.
 inline constexpr int kFolderUnreachable = 77;
+#endif
 /// The code of the IoFailure that `action` raises; 0 if it raises none.
 int FailureCode(const std::function<void()>& action);
 
