@@ -16,3 +16,5 @@ set(ZLIB_USE_STATIC_LIBS ON)
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
   set(CMAKE_CROSSCOMPILING_EMULATOR wine)
 endif()
+# Every program is linked statically: it needs no DLL beyond Windows' own, under Wine too.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

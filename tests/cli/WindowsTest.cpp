@@ -1,0 +1,155 @@
+// What a Windows user meets, through flashwright-cli.exe as a process: the system's own
+// error codes with the French texts and the English lines, the read-only attribute, a file
+// another program holds open, long paths, names beyond ASCII, NUL, standard input and
+// output, and the many names of one file.
+#include <windows.h>
+
+#include "CliRunner.h"
+#include "firmware/Inspect.h"
+#include "firmware/WindowsText.h"
+
+namespace flashwright::test {
+namespace {
+
+class WindowsTest : public CliTest {
+ protected:
+  void SetUp() override {
+    CliTest::SetUp();
+    bios_ = Pattern(32'768, 2);
+    gxb_ = Pattern(1000, 3);
+    Write("mine.bin", bios_);
+    Write("game.gxb", gxb_);
+    Write("fw.bin", Image(bios_, gxb_));
+  }
+  void TearDown() override {
+    for (const HANDLE held : held_) CloseHandle(held);
+    SetFileAttributesW(Wide(Path("ro.bin")).c_str(), FILE_ATTRIBUTE_NORMAL);
+    CliTest::TearDown();
+  }
+  /// Opens a file the way another program may: for reading and writing, sharing nothing.
+  void Hold(const std::string& name) {
+    held_.push_back(CreateFileW(Wide(Path(name)).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_NE(held_.back(), INVALID_HANDLE_VALUE);
+  }
+
+  Bytes bios_, gxb_;
+  std::vector<HANDLE> held_;
+};
+
+// Whether the system refuses to write a read-only file; Wine running as root does not.
+bool ReadOnlyHolds(const std::string& path) {
+  const HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return true;
+  CloseHandle(file);
+  return false;
+}
+
+TEST_F(WindowsTest, FailuresCarryTheSystemsOwnCodeAndTheirWords) {
+  Write("ro.bin", Pattern(10, 4));
+  ASSERT_TRUE(SetFileAttributesW(Wide(Path("ro.bin")).c_str(), FILE_ATTRIBUTE_READONLY));
+  Write("held.bin", Pattern(10, 5));
+  Hold("held.bin");
+  struct Row {
+    const char* name;
+    std::vector<std::string> args;
+    std::string err;
+  };
+  std::vector<Row> rows = {
+      {"a missing file", {"split", "missing.bin"},
+       "flashwright-cli: missing.bin: Fichier introuvable (code 2): the file does not exist\n"},
+      {"a missing folder", {"link", "game.gxb", "--bios", "mine.bin", "-o", "nowhere\\fw.bin"},
+       "flashwright-cli: nowhere\\fw.bin: Nom de fichier incorrect (code 3): a folder on its path does not exist\n"},
+      {"a file held open without sharing, to write", {"link", "game.gxb", "--bios", "mine.bin", "-o", "held.bin", "--force"},
+       "flashwright-cli: held.bin: Erreur E/S 32 (code 32): the file is in use\n"},
+      {"a file held open without sharing, to read", {"split", "held.bin"},
+       "flashwright-cli: held.bin: Erreur E/S 32 (code 32): the file is in use\n"},
+  };
+  if (ReadOnlyHolds(Path("ro.bin")))
+    rows.push_back({"the read-only attribute", {"link", "game.gxb", "--bios", "mine.bin", "-o", "ro.bin", "--force"},
+                    "flashwright-cli: ro.bin: Acc\xC3\xA8s au fichier refus\xC3\xA9 (code 5): the file is read-only\n"});
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto before = Snapshot();
+    const Ran run = Cli(row.args);
+    EXPECT_EQ(run.exit, 3);
+    EXPECT_EQ(run.err, row.err);
+    EXPECT_EQ(Snapshot(), before) << "nothing changed, the read-only file least of all";
+  }
+}
+
+TEST_F(WindowsTest, LongPathsAndNamesBeyondAsciiAreFilesLikeAnyOther) {
+  std::string deep = "d";
+  while (Path(deep).size() < 300) deep += "\\" + std::string(40, 'd');
+  ASSERT_TRUE(MakeFolders(Path(deep)));
+  const std::string names[] = {deep + "\\fw.bin", "caf\xC3\xA9 \xED\x95\x9C.bin"};  // "café 한.bin"
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    Write(name, Image(bios_, gxb_));
+    const Ran run = Cli({"split", name});
+    EXPECT_EQ(run.exit, 0) << run.err;
+    const std::string stem = name.substr(0, name.size() - 4);
+    EXPECT_EQ(run.out, "wrote " + stem + ".bios.bin (32,768 bytes)\nwrote " + stem + ".gxb (1,000 bytes)\n");
+    EXPECT_EQ(Read(stem + ".bios.bin"), bios_);
+    EXPECT_EQ(Read(stem + ".gxb"), gxb_);
+    const json doc = Json({"info", stem + ".gxb"}, 0);
+    EXPECT_EQ(doc["file"]["path"], stem + ".gxb") << "UTF-8 in the JSON";
+  }
+}
+
+TEST_F(WindowsTest, NulIsWrittenWhereItStands) {
+  const Ran run = Cli({"link", "game.gxb", "--bios", "mine.bin", "-o", "NUL"});
+  EXPECT_EQ(run.exit, 0) << run.err;
+  EXPECT_EQ(run.out, "wrote NUL (524,288 bytes)\n");
+  const json doc = Json({"link", "game.gxb", "--bios", "mine.bin", "-o", "NUL"}, 0);
+  EXPECT_EQ(doc["files"][0], (json{{"path", "NUL"}, {"size", 524'288}, {"sha256", nullptr}}));
+}
+
+TEST_F(WindowsTest, AnImageGoesThroughStandardInputAndOutputByteForByte) {
+  const Bytes image = Image(bios_, gxb_);
+  const Ran out = Cli({"link", "game.gxb", "--bios", "mine.bin", "-o", "-"});
+  EXPECT_EQ(out.exit, 0) << out.err;
+  EXPECT_EQ(Bytes(out.out.begin(), out.out.end()), image) << "no byte gained a CR";
+  const Ran in = CliFed({"info", "-", "--json"}, Path("fw.bin"));
+  EXPECT_EQ(in.exit, 0) << in.err;
+  EXPECT_EQ(json::parse(in.out)["file"]["sha256"], Sha256Hex(image));
+}
+
+// Another name of fw.bin, or nothing where the system cannot make one here.
+std::optional<std::string> ShortName(const std::string& path) {
+  wchar_t shortPath[MAX_PATH] = {};
+  const DWORD size = GetShortPathNameW(Wide(path).c_str(), shortPath, MAX_PATH);
+  if (size == 0 || size >= MAX_PATH) return std::nullopt;
+  const std::string name = Narrow(std::wstring(shortPath, size));
+  return name == path ? std::nullopt : std::optional(name);
+}
+
+TEST_F(WindowsTest, EveryNameOfTheImageIsRefusedAsADestination) {
+  Write("a long image name.bin", Image(bios_, gxb_));
+  MakeFolders(Path("real"));
+  const std::string image = Path("a long image name.bin");
+  std::string slashes = image;
+  std::replace(slashes.begin(), slashes.end(), '\\', '/');
+  std::string upper = image;
+  CharUpperBuffA(upper.data(), static_cast<DWORD>(upper.size()));
+  std::vector<std::pair<std::string, std::string>> aliases = {
+      {"another case", upper}, {"the \\\\?\\ prefix", "\\\\?\\" + image}, {"/ for \\", slashes},
+      {"a relative path", ".\\a long image name.bin"}};
+  if (auto shortName = ShortName(image)) aliases.emplace_back("an 8.3 short name", *shortName);
+  // Making a link needs a privilege, and Wine makes links it cannot follow: try it only where it works.
+  const std::string linked = Path("link\\a long image name.bin");
+  if (CreateSymbolicLinkW(Wide(Path("link")).c_str(), Wide(folder_).c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY) &&
+      GetFileAttributesW(Wide(linked).c_str()) != INVALID_FILE_ATTRIBUTES)
+    aliases.emplace_back("through a linked folder", linked);
+  for (const auto& [name, alias] : aliases) {
+    SCOPED_TRACE(name + ": " + alias);
+    const auto before = Snapshot();
+    const Ran run = Cli({"split", image, "--gxb", alias, "--force"});
+    EXPECT_EQ(run.exit, 1) << run.err;
+    EXPECT_EQ(run.err, "flashwright-cli: " + alias + " is a file this job reads; choose another gxb file.\n");
+    EXPECT_EQ(Snapshot(), before);
+  }
+}
+
+}  // namespace
+}  // namespace flashwright::test
