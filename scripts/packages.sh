@@ -8,6 +8,9 @@ FLASHWRIGHT_PACKAGES=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev
 # for the test program and the stand-ins' boot loader, and a window manager (with xprop to
 # see it ready) that frames the window as a desktop does.
 FLASHWRIGHT_TEST_PACKAGES=(mame binutils-arm-none-eabi openbox x11-utils)
+# What the Windows build needs: the cross compiler, zlib built for Windows, GoogleTest's
+# sources, Wine to run the tests, and zip.
+FLASHWRIGHT_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 libz-mingw-w64-dev googletest wine wine64 zip unzip)
 
 install_missing_packages() {
   local missing=()
