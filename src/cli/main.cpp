@@ -1,7 +1,7 @@
 // The program: hands its arguments to the command line and returns its exit code. On
 // Windows the arguments are taken from the wide command line and turned into UTF-8, the
-// standard streams carry bytes as they are (an image never gains a CR), and the console
-// shows UTF-8 while the program runs.
+// standard streams carry bytes as they are (an image never gains a CR), and text for a
+// console goes to it as UTF-16.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -17,6 +17,7 @@
 
 #include <cstdio>
 
+#include "cli/Console.h"
 #include "firmware/WindowsText.h"
 
 int main() {
@@ -31,13 +32,8 @@ int main() {
   _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
-  const UINT console = GetConsoleOutputCP();
-  SetConsoleOutputCP(CP_UTF8);
-  const int code = flashwright::cli::Run(count, argv.data(), std::cout, std::cerr);
-  std::cout.flush();
-  std::cerr.flush();
-  SetConsoleOutputCP(console);
-  return code;
+  const flashwright::cli::ConsoleStreams consoles;
+  return flashwright::cli::Run(count, argv.data(), std::cout, std::cerr);
 }
 #else
 int main(int argc, char** argv) { return flashwright::cli::Run(argc, argv, std::cout, std::cerr); }

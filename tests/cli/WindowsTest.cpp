@@ -1,10 +1,11 @@
 // What a Windows user meets, through flashwright-cli.exe as a process: the system's own
 // error codes with the French texts and the English lines, the read-only attribute, a file
 // another program holds open, long paths, names beyond ASCII, NUL, standard input and
-// output, and the many names of one file.
+// output, the many names of one file, and text for a console window.
 #include <windows.h>
 
 #include "CliRunner.h"
+#include "cli/Console.h"
 #include "firmware/Inspect.h"
 #include "firmware/WindowsText.h"
 
@@ -148,6 +149,38 @@ TEST_F(WindowsTest, EveryNameOfTheImageIsRefusedAsADestination) {
     EXPECT_EQ(run.exit, 1) << run.err;
     EXPECT_EQ(run.err, "flashwright-cli: " + alias + " is a file this job reads; choose another gxb file.\n");
     EXPECT_EQ(Snapshot(), before);
+  }
+}
+
+// A console is given whole characters as UTF-16, however the text was cut into writes.
+TEST(ConsoleText, ShowsWholeCharactersAtEachLineEndAndFlush) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> writes;
+    bool flushEach;  // as std::cerr is flushed after every write
+    std::vector<std::wstring> shown;
+  };
+  const Row rows[] = {
+      {"a line in one write", {"Acc\xc3\xa8s refus\xc3\xa9\n"}, false, {L"Acc\u00e8s refus\u00e9\n"}},
+      {"a character cut between flushed writes", {"Acc\xc3", "\xa8s\n"}, true, {L"Acc", L"\u00e8s\n"}},
+      {"a three-byte character cut twice", {"\xed", "\x95", "\x9c\n"}, true, {L"\ud55c\n"}},
+      {"no line end and no flush: nothing yet", {"caf\xc3\xa9"}, false, {}},
+      {"a flush after a whole character", {"caf\xc3\xa9"}, true, {L"caf\u00e9"}},
+      {"two lines in one write", {"a\nb\n"}, false, {L"a\nb\n"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<std::wstring> shown;
+    cli::ConsoleText console([&shown](const std::wstring& text) {
+      shown.push_back(text);
+      return true;
+    });
+    std::ostream stream(&console);
+    for (const std::string& write : row.writes) {
+      stream << write;
+      if (row.flushEach) stream.flush();
+    }
+    EXPECT_EQ(shown, row.shown);
   }
 }
 
