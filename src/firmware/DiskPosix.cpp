@@ -41,25 +41,12 @@ class PosixDisk final : public DiskInterface {
     // A FIFO without a writer would block the open for as long as none comes; opened
     // without waiting, it reads as an empty file, and one with a writer reads as usual.
     const int fd = OpenNow(path, O_RDONLY);
-    if (fd < 0) return Failed(path);
-    // Windows refuses to open a folder as a file; Linux would open it and fail at the first read.
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-      ::close(fd);
-      return -codes::AccessDenied;
-    }
-    return fd;
+    return fd < 0 ? Failed(path) : NotAFolder(fd);
   }
 
   int OpenWaiting(const std::string& path) override {
     const int fd = Retry([&] { return call_.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0); });
-    if (fd < 0) return Failed(path);
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-      ::close(fd);
-      return -codes::AccessDenied;
-    }
-    return fd;
+    return fd < 0 ? Failed(path) : NotAFolder(fd);
   }
 
   int CreateForWriting(const std::string& path) override {
@@ -225,6 +212,16 @@ class PosixDisk final : public DiskInterface {
 
   // The code for the errno of the call that just failed, as a negative result.
   int Failed(const std::string& path = {}) { return -SystemErrorCode(errno, path, *this); }
+
+  // Windows refuses to open a folder as a file; Linux would open it and fail at the first read.
+  static int NotAFolder(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+      ::close(fd);
+      return -codes::AccessDenied;
+    }
+    return fd;
+  }
 
   PosixCalls call_;
 };
