@@ -11,6 +11,7 @@
 #include "firmware/Operations.h"
 #include "firmware/Paths.h"
 #include "firmware/StagedFile.h"
+#include "firmware/WholeFile.h"
 
 namespace flashwright {
 namespace {
@@ -136,10 +137,7 @@ ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& c
       continue;
     }
     try {
-      StagedFile out(*destination, existing);
-      out.Open().WriteAll({window.get() + block.start, block.length});
-      out.Close();
-      out.Commit();
+      WriteWholeFile(*destination, {window.get() + block.start, block.length}, existing);
     } catch (const IoFailure& failure) {
       report.failed = block;
       report.failedNumber = i + 1;

@@ -26,6 +26,11 @@ std::string TemporaryName(const std::string& name) {
   return temporary;
 }
 
+// The pattern of a temporary file beside `target`, for CreateUnique.
+std::string TemporaryBeside(const std::string& target) {
+  return JoinPath(FolderOf(target), TemporaryName(FileNameOf(target)));
+}
+
 bool Replaceable(FileType type) { return type == FileType::Regular || type == FileType::Folder; }
 
 }  // namespace
@@ -79,9 +84,8 @@ ByteFile& StagedFile::Open() {
     mode_ = disk.NewFileMode();
   }
 
-  const std::string pattern = JoinPath(FolderOf(target_), TemporaryName(FileNameOf(target_)));
   std::string created;
-  const int fd = disk.CreateUnique(pattern, created);
+  const int fd = disk.CreateUnique(TemporaryBeside(target_), created);
   if (fd < 0) Raise(fd, IoStep::Create);
   temporary_ = std::move(created);
   file_.emplace(ByteFile(destination_, fd));
@@ -138,7 +142,7 @@ void StagedFile::CommitTogether(std::initializer_list<StagedFile*> files) {
     if (disk.Stat(file.target_, status, false) != 0) continue;
     // A name of its own for the old file, made first so that the move replaces nothing else.
     std::string backup;
-    const int reserved = disk.CreateUnique(JoinPath(FolderOf(file.target_), TemporaryName(FileNameOf(file.target_))), backup);
+    const int reserved = disk.CreateUnique(TemporaryBeside(file.target_), backup);
     int result = reserved < 0 ? reserved : disk.Close(reserved);
     if (result == 0) result = disk.Rename(file.target_, backup);
     if (result != 0) {
