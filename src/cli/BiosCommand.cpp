@@ -75,8 +75,7 @@ class BiosCommand final : public Command {
       return output.Refuse(CliOutcome::NoFolder, NoUserBiosFolder());
     const std::string destination = JoinPath(folder, BiosFileName(choice));
 
-    const InputFile input(file_, kWholeInput);
-    output.ShowAs(input.path(), file_);
+    const InputFile input(output, file_, kWholeInput);
     const FileBytes in = ReadWholeFile(input.path(), static_cast<std::size_t>(FirmwareImageSize));
     if (in.size != BiosAreaSize && in.size != FirmwareImageSize)
       return output.Refuse(OutcomeKind::BadSize,

@@ -73,7 +73,8 @@ std::string SlotLine(BiosChoice choice) {
   return line;
 }
 
-InputFile::InputFile(const std::string& given, std::size_t limit, bool dashIsStandardInput) : path_(given) {
+InputFile::InputFile(Output& output, const std::string& given, std::size_t limit, bool dashIsStandardInput)
+    : path_(given) {
   FileStatus status;
   const bool stream = (dashIsStandardInput && given == "-") ||
                       (CurrentDisk().Stat(given, status, true) == 0 && status.type == FileType::Fifo);
@@ -84,6 +85,7 @@ InputFile::InputFile(const std::string& given, std::size_t limit, bool dashIsSta
   folder_.emplace("input");
   path_ = JoinPath(folder_->path(), "input");
   WriteWholeFile(path_, bytes);
+  output.ShowAs(path_, given);
 }
 
 }  // namespace flashwright::cli

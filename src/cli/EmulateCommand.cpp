@@ -47,8 +47,7 @@ class EmulateCommand final : public Command {
     if (!(seconds_ > 0 && seconds_ <= 600)) throw UsageError{"--seconds takes a number of seconds above 0, at most 600"};
     if (image_.empty() || (snapshot_ && snapshot_->empty()))
       return output.Refuse(OutcomeKind::EmptyPath, "a path is empty");
-    const InputFile input(image_, kWholeInput);
-    output.ShowAs(input.path(), image_);
+    const InputFile input(output, image_, kWholeInput);
     const FileBytes image = ReadWholeFile(input.path(), static_cast<std::size_t>(FirmwareImageSize));
     if (image.size != FirmwareImageSize)
       return output.Refuse(Outcome(OutcomeKind::BadSize, {{FileRole::Image, image_, image.size, 0}}));

@@ -72,8 +72,7 @@ class ExtractCommand final : public Command {
     if (path_.empty() || dir_.empty())
       return output.Refuse(
           Outcome(OutcomeKind::EmptyPath, {{path_.empty() ? FileRole::Source : FileRole::Block, {}, -1, 0}}));
-    const InputFile input(path_, kWindowInput);
-    output.ShowAs(input.path(), path_);
+    const InputFile input(output, path_, kWindowInput);
     RequireReadable(input.path());
     const auto wanted = [&](const FirmwareBlock& block) { return only.empty() || only.count(block.number) != 0; };
 

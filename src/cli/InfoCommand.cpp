@@ -35,8 +35,7 @@ class InfoCommand final : public Command {
   }
 
   int Run(Output& output) override {
-    const InputFile input(path_, kWindowInput, true);
-    output.ShowAs(input.path(), path_);
+    const InputFile input(output, path_, kWindowInput, true);
     FileReport report = InspectFile(input.path());
     if (input.longer()) report.size = -1;  // only the first 524,288 bytes were kept
     nlohmann::ordered_json file = {{"path", path_},

@@ -43,13 +43,9 @@ class LinkCommand final : public Command {
       throw UsageError{"--bios " + customPath + ": neither a built-in bios (" + BuiltinBiosKeys() +
                        ") nor a file that exists"};
     // A FIFO is read once, into a copy, before anything looks at it.
-    const InputFile gxb(gxb_, kWholeInput);
-    output.ShowAs(gxb.path(), gxb_);
+    const InputFile gxb(output, gxb_, kWholeInput);
     std::optional<InputFile> customInput;
-    if (!customPath.empty()) {
-      customInput.emplace(customPath, kWholeInput);
-      output.ShowAs(customInput->path(), customPath);
-    }
+    if (!customPath.empty()) customInput.emplace(output, customPath, kWholeInput);
     const std::string customRead = customInput ? customInput->path() : customPath;
     const bool standIn = custom ? !customPath.empty() && FileIsStandIn(customRead) : BiosIsStandIn(choice);
     if (custom) {

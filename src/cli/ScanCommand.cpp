@@ -31,8 +31,7 @@ class ScanCommand final : public Command {
   }
 
   int Run(Output& output) override {
-    const InputFile input(path_, kWindowInput, true);
-    output.ShowAs(input.path(), path_);
+    const InputFile input(output, path_, kWindowInput, true);
     const std::string& path = input.path();
     RequireReadable(path);
     const std::vector<FirmwareBlock> blocks = ScanFirmwares(path);

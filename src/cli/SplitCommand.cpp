@@ -19,8 +19,7 @@ class SplitCommand final : public Command {
     if (!bios_) bios_ = WithoutExtension(image_) + ".bios.bin";
     if (!gxb_) gxb_ = WithoutExtension(image_) + ".gxb";
     output.doc()["image"] = image_;
-    const InputFile image(image_, kWholeInput);
-    output.ShowAs(image.path(), image_);
+    const InputFile image(output, image_, kWholeInput);
     const OperationOutcome outcome = SplitFirmware(image.path(), *bios_, *gxb_, ExistingWith(force_));
     if (outcome->kind != OutcomeKind::Done) return output.Refuse(*outcome);
     for (const FileFact& file : outcome->files)
