@@ -11,14 +11,6 @@
 namespace flashwright::cli {
 namespace {
 
-std::wstring Variable(const wchar_t* name) {
-  const DWORD size = GetEnvironmentVariableW(name, nullptr, 0);
-  if (size == 0) return {};
-  std::wstring value(size, L'\0');
-  value.resize(GetEnvironmentVariableW(name, value.data(), size));
-  return value;
-}
-
 bool IsProgram(const std::wstring& path) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
@@ -46,7 +38,7 @@ std::wstring Quoted(const std::wstring& argument) {
 }  // namespace
 
 std::optional<std::string> FindProgram(const std::string& name, const std::string& fallback) {
-  const std::wstring searchPath = Variable(L"PATH");
+  const std::wstring searchPath = EnvironmentVariable(L"PATH");
   const std::wstring program = Wide(name) + L".exe";
   for (std::size_t start = 0; start <= searchPath.size();) {
     std::size_t end = searchPath.find(L';', start);

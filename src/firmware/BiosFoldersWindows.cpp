@@ -9,10 +9,7 @@
 namespace flashwright {
 
 std::string UserBiosFolder() {
-  const DWORD size = GetEnvironmentVariableW(L"APPDATA", nullptr, 0);
-  if (size == 0) return {};
-  std::wstring data(size, L'\0');
-  data.resize(GetEnvironmentVariableW(L"APPDATA", data.data(), size));
+  const std::wstring data = EnvironmentVariable(L"APPDATA");
   return data.empty() ? std::string() : JoinPath(JoinPath(Narrow(data), "Flashwright"), "bios");
 }
 

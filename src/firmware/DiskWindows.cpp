@@ -43,6 +43,13 @@ int Failed() { return -static_cast<int>(GetLastError()); }
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
+// A handle to look at what is at `path`, a folder too, without reading it or keeping
+// another program from it.
+HANDLE OpenToLookAt(const std::wstring& path, DWORD flags = 0) {
+  return CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                     FILE_FLAG_BACKUP_SEMANTICS | flags, nullptr);
+}
+
 class WindowsDisk final : public DiskInterface {
  public:
   WindowsDisk() : handles_(3, INVALID_HANDLE_VALUE) {}
@@ -90,9 +97,7 @@ class WindowsDisk final : public DiskInterface {
   }
 
   int Stat(const std::string& path, FileStatus& status, bool followLinks) override {
-    const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | (followLinks ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
-    const HANDLE handle =
-        CreateFileW(SystemPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING, flags, nullptr);
+    const HANDLE handle = OpenToLookAt(SystemPath(path), followLinks ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
     if (handle == INVALID_HANDLE_VALUE) return Failed();
     status = {};
     const DWORD kind = GetFileType(handle);
@@ -125,8 +130,7 @@ class WindowsDisk final : public DiskInterface {
 
   int ReadLink(const std::string& path, std::string& target) override {
     // Where the link leads in the end, which is all a caller follows it for.
-    const HANDLE handle = CreateFileW(SystemPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
-                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE handle = OpenToLookAt(SystemPath(path));
     if (handle == INVALID_HANDLE_VALUE) return Failed();
     std::wstring final = FinalPath(handle);
     CloseHandle(handle);
@@ -148,8 +152,7 @@ class WindowsDisk final : public DiskInterface {
     std::wstring full = SystemPath(path);
     std::wstring rest;
     for (;;) {
-      const HANDLE handle = CreateFileW(full.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
-                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+      const HANDLE handle = OpenToLookAt(full);
       if (handle != INVALID_HANDLE_VALUE) {
         const std::wstring final = FinalPath(handle);
         CloseHandle(handle);

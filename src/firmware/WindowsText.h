@@ -26,4 +26,13 @@ inline std::string Narrow(const std::wstring& wide) {
   return text;
 }
 
+/// An environment variable's value; empty when it is unset.
+inline std::wstring EnvironmentVariable(const wchar_t* name) {
+  const DWORD size = GetEnvironmentVariableW(name, nullptr, 0);
+  if (size == 0) return {};
+  std::wstring value(size, L'\0');
+  value.resize(GetEnvironmentVariableW(name, value.data(), size));
+  return value;
+}
+
 }  // namespace flashwright
