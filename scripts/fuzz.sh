@@ -17,7 +17,7 @@ if [[ ! -d fuzz/corpus/$target ]]; then
   exit 2
 fi
 source scripts/packages.sh
-install_missing_packages clang libclang-rt-14-dev
+install_missing_packages check
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DFLASHWRIGHT_BUILD_FUZZERS=ON -DFLASHWRIGHT_BUILD_WINDOW=OFF \
   -DFLASHWRIGHT_BUILD_TESTS=OFF -DFLASHWRIGHT_BUILD_BENCHMARKS=OFF -DFLASHWRIGHT_WERROR=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" >/dev/null

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-install_missing_packages dpkg-dev file
+install_missing_packages check
 cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DFLASHWRIGHT_BUILD_TESTS=OFF -DFLASHWRIGHT_BUILD_BENCHMARKS=OFF "$@"
 cmake --build build-package -j2
 rm -rf dist

@@ -1,6 +1,10 @@
-# Installs the Debian packages that building and testing need, when any is missing.
-# Sourced by the other scripts.
-FLASHWRIGHT_PACKAGES=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev
+# The Debian packages every step needs, in one place, and what installs them. Sourced by
+# the other scripts: each asks for the groups its step uses, so a script run alone on a
+# fresh machine installs what it needs; `.ci/run` asks for every group CI uses at once, so it
+# refreshes the package lists once at most.
+
+# Building the program and its tests.
+FLASHWRIGHT_PACKAGES=(cmake ninja-build ccache g++ libgtest-dev libgmock-dev libbenchmark-dev
                       libcli11-dev nlohmann-json3-dev libssl-dev zlib1g-dev
                       desktop-file-utils appstream xvfb xauth
                       qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra)
@@ -8,13 +12,32 @@ FLASHWRIGHT_PACKAGES=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev
 # for the test program and the stand-ins' boot loader, and a window manager (with xprop to
 # see it ready) that frames the window as a desktop does.
 FLASHWRIGHT_TEST_PACKAGES=(mame binutils-arm-none-eabi openbox x11-utils)
-# What the Windows build needs: the cross compiler, zlib built for Windows, GoogleTest's
-# sources, Wine to run the tests, and zip.
+# The Windows build: the cross compiler, zlib built for Windows, GoogleTest's sources, Wine
+# to run the tests, and zip.
 FLASHWRIGHT_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 libz-mingw-w64-dev googletest wine wine64 zip unzip)
+# The checks beside the tests: clang with its sanitizer and libFuzzer runtimes, clang-tidy,
+# and the tools that build and judge the Debian packages.
+FLASHWRIGHT_CHECK_PACKAGES=(clang libclang-rt-14-dev clang-tidy dpkg-dev file lintian)
+# Looking at the window (scripts/screenshot.sh) and drawing its icons (scripts/render_icons.sh).
+FLASHWRIGHT_LOOK_PACKAGES=(x11-apps imagemagick openbox x11-utils librsvg2-bin)
 
+# install_missing_packages [GROUP...]: the build's packages and those of each group named
+# (test, windows, check, look) that are not installed yet, with one refresh of the
+# package lists when any is missing and none when nothing is.
 install_missing_packages() {
-  local missing=()
-  for package in "${FLASHWRIGHT_PACKAGES[@]}" "$@"; do
+  local wanted=("${FLASHWRIGHT_PACKAGES[@]}") group
+  for group in "$@"; do
+    case $group in
+      test) wanted+=("${FLASHWRIGHT_TEST_PACKAGES[@]}") ;;
+      windows) wanted+=("${FLASHWRIGHT_WINDOWS_PACKAGES[@]}") ;;
+      check) wanted+=("${FLASHWRIGHT_CHECK_PACKAGES[@]}") ;;
+      look) wanted+=("${FLASHWRIGHT_LOOK_PACKAGES[@]}") ;;
+      *) echo "install_missing_packages: no group '$group'" >&2; return 2 ;;
+    esac
+  done
+  local missing=() package
+  for package in "${wanted[@]}"; do
+    [[ " ${missing[*]} " == *" $package "* ]] && continue
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0

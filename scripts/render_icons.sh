@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-install_missing_packages librsvg2-bin
+install_missing_packages look
 id=example.flashwright.Flashwright
 for size in 16 24 32 48 64 128 256; do
   mkdir -p "share/icons/${size}"

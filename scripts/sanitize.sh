@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-install_missing_packages "${FLASHWRIGHT_TEST_PACKAGES[@]}"
+install_missing_packages test check
 cmake -S . -B build-asan -DFLASHWRIGHT_SANITIZE=ON -DFLASHWRIGHT_WERROR=ON -DFLASHWRIGHT_BUILD_TESTS=ON \
   -DFLASHWRIGHT_BUILD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" "$@"
 cmake --build build-asan -j2

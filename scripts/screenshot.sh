@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 out=${1:-docs/window.png}
 dpi=${2:-96}
 source scripts/packages.sh
-install_missing_packages xvfb xauth x11-apps imagemagick x11-utils openbox
+install_missing_packages look
 cmake -S . -B build >/dev/null
 cmake --build build -j2 --target flashwright >/dev/null
 mkdir -p "$(dirname "$out")"

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-install_missing_packages "${FLASHWRIGHT_TEST_PACKAGES[@]}"
+install_missing_packages test
 cmake -S . -B build -DFLASHWRIGHT_BUILD_TESTS=ON -DFLASHWRIGHT_WERROR=OFF "$@"
 cmake --build build -j2
 ctest --test-dir build --output-on-failure -j2

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-install_missing_packages clang-tidy
+install_missing_packages test check
 cmake -S . -B build -DFLASHWRIGHT_BUILD_TESTS=ON >/dev/null
 # The generated sources (moc, the embedded bios) must exist before they are analysed.
 cmake --build build -j2

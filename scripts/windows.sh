@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-install_missing_packages "${FLASHWRIGHT_WINDOWS_PACKAGES[@]}"
+install_missing_packages windows
 
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DFLASHWRIGHT_WERROR=OFF \
   -DFLASHWRIGHT_BUILD_WINDOW=OFF -DFLASHWRIGHT_BUILD_BENCHMARKS=OFF -DFLASHWRIGHT_BUILD_TESTS=ON "$@"
