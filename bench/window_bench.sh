@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
 rounds=${2:-40}
-cmake --build "$build" -j2 --target flashwright minimal_window map_probe >/dev/null
+cmake --build "$build" -j"$(nproc)" --target flashwright minimal_window map_probe >/dev/null
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 for i in $(seq 1 1500); do : > "$folder/file-$i.bin"; done

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Builds the two Debian packages, flashwright-cli and flashwright, into dist/.
+# Builds the two Debian packages, flashwright-cli and flashwright, into dist/, from the
+# Release build that scripts/test.sh builds and tests (build/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/packages.sh
+source scripts/common.sh
 install_missing_packages check
-cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DFLASHWRIGHT_BUILD_TESTS=OFF -DFLASHWRIGHT_BUILD_BENCHMARKS=OFF "$@"
-cmake --build build-package -j2
-rm -rf dist
+[ -f build/CMakeCache.txt ] || configure default
+build default
+rm -rf dist/*.deb dist/_CPack_Packages
 mkdir -p dist
-(cd build-package && cpack -B "$PWD/../dist" >/dev/null)
+(cd build && cpack -B "$PWD/../dist" >/dev/null)
 rm -rf dist/_CPack_Packages
 ls dist/*.deb

@@ -7,9 +7,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 (
   cd "$root"
-  source scripts/packages.sh
+  source scripts/common.sh
   install_missing_packages
-  cmake -S . -B build "$@" >/dev/null
-  cmake --build build -j2 --target flashwright flashwright-cli
+  configure default "$@"
+  build default flashwright flashwright-cli
 )
 exec "$root/build/src/window/flashwright"

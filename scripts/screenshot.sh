@@ -5,10 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/window.png}
 dpi=${2:-96}
-source scripts/packages.sh
+source scripts/common.sh
 install_missing_packages look
-cmake -S . -B build >/dev/null
-cmake --build build -j2 --target flashwright >/dev/null
+configure default
+build default flashwright >/dev/null
 mkdir -p "$(dirname "$out")"
 xvfb-run -a -s "-screen 0 1920x1200x24 -dpi $dpi" bash -c '
   openbox >/dev/null 2>&1 & sleep 1

@@ -1,19 +1,18 @@
 #!/usr/bin/env bash
-# Builds flashwright-cli for 64-bit Windows in build-windows/ with mingw-w64, runs the Windows
-# tests under Wine in a private prefix, checks that the Windows and the Linux build write the
-# same bytes, and packs dist/flashwright-cli-VERSION-windows-x64.zip. Extra arguments go to
-# CMake's configure step for Windows.
+# Builds flashwright-cli for 64-bit Windows with mingw-w64 (the "windows" preset, in
+# build-windows/), runs the Windows tests under Wine in a private prefix, checks that the
+# Windows and the Linux build write the same bytes, and packs
+# dist/flashwright-cli-VERSION-windows-x64.zip. Extra arguments go to CMake's configure step
+# for Windows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/packages.sh
+source scripts/common.sh
 install_missing_packages windows
-
-cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DFLASHWRIGHT_WERROR=OFF \
-  -DFLASHWRIGHT_BUILD_WINDOW=OFF -DFLASHWRIGHT_BUILD_BENCHMARKS=OFF -DFLASHWRIGHT_BUILD_TESTS=ON "$@"
-cmake --build build-windows -j2
+configure windows "$@"
+build windows
 # The Linux program the Windows one is compared with, built where the tests build it.
-[ -f build/CMakeCache.txt ] || cmake -S . -B build
-cmake --build build -j2 --target flashwright-cli
+[ -f build/CMakeCache.txt ] || configure default
+build default flashwright-cli
 
 # Wine keeps its prefix in the build folder, never in the user's ~/.wine; its first start
 # makes the prefix and, without a display, complains of windows it cannot open.
@@ -28,7 +27,7 @@ wineserver --wait
 wineserver --persistent
 wine cmd /c exit > /dev/null 2>&1 < /dev/null
 trap 'wineserver --kill' EXIT
-ctest --test-dir build-windows --output-on-failure -j2
+run_tests windows
 bash tests/windows/same_bytes.sh build/src/cli/flashwright-cli build-windows/src/cli/flashwright-cli.exe
 
 version=$(sed -n 's/^project(Flashwright VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)

@@ -1,0 +1,38 @@
+# What the scripts share: the package lists (packages.sh), and configuring, building and
+# testing through the CMake presets (CMakePresets.json), which a developer can call alike:
+#   cmake --preset sanitize && cmake --build --preset sanitize && ctest --preset sanitize
+# Sourced by the other scripts from the project's folder.
+source scripts/packages.sh
+jobs=$(nproc)
+
+# The build folder of a preset: build/ for "default", build-PRESET/ for the others.
+preset_folder() { if [ "$1" = default ]; then echo build; else echo "build-$1"; fi; }
+
+# configure PRESET [CMAKE-ARGUMENTS...]. A folder an earlier build made with another
+# generator is configured afresh rather than refused.
+configure() {
+  local preset=$1 folder
+  shift
+  folder=$(preset_folder "$preset")
+  if [ -f "$folder/CMakeCache.txt" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$folder/CMakeCache.txt"; then
+    rm -rf "$folder/CMakeCache.txt" "$folder/CMakeFiles"
+  fi
+  cmake --preset "$preset" --log-level=WARNING "$@" > /dev/null
+}
+
+# build PRESET [TARGET...]: every target, or those named, on every core.
+build() {
+  local preset=$1
+  shift
+  local targets=()
+  [ $# -eq 0 ] || targets=(--target "$@")
+  cmake --build "$(preset_folder "$preset")" -j"$jobs" "${targets[@]}"
+}
+
+# run_tests PRESET [CTEST-ARGUMENTS...]: the preset's tests, on every core.
+run_tests() {
+  local preset=$1
+  shift
+  ctest --preset "$preset" -j"$jobs" "$@"
+}
+
