@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Builds the two packages, installs them with apt, runs what they installed, removes them
-# and checks that nothing of them is left under /usr. Needs root (CI runs as root).
+# Builds the two packages, has lintian judge them (an error fails), installs them with apt,
+# runs what they installed, removes them and checks that nothing of them is left under /usr.
+# Needs root (CI runs as root).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/package.sh
+# Warnings are shown; errors fail. lintian refuses to run as root without being told.
+lintian --allow-root --fail-on error --info dist/flashwright-cli_*.deb dist/flashwright_*.deb
 export DEBIAN_FRONTEND=noninteractive
 apt-get install -y --no-install-recommends ./dist/flashwright-cli_*.deb ./dist/flashwright_*.deb
 files=$(dpkg -L flashwright-cli flashwright | grep '^/usr/' | while read -r path; do [ -d "$path" ] || echo "$path"; done)
