@@ -70,6 +70,8 @@ const BiosSlot& BiosSlotOf(BiosChoice choice) {
   return *slot;
 }
 
+void LookAgainForBiosFiles() { TheSet() = Set{}; }
+
 std::string_view BiosSourceKey(BiosSource source) noexcept {
   switch (source) {
     case BiosSource::StandIn:

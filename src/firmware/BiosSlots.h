@@ -1,7 +1,7 @@
 #pragma once
 // The four bios slots of the linker. Each holds the image built into the program unless
 // the user has put a bios file of their own in its place (see BiosSearchFolders); the slots
-// are looked up when first needed and held for the run.
+// are looked up when first needed and held until LookAgainForBiosFiles.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -41,8 +41,13 @@ struct BiosSlot {
   std::vector<IgnoredBiosFile> ignored;  ///< files found first that are not 32,768-byte regular files
 };
 
-/// What fills a built-in slot, looked up (not read) on the first call and held for the run.
+/// What fills a built-in slot, looked up (not read) on the first call and held until
+/// LookAgainForBiosFiles.
 [[nodiscard]] const BiosSlot& BiosSlotOf(BiosChoice choice);
+/// Forgets every slot's lookup and the bytes read, so that the next call looks for the
+/// files again. A program that stays open (the window) calls it before each use of the
+/// slots, and so sees a file put in place or taken away meanwhile.
+void LookAgainForBiosFiles();
 /// Whether the bytes of a built-in slot are a stand-in: no user's file fills it and the
 /// program carries stand-ins.
 [[nodiscard]] bool BiosIsStandIn(BiosChoice choice);

@@ -216,17 +216,35 @@ void TForm1::CreateControls() {
 }
 
 // A stand-in slot gets a warning sign; a slot the user filled with a file says which.
-// Only where each slot's file lies is looked up here, not its bytes.
-void TForm1::MarkBiosButtons() {
+// Only where each slot's file lies is looked up here, not its bytes. Whether a mark changed.
+bool TForm1::MarkBiosButtons() {
   const int side = QFontMetrics(font()).height();
-  QIcon icon;
+  QIcon sign;
+  bool changed = false;
   for (const auto& [button, choice] : BiosButtons()) {
     if (choice == BiosChoice::CustomFile) continue;
-    button->setToolTip(texts::BiosButtonTip(choice));
-    if (!BiosIsStandIn(choice)) continue;
-    if (icon.isNull()) icon = WarningIcon(side, devicePixelRatioF());
-    button->setIcon(icon);
+    const QString tip = texts::BiosButtonTip(choice);
+    const bool standIn = BiosIsStandIn(choice);
+    changed = changed || tip != button->toolTip() || standIn == button->icon().isNull();
+    button->setToolTip(tip);
+    if (!standIn) {
+      button->setIcon(QIcon());
+      continue;
+    }
+    if (sign.isNull()) sign = WarningIcon(side, devicePixelRatioF());
+    button->setIcon(sign);
     button->setIconSize(QSize(side, side));
+  }
+  return changed;
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // A bios put in a slot or taken out of it while the window was in the background (by the
+  // command line, say) shows on the buttons as soon as the user comes back to the window.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    LookAgainForBiosFiles();
+    if (MarkBiosButtons()) PlaceControls();
   }
 }
 
@@ -418,6 +436,9 @@ BiosChoice TForm1::CheckedBios() const {
 
 void TForm1::Button4Click() {
   Guarded([this] {
+    // The slots as they are now, not as they were when the window opened.
+    LookAgainForBiosFiles();
+    if (MarkBiosButtons()) PlaceControls();
     const BiosChoice choice = CheckedBios();
     const bool standIn = choice != BiosChoice::CustomFile && BiosIsStandIn(choice);
     // Asked once the inputs agree, before anything is chosen or written.
@@ -559,5 +580,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 QString TForm1::FieldTip(const QLineEdit* field) const {
   const bool destination = field == Edit5 || field == Edit6;
+  // A bios file is told by the slots as they are now.
+  LookAgainForBiosFiles();
   return texts::DescribeFile(PathOf(field), destination);
 }

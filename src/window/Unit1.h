@@ -99,10 +99,11 @@ class TForm1 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateControls();
-  void MarkBiosButtons();
+  bool MarkBiosButtons();
   void PlaceControls();
   /// Lays the form out smaller, text included, until it fits on its screen with its frame,
   /// and moves the frame onto the screen; the frame is what the window manager shows.

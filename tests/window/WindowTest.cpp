@@ -870,50 +870,54 @@ TEST_F(WindowTest, TheFocusIsDrawnFromTheStart) {
   EXPECT_NE(drawn, plain) << "the focused button is drawn with its focus frame before any key is pressed";
 }
 
-// The bios slots are looked up once a run, so a run with the user's own files is a child
-// process of its own, with XDG_DATA_HOME in the test's folder.
-TEST_F(WindowTest, ABiosFileOfTheUsersIsNoStandIn) {
-  std::filesystem::create_directories(dir_ / "data" / "flashwright" / "bios");
-  Write("data/flashwright/bios/monitor04.bin", Pattern(32'768, 6));
-  Write("data/flashwright/bios/stock157.bin", Pattern(100));
-  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  const int status = RunInChild([&] {
-    ::setenv("XDG_DATA_HOME", Path("data").c_str(), 1);
-    ::setenv("FLASHWRIGHT_TEST_FOLDER", dir_.c_str(), 1);
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const char* argv[] = {self.c_str(), "--gtest_filter=UserBiosInAChild.*", "--gtest_brief=1", nullptr};
-    ::execv(self.c_str(), const_cast<char* const*>(argv));
-    return 121;
-  });
-  EXPECT_EQ(status, 0) << "the child's checks failed (its output is above)";
-}
+// The slots are looked for again whenever the window uses them: a bios file the user puts in
+// a slot while the window is open counts as soon as the window is active again, and so does
+// one taken out.
+TEST_F(WindowTest, ABiosFileOfTheUsersCountsAsSoonAsItIsInPlace) {
+  struct UserData {  // the user's data folder, in the test's own folder while the test runs
+    QByteArray posixData = qgetenv("XDG_DATA_HOME"), windowsData = qgetenv("APPDATA");
+    explicit UserData(const std::string& folder) {
+      for (const char* variable : {"XDG_DATA_HOME", "APPDATA"}) qputenv(variable, folder.c_str());
+    }
+    ~UserData() {
+      qputenv("XDG_DATA_HOME", posixData);
+      qputenv("APPDATA", windowsData);
+      LookAgainForBiosFiles();
+    }
+  } data(Path("data"));
+  const std::string folder = UserBiosFolder();
+  std::filesystem::create_directories(FsPath(folder));
+  const std::string monitor04 = JoinPath(folder, "monitor04.bin"), stock157 = JoinPath(folder, "stock157.bin");
+  WriteFileAt(monitor04, Pattern(32'768, 6));
+  WriteFileAt(stock157, Pattern(100));
+  const auto comeBack = [this] {
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(form_.get());
+  };
+  comeBack();
 
-TEST(UserBiosInAChild, TheButtonNamesTheFileAndTheImageNeedsNoQuestion) {
-  const char* folder = std::getenv("FLASHWRIGHT_TEST_FOLDER");
-  if (folder == nullptr) GTEST_SKIP() << "runs inside WindowTest.ABiosFileOfTheUsersIsNoStandIn";
-  const std::string dir = folder;
-  TForm1 form;
-  form.show();
-  auto* monitor = form.findChild<QRadioButton*>("RadioButton2");
-  auto* stock = form.findChild<QRadioButton*>("RadioButton1");
+  auto* monitor = Find<QRadioButton>("RadioButton2");
+  auto* stock = Find<QRadioButton>("RadioButton1");
   EXPECT_TRUE(monitor->icon().isNull()) << "no warning sign";
-  EXPECT_EQ(monitor->toolTip(), QString::fromStdString("Your bios file: " + dir + "/data/flashwright/bios/monitor04.bin"));
-  EXPECT_NE(stock->toolTip().indexOf(QString::fromStdString("Not used: " + dir + "/data/flashwright/bios/stock157.bin "
-                                                            "(100 bytes, not 32,768)")),
-            -1)
+  EXPECT_EQ(monitor->toolTip(), Q("Your bios file: " + monitor04));
+  EXPECT_NE(stock->toolTip().indexOf(Q("Not used: " + stock157 + " (100 bytes, not 32,768)")), -1)
       << stock->toolTip().toStdString();
   EXPECT_EQ(!stock->icon().isNull(), BuiltinBiosAreStandIns());
 
-  WriteFileAt(dir + "/in.gxb", Pattern(10));
-  form.findChild<QLineEdit*>("Edit2")->setText(QString::fromStdString(dir + "/in.gxb"));
+  Write("in.gxb", Pattern(10));
+  Edit("Edit2")->setText(Q(Path("in.gxb")));
   monitor->click();
-  ModalScript script({ModalScript::Confirm(QString::fromStdString(dir + "/out.bin")), ModalScript::Ok()});
-  form.findChild<QPushButton*>("Button4")->click();
-  ASSERT_EQ(script.shown().size(), 2u) << "no stand-in question";
-  EXPECT_EQ(script.shown()[1].informative,
-            QString::fromStdString("out.bin: 524,288 bytes\nbios: Bios v1.5.7 with Tolvane bios monitor 0.4 (monitor04, from " +
-                                   dir + "/data/flashwright/bios/monitor04.bin)\ngxb: in.gxb, 10 bytes"));
-  EXPECT_EQ(ReadFileAt(dir + "/out.bin"), Image(Pattern(32'768, 6), Pattern(10)));
+  const auto shown = Click("Button4", {Confirm(Q(Path("out.bin"))), Ok()});
+  ASSERT_EQ(shown.size(), 2u) << "no stand-in question";
+  EXPECT_EQ(shown[1].informative, Q("out.bin: 524,288 bytes\nbios: Bios v1.5.7 with Tolvane bios monitor 0.4 "
+                                    "(monitor04, from " + monitor04 + ")\ngxb: in.gxb, 10 bytes"));
+  EXPECT_EQ(Read("out.bin"), Image(Pattern(32'768, 6), Pattern(10)));
+
+  // Taken out again: the slot holds what the program carries, marked as such at once.
+  std::filesystem::remove(FsPath(monitor04));
+  comeBack();
+  EXPECT_EQ(monitor->icon().isNull(), !BuiltinBiosAreStandIns());
+  EXPECT_EQ(monitor->toolTip().contains("monitor04.bin"), false);
 }
 
 TEST(FitOnScreen, KeepsThePlaceThatFitsAndMovesJustEnoughOtherwise) {
