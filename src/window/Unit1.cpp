@@ -4,7 +4,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,6 +25,7 @@
 #include <utility>
 
 #include "Boxes.h"
+#include "PathText.h"
 #include "WarningSign.h"
 #include "WindowTexts.h"
 
@@ -71,10 +71,6 @@ void TBevel::paintEvent(QPaintEvent*) {
   painter.setPen(palette().color(QPalette::Light));
   painter.drawLine(right, 0, right, height() - 1);
 }
-
-std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-std::string PathOf(const QLineEdit* field) { return PathBytes(field->text()); }
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
@@ -337,7 +333,8 @@ void TForm1::PlaceControls() {
 
 bool TForm1::Browse(FileDialog* dialog, QLineEdit* field, const QString& title) {
   const auto path = dialog->Run(title, FileDialog::NameOnOpening::Remembered);
-  if (path) field->setText(*path);
+  // A path is shown as the system writes it: with backslashes on Windows.
+  if (path) field->setText(QDir::toNativeSeparators(*path));
   return path.has_value();
 }
 
@@ -377,8 +374,7 @@ void TForm1::ShowErrorBox(const QString& message, const QString& informative) {
 }
 
 void TForm1::ShowFailure(const IoFailure& failure) {
-  // The path is the system's bytes; shown as the file dialogs show names.
-  ShowErrorBox(QString::fromStdString(failure.message()), QFile::decodeName(QByteArray::fromStdString(failure.summary())));
+  ShowErrorBox(QString::fromStdString(failure.message()), texts::FailureSummary(failure));
 }
 
 void TForm1::Guarded(const std::function<void()>& work) {
@@ -445,7 +441,7 @@ void TForm1::Button4Click() {
     const auto destination = [&]() -> std::optional<std::string> {
       if (standIn && !ConfirmStandIn(choice)) return std::nullopt;
       const auto path = SaveDialog1->Run("Firmware image to write", FileDialog::NameOnOpening::Cleared);
-      return path ? std::optional(PathBytes(*path)) : std::nullopt;
+      return path ? std::optional(CorePath(*path)) : std::nullopt;
     };
     const OperationOutcome outcome = LinkFirmware(choice, PathOf(Edit1), PathOf(Edit2), destination);
     ShowOutcome(outcome, outcome && outcome->kind == OutcomeKind::Done && standIn ? texts::StandInDone() : QString());
@@ -518,14 +514,14 @@ std::optional<std::string> TForm1::AskForBlock(const std::string& source, const 
                                                std::size_t number, std::size_t offered) {
   // Beside the multi-firmware file, under the name the command line gives it.
   const QString proposal = QDir(QFileInfo(Edit3->text()).absolutePath())
-                               .filePath(texts::Shown(BlockFileName(source, block.number)));
+                               .filePath(PathText(BlockFileName(source, block.number)));
   // The multi-firmware file itself is refused as a destination, and the same block asked for again.
   for (;;) {
     const auto path =
         SaveDialog4->Run(QString::fromStdString(BlockQuestion(block, number, offered)),
                          FileDialog::NameOnOpening::Proposed, proposal);
     if (!path) return std::nullopt;
-    std::string bytes = PathBytes(*path);
+    std::string bytes = CorePath(*path);
     if (!SameFile(bytes, source)) return bytes;
     ShowOutcome(Outcome(OutcomeKind::DestinationIsInput, {{FileRole::Block, bytes, -1, 0}}));
   }
@@ -568,7 +564,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       const QString path = localFile(drop->mimeData());
       if (path.isEmpty()) return false;
       drop->acceptProposedAction();
-      field->setText(path);
+      field->setText(QDir::toNativeSeparators(path));
       if (field == Edit1) RadioButton5->setChecked(true);
       if (field == Edit3) Guarded([this] { RefreshCount(); });
       return true;

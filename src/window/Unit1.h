@@ -141,8 +141,3 @@ class TForm1 : public QWidget {
   QLabel* countSign_ = nullptr;
 };
 
-/// A path as the bytes the system is handed.
-std::string PathBytes(const QString& path);
-/// The path text of a field, as the bytes the system is handed.
-std::string PathOf(const QLineEdit* field);
-

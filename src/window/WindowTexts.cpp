@@ -1,8 +1,9 @@
 #include "WindowTexts.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <vector>
+
+#include "PathText.h"
 
 using namespace flashwright;
 
@@ -12,7 +13,7 @@ namespace {
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The core words a file by its name; the window shows names as its file dialogs do.
-std::string NameOnly(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(FileNameOf(path))).toStdString(); }
+std::string NameOnly(const std::string& path) { return FileNameOf(path); }
 
 QString Quoted(const QString& text) { return QStringLiteral("\u201C%1\u201D").arg(text); }
 
@@ -22,8 +23,6 @@ std::string QtSha1(std::span<const std::uint8_t> bytes) {
 }
 
 }  // namespace
-
-QString Shown(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
 QString FieldName(const QString& label) {
   QString name = label;
@@ -76,7 +75,7 @@ QString BiosButtonTip(BiosChoice choice) {
   if (slot.source == BiosSource::StandIn)
     tip = QStringLiteral("This build carries stand-in bios images: a firmware made with them will not boot a device");
   else if (slot.source == BiosSource::File)
-    tip = QStringLiteral("Your bios file: %1").arg(Shown(slot.path));
+    tip = QStringLiteral("Your bios file: %1").arg(PathText(slot.path));
   for (const IgnoredBiosFile& ignored : slot.ignored)
     tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + QStringLiteral("Not used: ") + FromUtf8(PassedOver(ignored));
   return tip;
@@ -92,16 +91,16 @@ QString NothingCaption() { return QStringLiteral("Warning"); }
 QString NothingToExtract() { return QStringLiteral("No firmware to extract"); }
 QString EmptyField(const QString& field) { return QStringLiteral("The field %1 is empty.").arg(Quoted(field)); }
 QString NothingWritten() { return QStringLiteral("Nothing written"); }
-QString CannotRead(const IoFailure& failure) { return Shown(failure.summary()); }
+QString FailureSummary(const IoFailure& failure) { return FromUtf8(failure.summary()); }
 // The French line the error box would show, then the English one, as every file-system error is told.
 QString UnreadableSource(const IoFailure& failure) {
-  return FromUtf8(ErrorBoxText(failure.message())) + QStringLiteral("\n") + CannotRead(failure);
+  return FromUtf8(ErrorBoxText(failure.message())) + QStringLiteral("\n") + FailureSummary(failure);
 }
 QString NoBlockOffered(const ExtractReport& report, const std::string& source) {
   return FromUtf8(WhyNothingIsOffered(report, source, NameOnly));
 }
 QString CountOfUnreadable(const IoFailure& failure) {
-  return QStringLiteral("The file cannot be read. ") + CannotRead(failure);
+  return QStringLiteral("The file cannot be read. ") + FailureSummary(failure);
 }
 
 QString DescribeFile(const std::string& path, bool destination) {
@@ -113,7 +112,7 @@ QString DescribeFile(const std::string& path, bool destination) {
     return FromUtf8(SummarizeFile(report));
   } catch (const IoFailure& failure) {
     if (destination && failure.code() == 2) return QStringLiteral("No file is there yet: it will be made.");
-    return Shown(failure.summary());
+    return FailureSummary(failure);
   }
 }
 

@@ -42,7 +42,8 @@ QString StoppedText();
 QString NothingCaption();
 QString NothingToExtract();
 QString EmptyField(const QString& field);
-QString CannotRead(const flashwright::IoFailure& failure);
+/// A failed file step in one English sentence, naming its file.
+QString FailureSummary(const flashwright::IoFailure& failure);
 QString UnreadableSource(const flashwright::IoFailure& failure);
 QString NoBlockOffered(const flashwright::ExtractReport& report, const std::string& source);
 /// The text of the box after an extraction that wrote nothing, every question cancelled.
@@ -53,8 +54,5 @@ QString CountOfUnreadable(const flashwright::IoFailure& failure);
 /// What the file named in a field is, in one or two lines; why it cannot be read when it
 /// cannot. `destination` is set for a field that names a file to write.
 QString DescribeFile(const std::string& path, bool destination);
-
-/// A path of the system's bytes, as a person reads it.
-QString Shown(const std::string& path);
 
 }  // namespace texts
