@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "Desktop.h"
+
 FileDialog::FileDialog(QWidget* window, Settings settings)
     : QObject(window), window_(window), settings_(std::move(settings)), path_(settings_.initialName) {}
 
@@ -76,11 +78,7 @@ QSettings Store() { return QSettings(FileDialog::SettingsPath(), QSettings::IniF
 
 }  // namespace
 
-QString FileDialog::SettingsPath() {
-  const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-  const QString base = config.startsWith('/') ? config : QDir::homePath() + "/.config";
-  return base + "/flashwright/dialogs.ini";
-}
+QString FileDialog::SettingsPath() { return QDir(SettingsFolder()).filePath("dialogs.ini"); }
 
 // What an earlier run kept: read on the first use, never at start.
 void FileDialog::Recall() {

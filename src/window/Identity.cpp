@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "Desktop.h"
+
 void NameApplication() {
   QApplication::setApplicationName("Flashwright");
   QApplication::setApplicationVersion(FLASHWRIGHT_VERSION);
   // The desktop matches the running window to its entry and icon by this id.
   QGuiApplication::setDesktopFileName(FLASHWRIGHT_APP_ID);
+  DeclareApplicationId(FLASHWRIGHT_APP_ID);
   QIcon icon;
   // Title bars and task bars use small sizes; launchers take the installed theme icon.
   // X11 decodes every size given here before the window shows.

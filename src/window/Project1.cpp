@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "Desktop.h"
 #include "Identity.h"
 #include "Unit1.h"
 #include "WindowSystem.h"
@@ -19,8 +20,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   guard.reset();
   NameApplication();
-  // The same look everywhere; the window's layout is measured against it.
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QApplication::setStyle(QStyleFactory::create(StyleName()));
   TForm1 Form1;  // NOLINT(readability-identifier-naming): the form's own name
   Form1.show();
   return application.exec();

@@ -41,9 +41,10 @@ struct Place {
   int left, top, width, height;  // width 0: a label that sizes itself to its caption
 };
 
+// The small sans serif face of old dialogs: DejaVu's on Linux, Tahoma on Windows.
 QFont WindowFont() {
   QFont font;
-  font.setFamilies({"DejaVu Sans Condensed", "DejaVu Sans", "Sans Serif"});
+  font.setFamilies({"DejaVu Sans Condensed", "DejaVu Sans", "Tahoma", "Sans Serif"});
   font.setPointSizeF(8);
   font.setStyleHint(QFont::SansSerif);
   return font;

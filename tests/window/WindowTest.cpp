@@ -25,6 +25,7 @@
 #include <set>
 
 #include "ModalScript.h"
+#include "Desktop.h"
 #include "FileDialog.h"
 #include "Unit1.h"
 #include "support/FaultDisk.h"
@@ -53,9 +54,9 @@ class WindowTest : public TempDirTest {
   void SetUp() override {
     TempDirTest::SetUp();
     // Each test keeps the dialogs' settings in a folder of its own, beside its files: tests
-    // run side by side.
+    // run side by side, or one after another in one process. Each system reads its own variable.
     config_ = dir_.parent_path() / (dir_.filename().string() + "-config");
-    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config_.string()));
+    for (const char* variable : {"XDG_CONFIG_HOME", "APPDATA"}) qputenv(variable, Utf8(config_).c_str());
     form_ = std::make_unique<TForm1>();
     form_->show();
   }
@@ -946,7 +947,7 @@ int main(int argc, char** argv) {
   // Offscreen by default, also when the tests are only listed.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QApplication::setStyle(QStyleFactory::create(StyleName()));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

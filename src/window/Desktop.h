@@ -1,0 +1,17 @@
+#pragma once
+// What each system's desktop expects of a program beyond Qt: where its settings live and
+// how it names itself to the task bar. One implementation per system, chosen by the build.
+#include <QString>
+
+/// The folder of the program's settings: $XDG_CONFIG_HOME/flashwright (by default
+/// ~/.config/flashwright) on Linux, %APPDATA%\Flashwright on Windows.
+[[nodiscard]] QString SettingsFolder();
+
+/// The style the window is drawn in, and its layout measured against: Qt's own Fusion on
+/// Linux, the same on every desktop; the system's own look on Windows.
+[[nodiscard]] QString StyleName();
+
+/// Tells the desktop the application id its windows belong to, before any is shown; on
+/// Windows it groups them on the task bar (the AppUserModelID). Elsewhere Qt's desktop file
+/// name does this, and nothing more is needed.
+void DeclareApplicationId(const QString& id);

@@ -1,0 +1,14 @@
+// The XDG base directories; the desktop file name, set by Qt, names the application.
+#include <QDir>
+
+#include "Desktop.h"
+
+QString SettingsFolder() {
+  const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+  // A relative XDG_CONFIG_HOME is not valid and is ignored.
+  return (config.startsWith('/') ? config : QDir::homePath() + "/.config") + "/flashwright";
+}
+
+QString StyleName() { return QStringLiteral("Fusion"); }
+
+void DeclareApplicationId(const QString&) {}
