@@ -1,5 +1,7 @@
 # Cross-builds for 64-bit Windows on Debian with mingw-w64 (g++-mingw-w64-x86-64, its POSIX
 # threads flavour, which std::thread and the C++ runtime need). Programs are run by Wine.
+# Which programs link the C++ runtime in and which load it as a DLL, beside Qt's, is each
+# program's own choice (src/cli, src/window, tests).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
@@ -16,5 +18,3 @@ set(ZLIB_USE_STATIC_LIBS ON)
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
   set(CMAKE_CROSSCOMPILING_EMULATOR wine)
 endif()
-# Every program is linked statically: it needs no DLL beyond Windows' own, under Wine too.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -26,7 +27,7 @@ void ModalScript::Tick() {
   if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
     shown.name = dialog->objectName();
     if (auto* field = dialog->findChild<QLineEdit*>("fileNameEdit")) shown.text = field->text();
-    shown.folder = dialog->directory().absolutePath();
+    shown.folder = QDir::toNativeSeparators(dialog->directory().absolutePath());
     shown.filter = dialog->selectedNameFilter();
   } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
     shown.text = box->text();

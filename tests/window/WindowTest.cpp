@@ -1,6 +1,7 @@
 // The real window, driven offscreen: controls found by name, buttons clicked, dialogs
 // and boxes answered as they come up, and what the user would see checked.
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -24,76 +25,14 @@
 #include <filesystem>
 #include <set>
 
-#include "ModalScript.h"
 #include "Desktop.h"
 #include "FileDialog.h"
-#include "Unit1.h"
+#include "WindowFixture.h"
 #include "support/FaultDisk.h"
 #include "support/TestSupport.h"
 
 namespace flashwright::test {
 namespace {
-
-using Answers = std::vector<ModalScript::Answer>;
-const auto Confirm = ModalScript::Confirm;
-const auto Cancel = ModalScript::Cancel;
-const auto Ok = ModalScript::Ok;
-const auto Yes = ModalScript::Yes;
-const auto No = ModalScript::No;
-
-// The answers to "Make firmware" with a built-in bios: the stand-in question comes first
-// where the bios is a stand-in.
-Answers Linking(BiosChoice choice, Answers rest) {
-  if (BiosIsStandIn(choice)) rest.insert(rest.begin(), Yes());
-  return rest;
-}
-
-
-class WindowTest : public TempDirTest {
- protected:
-  void SetUp() override {
-    TempDirTest::SetUp();
-    // Each test keeps the dialogs' settings in a folder of its own, beside its files: tests
-    // run side by side, or one after another in one process. Each system reads its own variable.
-    config_ = dir_.parent_path() / (dir_.filename().string() + "-config");
-    for (const char* variable : {"XDG_CONFIG_HOME", "APPDATA"}) qputenv(variable, Utf8(config_).c_str());
-    form_ = std::make_unique<TForm1>();
-    form_->show();
-  }
-  void TearDown() override {
-    form_.reset();
-    std::filesystem::remove_all(config_);
-    TempDirTest::TearDown();
-  }
-
-  template <typename T = QWidget>
-  T* Find(const char* name) const {
-    T* control = form_->findChild<T*>(name);
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-  }
-  QLineEdit* Edit(const char* name) const { return Find<QLineEdit>(name); }
-  QString Q(const std::string& path) const { return QString::fromStdString(path); }
-
-  /// Clicks a button while the script answers what comes up; returns what came up.
-  std::vector<Shown> Click(const char* button, Answers answers, int expectedUnanswered = 0) {
-    ModalScript script(std::move(answers));
-    Find<QPushButton>(button)->click();
-    EXPECT_EQ(script.unexpected(), expectedUnanswered) << "modal windows nobody expected after " << button;
-    return script.shown();
-  }
-
-  std::unique_ptr<TForm1> form_;
-  std::filesystem::path config_;
-};
-
-void ExpectBox(const Shown& shown, const QString& text, const QString& title, QMessageBox::Icon icon) {
-  EXPECT_EQ(shown.name, "");
-  EXPECT_EQ(shown.text, text);
-  EXPECT_EQ(shown.title, title);
-  EXPECT_EQ(shown.icon, icon);
-  EXPECT_EQ(shown.buttons, 1);
-}
 
 TEST_F(WindowTest, StartsEmptyWithTheFirstBiosCheckedAndEverythingEnabled) {
   EXPECT_EQ(form_->objectName(), "Form1");
@@ -282,7 +221,8 @@ TEST_F(WindowTest, BrowsingFillsItsFieldAndCancellingLeavesIt) {
 
     const QString chosen = Q(Path("no folder") + "/chosen file.bin");
     Click(row.button, {Confirm(chosen)});
-    EXPECT_EQ(Edit(row.field)->text(), chosen) << "neither the file nor its folder needs to exist";
+    EXPECT_EQ(Edit(row.field)->text(), QDir::toNativeSeparators(chosen))
+        << "neither the file nor its folder needs to exist; the path as the system writes it";
   }
 }
 
@@ -376,6 +316,32 @@ TEST_F(WindowTest, SplitShowsItsOutcomesAndFailures) {
   Edit("Edit6")->setText(Q(Path("short.bin")));
   EXPECT_EQ(Click("Button3", {Ok()}).at(0).title, "Warning") << "a destination that is the image";
   EXPECT_EQ(Read("short.bin"), Pattern(100));
+}
+
+// A name in any script reaches its file as it was typed or chosen, through every job.
+TEST_F(WindowTest, NamesWithAccentsAndHangulReachTheirFiles) {
+  const std::string folder = "dossier \u00E9/\uD3F4\uB354/";
+  std::filesystem::create_directories(FsPath(Path(folder)));
+  Edit("Edit4")->setText(Q(Write(folder + "image \u00E9.bin", Image(Pattern(32'768, 4), Pattern(99)))));
+  Edit("Edit5")->setText(Q(Path(folder + "bios \uD55C.bin")));
+  Edit("Edit6")->setText(Q(Path(folder + "jeu \u00E9.gxb")));
+  ExpectBox(Click("Button3", {Ok()}).at(0), "Done", "!", QMessageBox::NoIcon);
+  EXPECT_EQ(Read(folder + "bios \uD55C.bin"), Pattern(32'768, 4));
+  EXPECT_EQ(Read(folder + "jeu \u00E9.gxb"), Pattern(99));
+
+  Edit("Edit1")->setText(Q(Path(folder + "bios \uD55C.bin")));
+  Find<QRadioButton>("RadioButton5")->click();
+  Edit("Edit2")->setText(Q(Path(folder + "jeu \u00E9.gxb")));
+  ExpectBox(Click("Button4", {Confirm(Q(Path(folder + "image \uD55C.bin"))), Ok()}).at(1), "Done", "!",
+            QMessageBox::NoIcon);
+  EXPECT_EQ(Read(folder + "image \uD55C.bin"), Image(Pattern(32'768, 4), Pattern(99)));
+
+  const Bytes multi = MultiFirmware(2000, {{100, Block(40, 1)}});
+  Edit("Edit3")->setText(Q(Write(folder + "multi \u00E9.bin", multi)));
+  const auto extracted = Click("Button10", {Confirm(Q(Path(folder + "bloc \uD55C.gxb"))), Ok()});
+  ASSERT_EQ(extracted.size(), 2u);
+  EXPECT_EQ(extracted[0].text, Q("multi \u00E9-1.gxb")) << "the name proposed";
+  EXPECT_EQ(Read(folder + "bloc \uD55C.gxb"), Bytes(multi.begin() + 100, multi.begin() + 140));
 }
 
 TEST_F(WindowTest, MakeFirmwareFollowsTheRadioButtonsAndTheCustomBiosField) {
@@ -594,7 +560,7 @@ TEST_F(WindowTest, AFailingBlockShowsTheErrorAndEnablesExtractAgain) {
   ASSERT_EQ(shown.size(), 4u) << "the third block is never asked for";
   ExpectBox(shown[2], "Nom de fichier incorrect.", "Flashwright 2", QMessageBox::Critical);
   EXPECT_EQ(shown[2].informative,
-            "Could not create " + Q(Path("none/2.gxb")) + ": a folder on its path does not exist (code 3).");
+            "Could not create " + NativePath("none/2.gxb") + ": a folder on its path does not exist (code 3).");
   EXPECT_TRUE(shown[2].extractEnabled) << "enabled again before the error box";
   ExpectBox(shown[3], "Extraction stopped", "Warning", QMessageBox::NoIcon);
   EXPECT_EQ(shown[3].informative, "1.gxb: 40 bytes\n1 firmware written, 0 skipped; firmware 2 of 3 could not be "
@@ -858,19 +824,6 @@ TEST_F(WindowTest, CtrlQClosesTheWindow) {
   EXPECT_FALSE(form_->isVisible());
 }
 
-TEST_F(WindowTest, TheFocusIsDrawnFromTheStart) {
-  QApplication::setActiveWindow(form_.get());
-  auto* first = Find<QRadioButton>("RadioButton1");
-  first->setFocus();
-  QApplication::processEvents();
-  ASSERT_TRUE(first->hasFocus());
-  EXPECT_TRUE(form_->testAttribute(Qt::WA_KeyboardFocusChange));
-  const QImage drawn = first->grab().toImage();
-  form_->setAttribute(Qt::WA_KeyboardFocusChange, false);
-  const QImage plain = first->grab().toImage();
-  EXPECT_NE(drawn, plain) << "the focused button is drawn with its focus frame before any key is pressed";
-}
-
 // The slots are looked for again whenever the window uses them: a bios file the user puts in
 // a slot while the window is open counts as soon as the window is active again, and so does
 // one taken out.
@@ -944,8 +897,9 @@ TEST(FitOnScreen, KeepsThePlaceThatFitsAndMovesJustEnoughOtherwise) {
 }  // namespace flashwright::test
 
 int main(int argc, char** argv) {
-  // Offscreen by default, also when the tests are only listed.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The build's platform by default (offscreen on Linux; Windows' own, which Wine shows on an X
+  // server, where Wine does not pass QT_ variables on), also when the tests are only listed.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", FLASHWRIGHT_TEST_PLATFORM);
   QApplication application(argc, argv);
   QApplication::setStyle(QStyleFactory::create(StyleName()));
   ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,82 @@
+#pragma once
+// The real window, shown for each test, and the helpers that drive it as a user would: its
+// controls found by name, its buttons clicked, the dialogs and boxes it opens answered.
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QString>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ModalScript.h"
+#include "Unit1.h"
+#include "support/TestSupport.h"
+
+namespace flashwright::test {
+
+using Answers = std::vector<ModalScript::Answer>;
+const auto Confirm = ModalScript::Confirm;
+const auto Cancel = ModalScript::Cancel;
+const auto Ok = ModalScript::Ok;
+const auto Yes = ModalScript::Yes;
+const auto No = ModalScript::No;
+
+// The answers to "Make firmware" with a built-in bios: the stand-in question comes first
+// where the bios is a stand-in.
+inline Answers Linking(BiosChoice choice, Answers rest) {
+  if (BiosIsStandIn(choice)) rest.insert(rest.begin(), Yes());
+  return rest;
+}
+
+class WindowTest : public TempDirTest {
+ protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    // Each test keeps the dialogs' settings in a folder of its own, beside its files: tests
+    // run side by side, or one after another in one process. Each system reads its own variable.
+    config_ = dir_.parent_path() / (dir_.filename().string() + "-config");
+    for (const char* variable : {"XDG_CONFIG_HOME", "APPDATA"}) qputenv(variable, Utf8(config_).c_str());
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+  }
+  void TearDown() override {
+    form_.reset();
+    std::filesystem::remove_all(config_);
+    TempDirTest::TearDown();
+  }
+
+  template <typename T = QWidget>
+  T* Find(const char* name) const {
+    T* control = form_->findChild<T*>(name);
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+  QLineEdit* Edit(const char* name) const { return Find<QLineEdit>(name); }
+  QString Q(const std::string& path) const { return QString::fromStdString(path); }
+  /// A path in the test's folder as the window shows it: with the system's own separators.
+  QString NativePath(const std::string& name) const { return QDir::toNativeSeparators(Q(Path(name))); }
+
+  /// Clicks a button while the script answers what comes up; returns what came up.
+  std::vector<Shown> Click(const char* button, Answers answers, int expectedUnanswered = 0) {
+    ModalScript script(std::move(answers));
+    Find<QPushButton>(button)->click();
+    EXPECT_EQ(script.unexpected(), expectedUnanswered) << "modal windows nobody expected after " << button;
+    return script.shown();
+  }
+
+  std::unique_ptr<TForm1> form_;
+  std::filesystem::path config_;
+};
+
+inline void ExpectBox(const Shown& shown, const QString& text, const QString& title, QMessageBox::Icon icon) {
+  EXPECT_EQ(shown.name, "");
+  EXPECT_EQ(shown.text, text);
+  EXPECT_EQ(shown.title, title);
+  EXPECT_EQ(shown.icon, icon);
+  EXPECT_EQ(shown.buttons, 1);
+}
+
+}  // namespace flashwright::test
