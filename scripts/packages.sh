@@ -12,9 +12,11 @@ FLASHWRIGHT_PACKAGES=(cmake ninja-build ccache g++ libgtest-dev libgmock-dev lib
 # for the test program and the stand-ins' boot loader, and a window manager (with xprop to
 # see it ready) that frames the window as a desktop does.
 FLASHWRIGHT_TEST_PACKAGES=(mame binutils-arm-none-eabi openbox x11-utils)
-# The Windows build: the cross compiler, zlib built for Windows, GoogleTest's sources, Wine
-# to run the tests, and zip.
-FLASHWRIGHT_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 libz-mingw-w64-dev googletest wine wine64 zip unzip)
+# The Windows build: the cross compiler, zlib built for Windows, GoogleTest's sources, apt's
+# source tools for Qt's source, Wine to run the tests with fonts for the window, a window
+# manager beside it (and xwininfo to see it), and zip.
+FLASHWRIGHT_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 libz-mingw-w64-dev googletest dpkg-dev wine wine64
+                              fonts-wine fonts-nanum openbox x11-utils zip unzip)
 # The checks beside the tests: clang with its sanitizer and libFuzzer runtimes, clang-tidy,
 # and the tools that build and judge the Debian packages.
 FLASHWRIGHT_CHECK_PACKAGES=(clang libclang-rt-14-dev clang-tidy dpkg-dev file lintian)

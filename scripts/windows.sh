@@ -1,22 +1,31 @@
 #!/usr/bin/env bash
-# Builds flashwright-cli for 64-bit Windows with mingw-w64 (the "windows" preset, in
-# build-windows/), runs the Windows tests under Wine in a private prefix, checks that the
-# Windows and the Linux build write the same bytes, and packs
-# dist/flashwright-cli-VERSION-windows-x64.zip. Extra arguments go to CMake's configure step
-# for Windows.
+# Builds Flashwright for 64-bit Windows with mingw-w64 (the "windows" preset, in
+# build-windows/): the window against a Qt for Windows built once per machine
+# (scripts/qt-windows.sh) and the command line; runs the Windows tests under Wine in a private
+# prefix, the window's on an Xvfb display; checks that the Windows and the Linux build write
+# the same bytes; and packs two zips into dist/: flashwright-VERSION-windows-x64.zip (both
+# programs, with Qt's DLLs) and flashwright-cli-VERSION-windows-x64.zip (the command line
+# alone, one .exe). Extra arguments go to CMake's configure step for Windows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 install_missing_packages windows
-configure windows "$@"
+qt=$(bash scripts/qt-windows.sh)
+configure windows -DCMAKE_PREFIX_PATH="$qt" "$@"
 build windows
 # The Linux program the Windows one is compared with, built where the tests build it.
 [ -f build/CMakeCache.txt ] || configure default
 build default flashwright-cli
 
 # Wine keeps its prefix in the build folder, never in the user's ~/.wine; its first start
-# makes the prefix and, without a display, complains of windows it cannot open.
+# makes the prefix and, without a display, complains of windows it cannot open. Its windows
+# go to a virtual display of their own.
 export WINEPREFIX="$PWD/build-windows/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+start_virtual_display 1280x1024x24 96
+# Wine waits for a window manager's word before a window counts as shown and active, and
+# would wait seconds for each of the window's tests without one.
+openbox > /dev/null 2>&1 &
+window_manager=$!
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineboot --init > build-windows/wineboot.log 2>&1 || { cat build-windows/wineboot.log; exit 1; }
 fi
@@ -26,20 +35,42 @@ fi
 wineserver --wait
 wineserver --persistent
 wine cmd /c exit > /dev/null 2>&1 < /dev/null
-trap 'wineserver --kill' EXIT
+trap 'wineserver --kill; kill "$window_manager" 2>/dev/null; stop_virtual_display' EXIT
 run_tests windows
 bash tests/windows/same_bytes.sh build/src/cli/flashwright-cli build-windows/src/cli/flashwright-cli.exe
 
 version=$(sed -n 's/^project(Flashwright VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-zip="dist/flashwright-cli-$version-windows-x64.zip"
-staging=build-windows/zip
-rm -rf "$staging" "$zip"
-mkdir -p "$staging" dist
-x86_64-w64-mingw32-strip -o "$staging/flashwright-cli.exe" build-windows/src/cli/flashwright-cli.exe
-sed -e "s/@VERSION@/$version/g" -e 's/$/\r/' packaging/windows/README.txt > "$staging/README.txt"
-sed -e 's/$/\r/' packaging/copyright > "$staging/LICENSE.txt"
 # The same sources give the same zip: its files carry the last commit's time.
 stamp=$(git log -1 --format=%ct 2>/dev/null || date +%s)
-touch -d "@$stamp" "$staging"/*
-(cd "$staging" && TZ=UTC zip -q -X -D "$OLDPWD/$zip" flashwright-cli.exe README.txt LICENSE.txt)
-bash tests/windows/zip_test.sh "$zip"
+texts() {  # texts FOLDER: README.txt and LICENSE.txt with Windows' line ends
+  sed -e "s/@VERSION@/$version/g" -e 's/$/\r/' packaging/windows/README.txt > "$1/README.txt"
+  sed -e 's/$/\r/' packaging/copyright > "$1/LICENSE.txt"
+}
+pack() {  # pack FOLDER ZIP: every file of the folder, in a fixed order and time
+  rm -f "$2"
+  find "$1" -exec touch -d "@$stamp" {} +
+  (cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | TZ=UTC zip -q -X -D "$OLDPWD/$2" -@)
+}
+mkdir -p dist
+
+staging=build-windows/zip-cli
+rm -rf "$staging"
+mkdir -p "$staging"
+x86_64-w64-mingw32-strip -o "$staging/flashwright-cli.exe" build-windows/src/cli/flashwright-cli.exe
+texts "$staging"
+pack "$staging" "dist/flashwright-cli-$version-windows-x64.zip"
+bash tests/windows/zip_test.sh "dist/flashwright-cli-$version-windows-x64.zip"
+
+staging=build-windows/zip
+rm -rf "$staging"
+cmake --install build-windows --prefix "$staging" --strip > /dev/null
+texts "$staging"
+# Qt is LGPL-3: its licence, where its source is, and how to put another build in its place.
+package=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+sed -e "s/@QT_PACKAGE_VERSION@/$package/g" -e "s/@QT_VERSION@/${package%%+*}/g" -e 's/$/\r/' \
+  packaging/windows/THIRD-PARTY.txt > "$staging/THIRD-PARTY.txt"
+for licence in LGPL-3.0-only GPL-3.0-only; do
+  sed -e 's/\r$//' -e 's/$/\r/' "$qt/LICENSES/$licence.txt" > "$staging/$licence.txt"
+done
+pack "$staging" "dist/flashwright-$version-windows-x64.zip"
+bash tests/windows/zip_test.sh "dist/flashwright-$version-windows-x64.zip"

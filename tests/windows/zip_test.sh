@@ -1,30 +1,56 @@
 #!/usr/bin/env bash
-# The zip a Windows user unpacks: the program, a README.txt and the licence with CRLF line
-# ends, a program that needs no DLL beyond Windows' own and runs from where it is unpacked.
-# Usage: zip_test.sh ZIP (the program is run by Wine).
+# A zip a Windows user unpacks: what it holds, texts with CRLF line ends, every DLL that a
+# program or a DLL in it imports either Windows' own or in the zip itself, and each program
+# starting from the folder it is unpacked into. Usage: zip_test.sh ZIP (Wine runs the
+# programs; the window needs DISPLAY).
 set -euo pipefail
 zip=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "$zip: $*" >&2; exit 1; }
 
-[ "$(unzip -Z1 "$zip" | sort | tr '\n' ' ')" = "LICENSE.txt README.txt flashwright-cli.exe " ] ||
-  fail "holds $(unzip -Z1 "$zip" | tr '\n' ' ')instead of flashwright-cli.exe, README.txt and LICENSE.txt"
+texts=(LICENSE.txt README.txt)
+expected=(LICENSE.txt README.txt flashwright-cli.exe)
+if [[ $(basename "$zip") != flashwright-cli-* ]]; then
+  texts+=(GPL-3.0-only.txt LGPL-3.0-only.txt THIRD-PARTY.txt)
+  expected+=(GPL-3.0-only.txt LGPL-3.0-only.txt THIRD-PARTY.txt flashwright.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll
+             libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll)
+fi
+held=$(unzip -Z1 "$zip" | LC_ALL=C sort | tr '\n' ' ')
+wanted=$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort | tr '\n' ' ')
+[ "$held" = "$wanted" ] || fail "holds $held; expected $wanted"
 unzip -q "$zip" -d "$work"
-for text in README.txt LICENSE.txt; do
+for text in "${texts[@]}"; do
   lines=$(wc -l < "$work/$text")
   [ "$lines" -gt 0 ] && [ "$(grep -c $'\r$' "$work/$text")" -eq "$lines" ] || fail "$text has lines without CRLF"
-  ! grep -q '@[A-Z]*@' "$work/$text" || fail "$text still holds a placeholder"
+  ! grep -q '@[A-Z_]*@' "$work/$text" || fail "$text still holds a placeholder"
 done
 
-# Every DLL the program imports comes with Windows.
-windows_dlls='^(advapi32|bcrypt|kernel32|msvcrt|shell32|user32|ws2_32|ntdll|ucrtbase|api-ms-win-.*)\.dll$'
-imports=$(x86_64-w64-mingw32-objdump -p "$work/flashwright-cli.exe" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z')
-[ -n "$imports" ] || fail "the program imports nothing, which cannot be"
-for dll in $imports; do
-  [[ $dll =~ $windows_dlls ]] || fail "flashwright-cli.exe needs $dll, which Windows does not have"
-done
+# Every DLL imported is one that comes with Windows or one the zip holds.
+windows_dlls='^(advapi32|authz|bcrypt|comdlg32|d3d9|d3d11|dwmapi|dwrite|dxgi|gdi32|imm32|kernel32|mpr|msvcrt|netapi32|ntdll|ole32|oleaut32|shcore|shell32|shlwapi|ucrtbase|user32|userenv|uxtheme|version|winmm|ws2_32|wtsapi32|api-ms-win-.*)\.dll$'
+held_dlls=$(cd "$work" && find . -iname '*.dll' -printf '%f\n' | tr 'A-Z' 'a-z')
+while IFS= read -r binary; do
+  imports=$(x86_64-w64-mingw32-objdump -p "$work/$binary" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z')
+  [ -n "$imports" ] || fail "$binary imports nothing, which cannot be"
+  for dll in $imports; do
+    [[ $dll =~ $windows_dlls ]] || grep -qxF "$dll" <<<"$held_dlls" ||
+      fail "$binary needs $dll, which neither Windows nor the zip has"
+  done
+done < <(cd "$work" && find . -iname '*.exe' -o -iname '*.dll' | sed 's|^\./||')
 
 version=$(cd "$work" && wine flashwright-cli.exe --version | tr -d '\r')
 [[ $version == *"for Windows x86_64"* ]] || fail "--version says '$version'"
-echo "$zip: $(unzip -Z1 "$zip" | tr '\n' ' ')- imports $(echo $imports) - $version"
+if [ -f "$work/flashwright.exe" ]; then
+  # The window shows within 30 seconds and stays up until it is closed.
+  (cd "$work" && exec wine flashwright.exe) & window=$!
+  shown=""
+  for _ in $(seq 150); do
+    shown=$(xwininfo -root -tree 2>/dev/null | grep -c '"Flashwright 2"' || true)
+    [ "$shown" -gt 0 ] && break
+    sleep 0.2
+  done
+  kill "$window" 2>/dev/null || true
+  wine taskkill /f /im flashwright.exe > /dev/null 2>&1 || true
+  [ "${shown:-0}" -gt 0 ] || fail "flashwright.exe showed no window"
+fi
+echo "$zip: $(unzip -Z1 "$zip" | wc -l) files, every import found, $version"
