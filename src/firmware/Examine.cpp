@@ -37,6 +37,7 @@ bool Same(std::span<const std::uint8_t> area, std::span<const std::uint8_t, 3276
 
 void IdentifyBios(std::span<const std::uint8_t> area, FileReport& report) {
   report.standInBios = IsStandInBios(area);
+  report.biosFill = BlankFillOf(area);
   for (BiosChoice choice : kBuiltinBiosChoices) {
     if (BiosSlotOf(choice).source != BiosSource::File) continue;
     try {
@@ -138,7 +139,7 @@ void JudgeFitness(FileReport& report) {
   if (report.kind != FileKind::Image) return;
   const bool knownToBeReal = (report.known && report.known->official) ||
                              (report.builtinBios && report.builtinSource == BiosSource::BuiltIn);
-  if (report.standInBios) {
+  if (report.standInBios || report.biosFill != BlankFill::None) {
     report.fitForDevice = false;
   } else if (knownToBeReal) {
     report.fitForDevice = true;

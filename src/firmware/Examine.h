@@ -46,6 +46,7 @@ struct FileReport {
   /// Where the matching bytes came from: a user's file, or the program's own image.
   BiosSource builtinSource = BiosSource::StandIn;
   bool standInBios = false;  ///< one of the project's stand-ins, of this build or an earlier one
+  BlankFill biosFill = BlankFill::None;  ///< a bios of nothing but zeros or 0xFF bytes
   std::string biosSha256;    ///< image and bios file, once hashed
 
   // Image only.
@@ -55,8 +56,8 @@ struct FileReport {
   bool relinksIdentically = false;  ///< a split then a link with the split's bios gives these bytes back
   std::string sha1, crc32;          ///< once hashed
   std::optional<KnownFirmware> known;
-  /// Whether the image may be flashed: false with a stand-in bios, true with a known
-  /// official dump or a real image built into the program, nothing when that cannot be told.
+  /// Whether the image may be flashed: false with a stand-in or a blank bios, true with a
+  /// known official dump or a real image built into the program, nothing when that cannot be told.
   std::optional<bool> fitForDevice;
 
   // Gxb only.

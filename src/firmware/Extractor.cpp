@@ -136,8 +136,9 @@ ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& c
       ++report.skipped;
       continue;
     }
+    std::int64_t replaced = -1;
     try {
-      WriteWholeFile(*destination, {window.get() + block.start, block.length}, existing);
+      replaced = WriteWholeFile(*destination, {window.get() + block.start, block.length}, existing);
     } catch (const IoFailure& failure) {
       report.failed = block;
       report.failedNumber = i + 1;
@@ -146,7 +147,7 @@ ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& c
         report.notTried += existing == Existing::Refuse && !answers[later] ? 0u : 1u;
       throw ExtractionFailure(failure, std::move(report));
     }
-    report.written.push_back({FileRole::Block, *destination, block.length, 0});
+    report.written.push_back({FileRole::Block, *destination, block.length, 0, replaced});
   }
   return report;
 }

@@ -64,12 +64,15 @@ OperationOutcome LinkFirmware(BiosChoice bios, const std::string& customBiosPath
   }
   const auto payloadSize = static_cast<std::size_t>(gxbSize);
 
+  BlankFill biosFill = BlankFill::None;
   if (customBios) {
     std::array<std::uint8_t, BiosAreaSize> area;
     CopyAfter(*customBios, out, area, 0, area.size());
     out.WriteAll(area);
+    biosFill = BlankFillOf(area);
   } else {
     out.WriteAll(BiosImage(bios));
+    biosFill = BlankFillOf(BiosImage(bios));
   }
 
   const std::array<std::uint8_t, 3> length = {static_cast<std::uint8_t>(payloadSize),
@@ -94,10 +97,11 @@ OperationOutcome LinkFirmware(BiosChoice bios, const std::string& customBiosPath
   std::int64_t trailing = 0;
   while (trailing < gxbSize && payload[payloadSize - 1 - static_cast<std::size_t>(trailing)] == 0) ++trailing;
 
-  OutcomeBox done = Outcome(OutcomeKind::Done, {{FileRole::Image, *destination, FirmwareImageSize, 0},
+  OutcomeBox done = Outcome(OutcomeKind::Done, {{FileRole::Image, *destination, FirmwareImageSize, 0, image.replaced()},
                                                 {FileRole::Gxb, gxbPath, gxbSize, trailing}});
   if (custom) done.files.push_back({FileRole::CustomBios, customBiosPath, BiosAreaSize, 0});
   done.bios = bios;
+  done.biosFill = biosFill;
   return done;
 }
 

@@ -45,6 +45,7 @@ struct FileFact {
   std::string path;                ///< as the caller gave it
   std::int64_t size = -1;          ///< bytes written, or found in a refused file; -1 when not known
   std::int64_t trailingZeros = 0;  ///< a split's gxb: the zero bytes after the payload left out of it
+  std::int64_t replaced = -1;      ///< a file written: the size of the file it replaced; -1 when none
   friend bool operator==(const FileFact&, const FileFact&) = default;
 };
 
@@ -59,6 +60,8 @@ struct OutcomeBox {
   std::vector<FileFact> files;
   /// A link that is done: the bios it used (CustomFile: the file is among `files`).
   std::optional<BiosChoice> bios;
+  /// A link that is done: a bios of nothing but zeros or 0xFF bytes, which starts no device.
+  BlankFill biosFill = BlankFill::None;
   /// Two outcomes are equal when they show the same box.
   friend bool operator==(const OutcomeBox& a, const OutcomeBox& b) {
     return a.kind == b.kind && a.text == b.text && a.caption == b.caption;

@@ -44,7 +44,7 @@ const KindText& Row(OutcomeKind kind) {
 
 OutcomeBox Outcome(OutcomeKind kind, std::vector<FileFact> files) {
   const KindText& row = Row(kind);
-  return OutcomeBox{kind, row.text, row.caption, std::move(files), std::nullopt};
+  return OutcomeBox{kind, row.text, row.caption, std::move(files), std::nullopt, BlankFill::None};
 }
 
 std::string_view OutcomeKindName(OutcomeKind kind) { return Row(kind).name; }

@@ -65,8 +65,8 @@ OperationOutcome SplitFirmware(const std::string& firmwarePath, const std::strin
                       static_cast<std::int64_t>(whole[BiosAreaSize + 2]) << 16;
   const auto found = static_cast<std::int64_t>(length);
   const std::int64_t trailing = header > found && header <= MaxPayloadSize ? header - found : 0;
-  return Outcome(OutcomeKind::Done, {{FileRole::Bios, biosPath, BiosAreaSize, 0},
-                                     {FileRole::Gxb, gxbPath, static_cast<std::int64_t>(length), trailing},
+  return Outcome(OutcomeKind::Done, {{FileRole::Bios, biosPath, BiosAreaSize, 0, biosOut.replaced()},
+                                     {FileRole::Gxb, gxbPath, static_cast<std::int64_t>(length), trailing, gxbOut.replaced()},
                                      {FileRole::Image, firmwarePath, FirmwareImageSize, 0}});
 }
 

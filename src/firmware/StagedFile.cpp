@@ -80,6 +80,7 @@ ByteFile& StagedFile::Open() {
     if (probe < 0) Raise(probe, IoStep::Create);
     disk.Close(probe);
     mode_ = status.mode;
+    replaced_ = status.size;
   } else {
     mode_ = disk.NewFileMode();
   }

@@ -54,6 +54,9 @@ class StagedFile {
   static void CommitTogether(std::initializer_list<StagedFile*> files);
 
   [[nodiscard]] const std::string& destination() const { return destination_; }
+  /// The size of the file the new one replaces, as Open found it; -1 when there was none
+  /// (or the destination is a device or a FIFO, written where it stands).
+  [[nodiscard]] std::int64_t replaced() const { return replaced_; }
 
  private:
   [[noreturn]] void Raise(int negativeCode, IoStep step) const;
@@ -67,6 +70,7 @@ class StagedFile {
   std::string temporary_;
   std::optional<ByteFile> file_;
   std::uint32_t mode_ = 0;
+  std::int64_t replaced_ = -1;
   bool inPlace_ = false;
   bool committed_ = false;
 };

@@ -26,11 +26,12 @@ FileBytes ReadWholeFile(const std::string& path, std::size_t limit) {
   return whole;
 }
 
-void WriteWholeFile(const std::string& path, std::span<const std::uint8_t> bytes, Existing existing) {
+std::int64_t WriteWholeFile(const std::string& path, std::span<const std::uint8_t> bytes, Existing existing) {
   StagedFile out(path, existing);
   out.Open().WriteAll(bytes);
   out.Close();
   out.Commit();
+  return out.replaced();
 }
 
 std::vector<std::uint8_t> ReadStream(const std::string& path, std::size_t limit) {

@@ -22,9 +22,10 @@ struct FileBytes {
 [[nodiscard]] FileBytes ReadWholeFile(const std::string& path, std::size_t limit);
 
 /// Writes `bytes` as the whole of `path`, through a staged file: it takes the place of what
-/// was there only once it is whole. Throws IoFailure.
-void WriteWholeFile(const std::string& path, std::span<const std::uint8_t> bytes,
-                    Existing existing = Existing::Replace);
+/// was there only once it is whole. The size of the file it replaced, or -1 when it replaced
+/// none. Throws IoFailure.
+std::int64_t WriteWholeFile(const std::string& path, std::span<const std::uint8_t> bytes,
+                            Existing existing = Existing::Replace);
 
 /// Reads a stream until its end or `limit` bytes: standard input for "-", else the file at
 /// `path`, waiting for a FIFO's writer as a shell's commands do. Throws IoFailure.

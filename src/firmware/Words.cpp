@@ -50,6 +50,39 @@ std::string RoleName(FileRole role) {
   return "file";
 }
 
+std::string TrailingZerosLeftOut(std::int64_t count) {
+  return Thousands(static_cast<std::uint64_t>(count)) + " trailing zero " + (count == 1 ? "byte" : "bytes") +
+         " left out";
+}
+
+std::string AsSentence(std::string text) {
+  if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  if (!text.empty() && text.back() != '.') text += '.';
+  return text;
+}
+
+std::string BlankWords(BlankFill fill) {
+  switch (fill) {
+    case BlankFill::Zeros:
+      return "all zero bytes";
+    case BlankFill::Erased:
+      return "all 0xFF bytes, as an erased chip reads";
+    case BlankFill::None:
+      break;
+  }
+  return {};
+}
+
+std::vector<std::string> BlankInputs(const OutcomeBox& box) {
+  std::vector<std::string> lines;
+  if (box.kind != OutcomeKind::Done || !box.bios) return lines;
+  for (const FileFact& file : box.files)
+    if (file.role == FileRole::Gxb && file.size == 0) lines.emplace_back("the gxb is empty: the image will not start a device");
+  if (box.biosFill != BlankFill::None)
+    lines.push_back("the bios is " + BlankWords(box.biosFill) + ": the image will not start a device");
+  return lines;
+}
+
 namespace {
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -69,16 +102,12 @@ std::string Limit(FileRole role) {
   }
 }
 
-std::string Holds(const FileFact& file, const NameOf& name) {
-  return name(file.path) + " holds " + (file.size < 0 ? "an unknown number of bytes" : ByteCount(file.size)) + "; " +
-         Limit(file.role) + ".";
-}
 
+// "name: 99 bytes", and what became of an older file of that name and of trailing zeros.
 std::string Written(const FileFact& file, const NameOf& name) {
   std::string line = name(file.path) + ": " + ByteCount(file.size);
-  if (file.trailingZeros > 0)
-    line += ", " + Thousands(static_cast<std::uint64_t>(file.trailingZeros)) + " trailing zero " +
-            (file.trailingZeros == 1 ? "byte" : "bytes") + " left out";
+  if (file.replaced >= 0) line += ", replacing a file of " + ByteCount(file.replaced);
+  if (file.trailingZeros > 0) line += ", " + TrailingZerosLeftOut(file.trailingZeros);
   return line;
 }
 
@@ -95,7 +124,7 @@ std::string ExplainDone(const OutcomeBox& box, const NameOf& name) {
       if (file.role != FileRole::Image) lines.push_back(Written(file, name));
     return Joined(lines);
   }
-  if (const FileFact* image = Find(box, FileRole::Image)) lines.push_back(name(image->path) + ": " + ByteCount(image->size));
+  if (const FileFact* image = Find(box, FileRole::Image)) lines.push_back(Written(*image, name));
   if (const FileFact* custom = Find(box, FileRole::CustomBios)) {
     lines.push_back("bios: " + name(custom->path));
   } else {
@@ -109,10 +138,16 @@ std::string ExplainDone(const OutcomeBox& box, const NameOf& name) {
               (gxb->trailingZeros == 1 ? "byte" : "bytes") + " that a split will leave out";
     lines.push_back(line);
   }
+  for (const std::string& blank : BlankInputs(box)) lines.push_back(AsSentence(blank));
   return Joined(lines);
 }
 
 }  // namespace
+
+std::string WrongSize(const FileFact& file, const NameOf& name) {
+  return name(file.path) + " holds " + (file.size < 0 ? "an unknown number of bytes" : ByteCount(file.size)) + "; " +
+         Limit(file.role) + ".";
+}
 
 std::string ExplainOutcome(const OutcomeBox& box, const NameOf& name) {
   std::vector<std::string> lines;
@@ -124,7 +159,7 @@ std::string ExplainOutcome(const OutcomeBox& box, const NameOf& name) {
       break;
     case OutcomeKind::BadSize:
     case OutcomeKind::BadGxbOrBios:
-      for (const FileFact& file : box.files) lines.push_back(Holds(file, name));
+      for (const FileFact& file : box.files) lines.push_back(WrongSize(file, name));
       break;
     case OutcomeKind::DestinationIsInput:
       for (const FileFact& file : box.files)
@@ -194,7 +229,11 @@ std::string WhyItDoesNotRelink(const FileReport& report) {
 }
 
 std::string BiosWords(const FileReport& report) {
-  if (!report.builtinBios) return report.standInBios ? "a stand-in of an earlier Flashwright" : "none of the built-in slots";
+  if (!report.builtinBios) {
+    if (report.standInBios) return "a stand-in of an earlier Flashwright";
+    if (report.biosFill != BlankFill::None) return "none of the built-in slots, " + BlankWords(report.biosFill);
+    return "none of the built-in slots";
+  }
   std::string words = std::string(BiosKey(*report.builtinBios)) + " (" + std::string(BiosCaption(*report.builtinBios)) + ")";
   switch (report.builtinSource) {
     case BiosSource::StandIn:
@@ -211,6 +250,8 @@ std::string FitnessReason(const FileReport& report) {
   if (report.kind != FileKind::Image) return {};
   if (report.standInBios)
     return "not fit for a device: its bios is one of Flashwright's stand-ins, which run only in an emulator";
+  if (report.biosFill != BlankFill::None)
+    return "not fit for a device: its bios is " + BlankWords(report.biosFill) + ", which start nothing";
   if (report.known && report.known->official) return "fit for a device: it is the " + std::string(report.known->name);
   if (report.fitForDevice == true) return "fit for a device: its bios is a real image built into the program";
   return "cannot tell whether it suits a device: its bios is not one the program knows to be real";
@@ -222,15 +263,15 @@ std::string SummarizeFile(const FileReport& report) {
       std::string first = "A firmware image: bios " + BiosWords(report) + "; a payload of " +
                           ByteCount(report.payloadLength) + ".";
       if (report.known) first = "The " + std::string(report.known->name) + ": bios " + BiosWords(report) + ".";
-      std::string second = FitnessReason(report);
-      second[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(second[0])));
-      second += ".";
+      std::string second = AsSentence(FitnessReason(report));
       if (!report.relinksIdentically) second += " A split and a link give back other bytes: " + WhyItDoesNotRelink(report) + ".";
       return first + "\n" + second;
     }
     case FileKind::Bios:
-      return "A bios file: " + BiosWords(report) + ".";
+      return "A bios file: " + BiosWords(report) + "." +
+             (report.biosFill != BlankFill::None ? " An image made with it will not start a device." : "");
     case FileKind::Gxb:
+      if (report.size == 0) return "A gxb of 0 bytes: it is empty, and an image made with it will not start a device.";
       return "A gxb of " + ByteCount(report.size) + (report.gxbFits ? ": it fits" : ": it does not fit") +
              " an image, which takes at most " + ByteCount(MaxPayloadSize) + ".";
     case FileKind::Other:

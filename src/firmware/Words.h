@@ -26,10 +26,26 @@ using NameOf = std::function<std::string(const std::string& path)>;
 
 /// What a file of a role is, in words: "firmware image", "bios file", "gxb file", ...
 [[nodiscard]] std::string RoleName(FileRole role);
+/// A file of the wrong size against the size its role takes: "short.bin holds 100 bytes; a
+/// firmware image holds exactly 524,288 bytes."
+[[nodiscard]] std::string WrongSize(const FileFact& file, const NameOf& name = PathAsGiven);
 
 /// The English lines (joined by newlines, no final one) that say what lies behind an
 /// outcome: which file, its size and the limit for a refusal; what was written for "Done".
 [[nodiscard]] std::string ExplainOutcome(const OutcomeBox& box, const NameOf& name = PathAsGiven);
+
+/// `text` with its first letter a capital and a full stop at its end: a fragment of a
+/// sentence, as the command line puts it after "flashwright-cli: ", made a sentence of its own.
+[[nodiscard]] std::string AsSentence(std::string text);
+
+/// What a split did with the zero bytes a gxb ended in: "4 trailing zero bytes left out".
+[[nodiscard]] std::string TrailingZerosLeftOut(std::int64_t count);
+
+/// What a blank bios holds, in words: "all zero bytes", "all 0xFF bytes, as an erased chip reads".
+[[nodiscard]] std::string BlankWords(BlankFill fill);
+/// Why the image a link made will not start a device, one fragment each: an empty gxb, a
+/// blank bios; none for an image that may. The image is made all the same.
+[[nodiscard]] std::vector<std::string> BlankInputs(const OutcomeBox& box);
 
 /// The English lines that say what an extraction wrote and how many blocks it skipped.
 [[nodiscard]] std::string ExplainExtraction(const ExtractReport& report, const NameOf& name = PathAsGiven);

@@ -50,6 +50,14 @@ std::string BuiltinBiosKeys() {
 
 bool BuiltinBiosAreStandIns() noexcept { return FLASHWRIGHT_STANDIN_BIOS != 0; }
 
+BlankFill BlankFillOf(std::span<const std::uint8_t> area) noexcept {
+  if (area.empty()) return BlankFill::None;
+  const std::uint8_t first = area.front();
+  if (first != 0x00 && first != 0xFF) return BlankFill::None;
+  if (!std::all_of(area.begin(), area.end(), [first](std::uint8_t b) { return b == first; })) return BlankFill::None;
+  return first == 0 ? BlankFill::Zeros : BlankFill::Erased;
+}
+
 bool IsStandInBios(std::span<const std::uint8_t> area) noexcept {
   static constexpr std::string_view kNotice = "Flashwright stand-in bios";
   const std::size_t reach = std::min<std::size_t>(area.size(), 0x200);

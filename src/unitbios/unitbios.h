@@ -31,6 +31,12 @@ inline constexpr BiosChoice kBuiltinBiosChoices[] = {BiosChoice::Stock157, BiosC
 
 /// Whether the images built into the program are the project's stand-ins, which boot no device.
 [[nodiscard]] bool BuiltinBiosAreStandIns() noexcept;
+/// What a bios area holds when it holds nothing: none, all zero bytes, or all 0xFF bytes (an
+/// erased flash chip). A bios of either starts no device.
+enum class BlankFill { None, Zeros, Erased };
+/// The fill of a bios area; None for no bytes at all.
+[[nodiscard]] BlankFill BlankFillOf(std::span<const std::uint8_t> area) noexcept;
+
 /// Whether a bios area is one of the project's stand-ins, of this build or an earlier one:
 /// each carries a plain-text notice near its start.
 [[nodiscard]] bool IsStandInBios(std::span<const std::uint8_t> area) noexcept;

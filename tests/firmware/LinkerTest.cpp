@@ -193,8 +193,8 @@ TEST_F(LinkerTest, DoneSaysWhatWasWrittenAndWithWhichBios) {
   const OperationOutcome custom = Link(BiosChoice::CustomFile, Write("mine.bin", Pattern(32768)), Path("in.gxb"));
   ASSERT_EQ(custom, kDone);
   EXPECT_EQ(ExplainOutcome(*custom, FileNameOf),
-            "out.bin: 524,288 bytes\nbios: mine.bin\ngxb: in.gxb, 1,002 bytes, ending in 2 zero bytes that a split "
-            "will leave out");
+            "out.bin: 524,288 bytes, replacing a file of 524,288 bytes\nbios: mine.bin\ngxb: in.gxb, 1,002 bytes, "
+            "ending in 2 zero bytes that a split will leave out");
 }
 
 TEST_F(LinkerTest, LargerOldDestinationEndsAtExactlyOneImage) {

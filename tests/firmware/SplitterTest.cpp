@@ -82,11 +82,17 @@ TEST_F(SplitterTest, DoneSaysWhatWasWrittenAndTheZerosLeftOut) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
+    std::filesystem::remove(Path("bios.bin"));
+    std::filesystem::remove(Path("fw.gxb"));
     const OperationOutcome outcome = Split(Image(bios_, row.gxb));
     ASSERT_EQ(outcome, kDone);
     EXPECT_EQ(ExplainOutcome(*outcome, FileNameOf), row.explained);
     EXPECT_NE(ExplainOutcome(*outcome).find(Path("fw.gxb") + ": "), std::string::npos) << "paths as given by default";
   }
+  // Files that were there are replaced, and said to be, with the size they had.
+  const OperationOutcome again = Split(Image(bios_, Pattern(7)));
+  EXPECT_EQ(ExplainOutcome(*again, FileNameOf),
+            "bios.bin: 32,768 bytes, replacing a file of 32,768 bytes\nfw.gxb: 7 bytes, replacing a file of 0 bytes");
 }
 
 TEST_F(SplitterTest, AnEmptyPathTouchesNothing) {

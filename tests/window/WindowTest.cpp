@@ -353,6 +353,7 @@ TEST_F(WindowTest, MakeFirmwareFollowsTheRadioButtonsAndTheCustomBiosField) {
                                                        {"RadioButton4", BiosChoice::EuropeanBlu}};
   for (const auto& [radio, choice] : radios) {
     SCOPED_TRACE(radio);
+    std::filesystem::remove(Path("out.bin"));
     Find<QRadioButton>(radio)->click();
     auto shown = Click("Button4", Linking(choice, {Confirm(Q(Path("out.bin"))), Ok()}));
     if (BiosIsStandIn(choice)) shown.erase(shown.begin());
@@ -511,6 +512,42 @@ TEST_F(WindowTest, ExtractAsksOncePerMarkerWithAnEmptyName) {
   EXPECT_EQ(Read("1.gxb"), Bytes(file.begin() + 100, file.begin() + 140));
   EXPECT_EQ(Read("2.gxb"), Bytes(file.begin() + 500, file.begin() + 550)) << "the default suffix";
   EXPECT_TRUE(Find("Button10")->isEnabled());
+}
+
+// The window asks nothing before it replaces a file, and its summary says what it replaced.
+TEST_F(WindowTest, EverySummarySaysWhichFilesItReplacedAndTheirSize) {
+  Write("own.bin", Image(Pattern(32'768, 3), Pattern(10)));
+  Edit("Edit4")->setText(Q(Write("image.bin", Image(Pattern(32'768), Pattern(99)))));
+  Edit("Edit5")->setText(Q(Path("own.bin")));
+  Edit("Edit6")->setText(Q(Path("fw.gxb")));
+  EXPECT_EQ(Click("Button3", {Ok()}).at(0).informative,
+            "own.bin: 32,768 bytes, replacing a file of 524,288 bytes\nfw.gxb: 99 bytes");
+
+  Write("old.bin", Pattern(3));
+  Edit("Edit1")->setText(Q(Path("own.bin")));
+  Find<QRadioButton>("RadioButton5")->click();
+  Edit("Edit2")->setText(Q(Path("fw.gxb")));
+  EXPECT_EQ(Click("Button4", {Confirm(Q(Path("old.bin"))), Ok()}).at(1).informative.section('\n', 0, 0),
+            "old.bin: 524,288 bytes, replacing a file of 3 bytes");
+
+  Write("block.gxb", Pattern(5));
+  Edit("Edit3")->setText(Q(Write("multi.bin", MultiFirmware(1000, {{100, Block(40, 1)}}))));
+  EXPECT_EQ(Click("Button10", {Confirm(Q(Path("block.gxb"))), Ok()}).at(1).informative,
+            "block.gxb: 40 bytes, replacing a file of 5 bytes\n1 firmware written, 0 skipped.");
+}
+
+// An empty gxb or a blank bios makes an image as asked, and the Done box says it will not
+// start a device.
+TEST_F(WindowTest, DoneWarnsOfAnEmptyGxbAndABlankBios) {
+  Edit("Edit1")->setText(Q(Write("zeros.bin", Bytes(32'768, 0x00))));
+  Find<QRadioButton>("RadioButton5")->click();
+  Edit("Edit2")->setText(Q(Write("empty.gxb", {})));
+  const auto shown = Click("Button4", {Confirm(Q(Path("out.bin"))), Ok()});
+  ExpectBox(shown.at(1), "Done", "!", QMessageBox::NoIcon);
+  EXPECT_EQ(shown[1].informative, "out.bin: 524,288 bytes\nbios: zeros.bin\ngxb: empty.gxb, 0 bytes\n"
+                                  "The gxb is empty: the image will not start a device.\n"
+                                  "The bios is all zero bytes: the image will not start a device.");
+  EXPECT_EQ(Read("out.bin"), Image(Bytes(32'768, 0x00), {}));
 }
 
 TEST_F(WindowTest, ExtractQuestionsNameTheirBlockInThousandsAndHex) {
