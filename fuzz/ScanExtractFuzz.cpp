@@ -66,8 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Every third offered block is skipped; at most a few are written, each to its own file.
   std::vector<std::pair<std::size_t, std::string>> written;
   std::size_t asked = 0;
-  flashwright::ExtractFirmwares(source, [&](const flashwright::FirmwareBlock& block, std::size_t number,
-                                            std::size_t total) -> std::optional<std::string> {
+  flashwright::ExtractFirmwares(source, [&](const flashwright::BlockAsk& ask) -> std::optional<std::string> {
+    const flashwright::FirmwareBlock& block = ask.block;
+    const std::size_t number = ask.number, total = ask.offered;
     ++asked;
     if (number != asked || total != offered || !block.offered) fuzz::Fail("question out of order");
     if (number % 3 == 0 || written.size() >= 6) return std::nullopt;

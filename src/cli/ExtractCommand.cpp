@@ -41,6 +41,11 @@ std::string NotOffered(const std::string& file, std::uint32_t number, const std:
          ", and a block must lie wholly inside the first " + ByteCount(FirmwareImageSize) + " (see scan)";
 }
 
+// An answer the extraction would not take: the command line has no other to give.
+struct RefusedAnswer {
+  OutcomeBox box;
+};
+
 // "1 firmware extracted", "3 firmwares extracted".
 std::string Extracted(std::size_t count) {
   return std::to_string(count) + (count == 1 ? " firmware" : " firmwares") + " extracted";
@@ -92,13 +97,17 @@ class ExtractCommand final : public Command {
     }
     ExtractReport report;
     try {
+      // Every answer is given first: a refused one refuses the run before anything is written.
       report = ExtractFirmwares(
           input.path(),
-          [&](const FirmwareBlock& block, std::size_t, std::size_t) -> std::optional<std::string> {
-            if (!wanted(block)) return std::nullopt;
-            return JoinPath(dir_, BlockFileName(path_, block.number, pattern_));
+          [&](const BlockAsk& ask) -> std::optional<std::string> {
+            if (ask.refused != nullptr) throw RefusedAnswer{*ask.refused};
+            if (!wanted(ask.block)) return std::nullopt;
+            return JoinPath(dir_, BlockFileName(path_, ask.block.number, pattern_));
           },
-          ExistingWith(force_));
+          ExistingWith(force_), Asking::AllFirst);
+    } catch (const RefusedAnswer& refused) {
+      return output.Refuse(refused.box);
     } catch (const ExtractionFailure& failure) {
       // What was kept is said before the failure: each file written is whole.
       const ExtractReport& kept = failure.report();
@@ -109,7 +118,6 @@ class ExtractCommand final : public Command {
       output.doc()["not_tried"] = kept.notTried;
       return output.Fail(failure);
     }
-    if (report.refused) return output.Refuse(*report.refused);
     for (const FileFact& file : report.written) output.Wrote(file.path, file.size, file.path);
     output.Line(Extracted(report.written.size()));
     if (std::string why = WhyNothingIsOffered(report.blocks); !why.empty()) {

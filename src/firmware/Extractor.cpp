@@ -97,11 +97,8 @@ std::uint32_t CountFirmwares(const std::string& path) {
   return static_cast<std::uint32_t>(ScanFirmwares(path).size());
 }
 
-ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& chooseBlockPath) {
-  return ExtractFirmwares(path, chooseBlockPath, Existing::Replace);
-}
-
-ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& chooseBlockPath, Existing existing) {
+ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& chooseBlockPath, Existing existing,
+                               Asking asking) {
   ExtractReport report;
   const ScanWindow window = FillScanWindow(path, &report.sourceSize);
   report.blocks = ListBlocks(window.get());
@@ -109,30 +106,32 @@ ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& c
   for (const FirmwareBlock& block : report.blocks)
     if (block.offered) offered.push_back(&block);
   report.offered = offered.size();
-  const auto ask = [&](std::size_t index) { return chooseBlockPath(*offered[index], index + 1, offered.size()); };
 
-  // Where existing files are refused, every answer is known and checked before the first
-  // block is written, so a refusal leaves nothing half done.
-  std::vector<std::optional<std::string>> answers;
-  if (existing == Existing::Refuse) {
-    for (std::size_t i = 0; i < offered.size(); ++i) answers.push_back(ask(i));
-    for (const std::optional<std::string>& answer : answers) {
-      if (!answer) continue;
-      if (SameFile(*answer, path)) {
-        report.refused = Outcome(OutcomeKind::DestinationIsInput, {{FileRole::Block, *answer, -1, 0}});
-        return report;
-      }
-      if (StagedFile(*answer, existing).Refused()) {
-        report.refused = Outcome(OutcomeKind::DestinationExists, {{FileRole::Block, *answer, -1, 0}});
-        return report;
-      }
+  // The one place that decides whether an answer is taken: the source is never replaced, nor,
+  // where they are refused, a file that is there. A refused answer is told to the question,
+  // which is asked again.
+  const auto ask = [&](std::size_t index) -> std::optional<std::string> {
+    std::optional<OutcomeBox> refusal;
+    for (;;) {
+      std::optional<std::string> answer =
+          chooseBlockPath({*offered[index], index + 1, offered.size(), refusal ? &*refusal : nullptr});
+      if (!answer) return std::nullopt;
+      if (SameFile(*answer, path))
+        refusal = Outcome(OutcomeKind::DestinationIsInput, {{FileRole::Block, *answer, -1, 0}});
+      else if (StagedFile(*answer, existing).Refused())
+        refusal = Outcome(OutcomeKind::DestinationExists, {{FileRole::Block, *answer, -1, 0}});
+      else
+        return answer;
     }
-  }
+  };
+  std::vector<std::optional<std::string>> answers;
+  if (asking == Asking::AllFirst)
+    for (std::size_t i = 0; i < offered.size(); ++i) answers.push_back(ask(i));
+
   for (std::size_t i = 0; i < offered.size(); ++i) {
     const FirmwareBlock& block = *offered[i];
-    const std::optional<std::string> destination = existing == Existing::Refuse ? answers[i] : ask(i);
-    // The source is never replaced: answering with it skips the block as cancelling does.
-    if (!destination || SameFile(*destination, path)) {
+    const std::optional<std::string> destination = asking == Asking::AllFirst ? answers[i] : ask(i);
+    if (!destination) {
       ++report.skipped;
       continue;
     }
@@ -144,7 +143,7 @@ ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& c
       report.failedNumber = i + 1;
       // What was still to come: the answers that named a file, or every block not yet asked for.
       for (std::size_t later = i + 1; later < offered.size(); ++later)
-        report.notTried += existing == Existing::Refuse && !answers[later] ? 0u : 1u;
+        report.notTried += asking == Asking::AllFirst && !answers[later] ? 0u : 1u;
       throw ExtractionFailure(failure, std::move(report));
     }
     report.written.push_back({FileRole::Block, *destination, block.length, 0, replaced});
@@ -153,7 +152,10 @@ ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& c
 }
 
 ExtractReport ExtractFirmwares(const std::string& path, const ChooseSavePath& chooseSavePath) {
-  return ExtractFirmwares(path, [&](const FirmwareBlock&, std::size_t, std::size_t) { return chooseSavePath(); });
+  return ExtractFirmwares(path, [&](const BlockAsk& ask) -> std::optional<std::string> {
+    if (ask.refused != nullptr) return std::nullopt;
+    return chooseSavePath();
+  });
 }
 
 std::string BlockFileName(const std::string& source, std::uint32_t number, std::string_view pattern) {

@@ -115,10 +115,25 @@ struct FirmwareBlock {
 /// Counts the firmware markers in the first 524,288 bytes of a file; never fails.
 [[nodiscard]] std::uint32_t CountFirmwares(const std::string& path);
 
-/// Asks where to write one offered block: the block, its number among the offered blocks
-/// (from 1) and how many are offered; nothing skips it.
-using ChooseBlockPath =
-    std::function<std::optional<std::string>(const FirmwareBlock& block, std::size_t number, std::size_t offered)>;
+/// One question of an extraction: the block, its number among the offered blocks (from 1),
+/// how many are offered, and, when the question is asked again, why the answer before it was
+/// refused (it named the multi-firmware file, or a file that is there where existing files
+/// are refused).
+struct BlockAsk {
+  const FirmwareBlock& block;
+  std::size_t number = 0;
+  std::size_t offered = 0;
+  const OutcomeBox* refused = nullptr;
+};
+
+/// Asks where to write one offered block; nothing skips it. A question may end the
+/// extraction by throwing; where every block is asked for first, nothing is written then.
+using ChooseBlockPath = std::function<std::optional<std::string>(const BlockAsk& ask)>;
+
+/// When an extraction asks its questions: each just before its block is written (a person
+/// answering one at a time), or every one before the first block is written (a caller that
+/// knows its answers, for whom a refusal must leave nothing half done).
+enum class Asking { EachInTurn, AllFirst };
 
 /// What an extraction did.
 struct ExtractReport {
@@ -126,10 +141,7 @@ struct ExtractReport {
   std::vector<FirmwareBlock> blocks;  ///< every marker of the file, offered or not
   std::size_t offered = 0;            ///< how many blocks were offered, and so asked for
   std::vector<FileFact> written;      ///< each block file written, in order
-  std::size_t skipped = 0;            ///< offered blocks not written: cancelled, or the source named
-  /// Why nothing was written when existing files are refused: a block's path that holds a
-  /// file, or that names the multi-firmware file.
-  std::optional<OutcomeBox> refused;
+  std::size_t skipped = 0;            ///< offered blocks not written: their questions were cancelled
   /// The block whose file could not be written, when one could not; the extraction ended there.
   std::optional<FirmwareBlock> failed;
   std::size_t failedNumber = 0;  ///< its number among the offered blocks, from 1
@@ -150,13 +162,13 @@ class ExtractionFailure : public IoFailure {
 /// Writes each offered block to a path asked for it, in the order of the markers; each
 /// block file takes its place once it is whole, so a failure keeps the blocks finished
 /// before it and leaves the failing one's path as it was. A cancelled question skips that
-/// block. Where existing files are replaced, the multi-firmware file itself as the answer
-/// skips the block too; where they are refused, every block is asked for first, and an
-/// answer that holds a file or names the multi-firmware file refuses the whole extraction
-/// before anything is written. Throws ExtractionFailure when a block file cannot be written.
-ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& chooseBlockPath, Existing existing);
-ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& chooseBlockPath);
-/// The same, with a question that is told nothing about the block.
+/// block. An answer that names the multi-firmware file, or, where existing files are
+/// refused, a file that is there, is not taken: the question is asked again and told why.
+/// Throws ExtractionFailure when a block file cannot be written.
+ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& chooseBlockPath,
+                               Existing existing = Existing::Replace, Asking asking = Asking::EachInTurn);
+/// The same, with a question that is told nothing about the block; an answer that is not
+/// taken skips its block.
 ExtractReport ExtractFirmwares(const std::string& path, const ChooseSavePath& chooseSavePath);
 
 /// The name of a block's file: `pattern` with {name} standing for the multi-firmware file's

@@ -496,9 +496,7 @@ void TForm1::Button10Click() {
     try {
       // Enabled again before an error box is shown: the guard ends before the failure is caught.
       const DisabledWhileRunning extracting(Button10);
-      report = ExtractFirmwares(source, [&](const FirmwareBlock& block, std::size_t number, std::size_t offered) {
-        return AskForBlock(source, block, number, offered);
-      });
+      report = ExtractFirmwares(source, [&](const BlockAsk& ask) { return AskForBlock(source, ask); });
     } catch (const ExtractionFailure& failure) {
       // The failure first, then what was kept and what was never tried.
       ShowFailure(failure);
@@ -511,21 +509,16 @@ void TForm1::Button10Click() {
   });
 }
 
-std::optional<std::string> TForm1::AskForBlock(const std::string& source, const FirmwareBlock& block,
-                                               std::size_t number, std::size_t offered) {
+std::optional<std::string> TForm1::AskForBlock(const std::string& source, const BlockAsk& ask) {
+  // An answer the extraction would not take is said, and the same block asked for again.
+  if (ask.refused != nullptr) ShowOutcome(*ask.refused);
   // Beside the multi-firmware file, under the name the command line gives it.
   const QString proposal = QDir(QFileInfo(Edit3->text()).absolutePath())
-                               .filePath(PathText(BlockFileName(source, block.number)));
-  // The multi-firmware file itself is refused as a destination, and the same block asked for again.
-  for (;;) {
-    const auto path =
-        SaveDialog4->Run(QString::fromStdString(BlockQuestion(block, number, offered)),
-                         FileDialog::NameOnOpening::Proposed, proposal);
-    if (!path) return std::nullopt;
-    std::string bytes = CorePath(*path);
-    if (!SameFile(bytes, source)) return bytes;
-    ShowOutcome(Outcome(OutcomeKind::DestinationIsInput, {{FileRole::Block, bytes, -1, 0}}));
-  }
+                               .filePath(PathText(BlockFileName(source, ask.block.number)));
+  const auto path = SaveDialog4->Run(QString::fromStdString(BlockQuestion(ask.block, ask.number, ask.offered)),
+                                     FileDialog::NameOnOpening::Proposed, proposal);
+  if (!path) return std::nullopt;
+  return CorePath(*path);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -122,8 +122,7 @@ class TForm1 : public QWidget {
   void ShowBox(const QString& caption, const QString& text, const QString& informative);
   void ShowErrorBox(const QString& message, const QString& informative = {});
   /// Asks where to write one block, proposing the name the command line gives it.
-  std::optional<std::string> AskForBlock(const std::string& source, const flashwright::FirmwareBlock& block,
-                                         std::size_t number, std::size_t offered);
+  std::optional<std::string> AskForBlock(const std::string& source, const flashwright::BlockAsk& ask);
   /// Asks whether to make an image with a stand-in bios; No is the default.
   [[nodiscard]] bool ConfirmStandIn(flashwright::BiosChoice choice);
   /// The name the window shows beside the field of a role: "Firmware to split (.bin)", ...

@@ -297,6 +297,29 @@ TEST_F(CliTest, AFailedExtractionSaysWhatItKept) {
   EXPECT_EQ(doc["not_tried"], 1);
 }
 
+// A block's file that would be the multi-firmware file itself is refused before anything is
+// written, --force or not, whatever the spelling.
+TEST_F(CliTest, ExtractRefusesToWriteOverItsOwnFile) {
+  const Bytes file = MultiFirmware(3000, {{100, Block(40, 1)}, {500, Block(50, 2)}});
+  Write("m1.bin", file);
+  std::filesystem::create_directory(dir_ / "sub");
+  const std::vector<std::string> rows[] = {
+      {"extract", "m1.bin", "--name", "m{n}.bin", "--only", "1", "-f"},
+      {"extract", "m1.bin", "--name", "m{n}.bin"},
+      {"extract", "m1.bin", "-d", Native("sub/.."), "--name", "m{n}.bin", "-f"},
+  };
+  for (const auto& args : rows) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const auto before = Snapshot();
+    const Ran run = Cli(args);
+    EXPECT_EQ(run.exit, 1);
+    EXPECT_NE(run.err.find("m1.bin is a file this job reads; choose another block file."), std::string::npos)
+        << run.err;
+    EXPECT_EQ(Snapshot(), before) << "nothing is written, not even block 2";
+    EXPECT_EQ(Json(args, 1)["outcome"], "destination-is-input");
+  }
+}
+
 // --- info --------------------------------------------------------------------------------
 
 TEST_F(CliTest, InfoTellsWhatAFileIsAndWhetherItIsSound) {

@@ -239,7 +239,7 @@ TEST_F(HostileInputTest, OnlyTheFirst524288BytesOfAHugeOrEndlessFileAreRead) {
     ScopedDisk scoped(disk);
     const auto blocks = ScanFirmwares(path);
     (void)InspectFile(path);
-    ExtractFirmwares(path, [](const FirmwareBlock&, std::size_t, std::size_t) { return std::nullopt; });
+    ExtractFirmwares(path, [](const BlockAsk&) { return std::nullopt; });
     EXPECT_LE(disk.read, 3 * 524'288) << "three reads of the window at most";
     if (path == sparse) {
       ASSERT_EQ(blocks.size(), 1u) << "the marker past the window is not seen";
@@ -274,8 +274,8 @@ TEST_F(HostileInputTest, AFileThatChangesBetweenScanAndExtractionIsTakenAsItIsWh
     };
     std::vector<FirmwareBlock> asked;
     int written = 0;
-    ExtractFirmwares(path, [&](const FirmwareBlock& block, std::size_t, std::size_t) -> std::optional<std::string> {
-      asked.push_back(block);
+    ExtractFirmwares(path, [&](const BlockAsk& ask) -> std::optional<std::string> {
+      asked.push_back(ask.block);
       return Path("out" + std::to_string(++written) + ".gxb");
     });
     EXPECT_EQ(asked, expected()) << "the blocks of the file as it was read";

@@ -143,9 +143,9 @@ TEST_F(ExtractorTest, BlocksNotWhollyInsideTheWindowAreCountedButNotOffered) {
 
   // The question that is told which block it is for hears of the offered ones only.
   std::vector<std::tuple<std::uint32_t, std::size_t, std::size_t>> asked;
-  ExtractFirmwares(source, [&](const FirmwareBlock& block, std::size_t number, std::size_t offered) {
-    asked.emplace_back(block.number, number, offered);
-    return number == 1 ? std::optional(Path("told.gxb")) : std::nullopt;
+  ExtractFirmwares(source, [&](const BlockAsk& ask) {
+    asked.emplace_back(ask.block.number, ask.number, ask.offered);
+    return ask.number == 1 ? std::optional(Path("told.gxb")) : std::nullopt;
   });
   using Asked = std::tuple<std::uint32_t, std::size_t, std::size_t>;
   EXPECT_EQ(asked, (std::vector<Asked>{{3, 1, 2}, {6, 2, 2}}));

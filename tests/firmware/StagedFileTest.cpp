@@ -98,12 +98,21 @@ TEST_F(StagedFileTest, ExistingFilesAreRefusedBeforeAnythingIsReadWhereTheCaller
     return LinkFirmware(BiosChoice::Stock157, "", Path("in.gxb"), [=] { return std::optional(destination); },
                         Existing::Refuse);
   };
-  const auto extract = [&](const std::vector<std::string>& answers) {
+  // A caller that knows its answers asks them all first; a refused one ends the run.
+  const auto extract = [&](const std::vector<std::string>& answers) -> OperationOutcome {
     ScriptedAnswers scripted{{answers.begin(), answers.end()}};
-    const ExtractReport report = ExtractFirmwares(
-        Path("multi.bin"), [&](const FirmwareBlock&, std::size_t, std::size_t) { return scripted.callback()(); },
-        Existing::Refuse);
-    return report.refused;
+    try {
+      (void)ExtractFirmwares(
+          Path("multi.bin"),
+          [&](const BlockAsk& ask) {
+            if (ask.refused != nullptr) throw *ask.refused;
+            return scripted.callback()();
+          },
+          Existing::Refuse, Asking::AllFirst);
+    } catch (const OutcomeBox& refused) {
+      return refused;
+    }
+    return std::nullopt;
   };
   const struct {
     const char* name;
