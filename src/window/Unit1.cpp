@@ -493,10 +493,12 @@ void TForm1::Button10Click() {
     if (unreadable)
       return ShowBox(texts::NothingCaption(), texts::NothingToExtract(), texts::UnreadableSource(*unreadable));
     ExtractReport report;
+    // Each question after the first proposes the folder the answer before it chose.
+    QString folder = QFileInfo(Edit3->text()).absolutePath();
     try {
       // Enabled again before an error box is shown: the guard ends before the failure is caught.
       const DisabledWhileRunning extracting(Button10);
-      report = ExtractFirmwares(source, [&](const BlockAsk& ask) { return AskForBlock(source, ask); });
+      report = ExtractFirmwares(source, [&](const BlockAsk& ask) { return AskForBlock(source, ask, folder); });
     } catch (const ExtractionFailure& failure) {
       // The failure first, then what was kept and what was never tried.
       ShowFailure(failure);
@@ -509,15 +511,15 @@ void TForm1::Button10Click() {
   });
 }
 
-std::optional<std::string> TForm1::AskForBlock(const std::string& source, const BlockAsk& ask) {
+std::optional<std::string> TForm1::AskForBlock(const std::string& source, const BlockAsk& ask, QString& folder) {
   // An answer the extraction would not take is said, and the same block asked for again.
   if (ask.refused != nullptr) ShowOutcome(*ask.refused);
-  // Beside the multi-firmware file, under the name the command line gives it.
-  const QString proposal = QDir(QFileInfo(Edit3->text()).absolutePath())
-                               .filePath(PathText(BlockFileName(source, ask.block.number)));
+  // In the folder of the answer before, under the name the command line gives the block.
+  const QString proposal = QDir(folder).filePath(PathText(BlockFileName(source, ask.block.number)));
   const auto path = SaveDialog4->Run(QString::fromStdString(BlockQuestion(ask.block, ask.number, ask.offered)),
                                      FileDialog::NameOnOpening::Proposed, proposal);
   if (!path) return std::nullopt;
+  folder = QFileInfo(*path).absolutePath();
   return CorePath(*path);
 }
 

@@ -1,6 +1,8 @@
 #include "WindowTexts.h"
 
 #include <QCryptographicHash>
+#include <QStringList>
+#include <set>
 #include <vector>
 
 #include "PathText.h"
@@ -81,7 +83,20 @@ QString BiosButtonTip(BiosChoice choice) {
   return tip;
 }
 
-QString ExtractedDetail(const ExtractReport& report) { return FromUtf8(ExplainExtraction(report, NameOnly)); }
+QString ExtractedDetail(const ExtractReport& report) {
+  // Names alone when every file went into one folder, whole paths when they went into several.
+  std::set<std::string> folders;
+  for (const FileFact& file : report.written) folders.insert(FolderOf(file.path));
+  QStringList lines = FromUtf8(ExplainExtraction(report, folders.size() > 1 ? PathAsGiven : NameOnly)).split('\n');
+  // A long list would run off a small screen and hide the box's OK button: its first files
+  // are shown, and how many more there are; the lines after the list stay.
+  const qsizetype files = static_cast<qsizetype>(report.written.size());
+  if (files > kListedFiles) {
+    lines.erase(lines.begin() + kListedFiles - 1, lines.begin() + files);
+    lines.insert(kListedFiles - 1, QStringLiteral("and %1 more").arg(files - kListedFiles + 1));
+  }
+  return lines.join('\n');
+}
 
 QString ExtractedCaption() { return QStringLiteral("!"); }
 QString ExtractedText() { return QStringLiteral("Done"); }

@@ -31,6 +31,9 @@ QString StandInQuestionDetail();
 /// A built-in bios button's tooltip: a stand-in, or the user's own file, and files passed over.
 QString BiosButtonTip(flashwright::BiosChoice choice);
 
+/// How many files an extraction's summary lists at most; the rest are counted.
+inline constexpr qsizetype kListedFiles = 12;
+
 /// The box after an extraction (caption, text, the lines below), the one after an
 /// extraction a failure stopped, and the one when nothing can be extracted, with why: an
 /// empty field, a file that cannot be read, no block offered.

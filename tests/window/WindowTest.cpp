@@ -536,6 +536,43 @@ TEST_F(WindowTest, EverySummarySaysWhichFilesItReplacedAndTheirSize) {
             "block.gxb: 40 bytes, replacing a file of 5 bytes\n1 firmware written, 0 skipped.");
 }
 
+// Each question after the first proposes the folder the answer before it chose, and the
+// summary shows each file's folder when they went into several.
+TEST_F(WindowTest, ExtractQuestionsFollowTheFolderOfTheAnswerBefore) {
+  std::filesystem::create_directory(dir_ / "out6");
+  const Bytes file = MultiFirmware(2000, {{100, Block(40, 1)}, {500, Block(50, 2)}, {900, Block(60, 3)}});
+  Edit("Edit3")->setText(Q(Write("multi.bin", file)));
+  const auto shown = Click("Button10", {Confirm(Q(Path("out6/a.gxb"))), Confirm(Q(Path("out6/b.gxb"))),
+                                        Confirm(Q(Path("c.gxb"))), Ok()});
+  ASSERT_EQ(shown.size(), 4u);
+  const QString here = Q(dir_.string()), out6 = Q(Path("out6"));
+  EXPECT_EQ(shown[0].folder, here) << "beside the multi-firmware file at first";
+  EXPECT_EQ(shown[1].folder, out6) << "then where the answer before went";
+  EXPECT_EQ(shown[1].text, "multi-2.gxb");
+  EXPECT_EQ(shown[2].folder, out6);
+  EXPECT_EQ(shown[3].informative, NativePath("out6/a.gxb") + ": 40 bytes\n" + NativePath("out6/b.gxb") + ": 50 bytes\n" +
+                                      NativePath("c.gxb") + ": 60 bytes\n3 firmwares written, 0 skipped.");
+  EXPECT_EQ(Read("out6/b.gxb"), Bytes(file.begin() + 500, file.begin() + 550));
+}
+
+// A summary of many files lists the first ones and counts the rest, so its OK button stays
+// on a small screen.
+TEST_F(WindowTest, ALongSummaryListsTheFirstFilesAndCountsTheRest) {
+  std::vector<std::pair<std::size_t, Bytes>> blocks;
+  for (std::size_t i = 0; i < 40; ++i) blocks.emplace_back(100 + 100 * i, Block(40, static_cast<std::uint8_t>(i + 1)));
+  Edit("Edit3")->setText(Q(Write("multi.bin", MultiFirmware(5000, blocks))));
+  Answers answers;
+  for (int i = 1; i <= 40; ++i) answers.push_back(Confirm(Q(dir_.string()) + QDir::separator() + QString("b%1.gxb").arg(i)));
+  answers.push_back(Ok());
+  const auto shown = Click("Button10", answers);
+  ASSERT_EQ(shown.size(), 41u);
+  QStringList expected;
+  for (int i = 1; i <= 11; ++i) expected << QString("b%1.gxb: 40 bytes").arg(i);
+  expected << "and 29 more" << "40 firmwares written, 0 skipped.";
+  EXPECT_EQ(shown[40].informative, expected.join('\n'));
+  EXPECT_TRUE(Exists("b40.gxb"));
+}
+
 // An empty gxb or a blank bios makes an image as asked, and the Done box says it will not
 // start a device.
 TEST_F(WindowTest, DoneWarnsOfAnEmptyGxbAndABlankBios) {
