@@ -3,6 +3,11 @@
 // steps reach into its children by their object names ("fileNameEdit", "treeView"). They
 // are kept here, as the message box's own reach is kept in Boxes.cpp, so that a Qt release
 // that renames them breaks one file.
+//
+// Each file type is shown by its caption ("All files (*.*)") and matched by a pattern of its
+// own: Qt shows the part of a filter before its last parenthesis when told to hide the
+// details, and matches the patterns inside it. "*.*" would hide a file without a dot, which
+// a Windows dialog shows under the same caption, so "All files" matches "*".
 #include "FileDialog.h"
 
 #include <QAbstractItemView>
@@ -21,6 +26,18 @@
 
 #include "Desktop.h"
 
+namespace {
+
+// "Bios file (*.bin)" -> "Bios file (*.bin) (*.bin)"; "All files (*.*)" -> "All files (*.*) (*)".
+QString QtFilter(const QString& caption) {
+  const qsizetype open = caption.lastIndexOf('('), close = caption.lastIndexOf(')');
+  QString patterns = open >= 0 && close > open ? caption.mid(open + 1, close - open - 1) : QStringLiteral("*");
+  if (patterns == QLatin1String("*.*")) patterns = QStringLiteral("*");
+  return caption + QStringLiteral(" (") + patterns + QStringLiteral(")");
+}
+
+}  // namespace
+
 FileDialog::FileDialog(QWidget* window, Settings settings)
     : QObject(window), window_(window), settings_(std::move(settings)), path_(settings_.initialName) {}
 
@@ -31,7 +48,10 @@ QFileDialog* FileDialog::Build() {
   dialog->setFileMode(QFileDialog::AnyFile);  // neither the file nor its folder needs to exist
   dialog->setOption(QFileDialog::DontConfirmOverwrite);
   dialog->setOption(QFileDialog::DontUseNativeDialog);
-  dialog->setNameFilters(settings_.filters);
+  dialog->setOption(QFileDialog::HideNameFilterDetails);
+  QStringList filters;
+  for (const QString& caption : settings_.filters) filters << QtFilter(caption);
+  dialog->setNameFilters(filters);
   dialog->setDefaultSuffix(settings_.defaultSuffix);
   dialog->setViewMode(QFileDialog::Detail);
   SizeForColumns(*dialog);
@@ -105,8 +125,8 @@ std::optional<QString> FileDialog::Run(const QString& title, NameOnOpening name,
   QFileDialog* dialog = dialog_;
   dialog->setWindowTitle(title);
   // The filter goes first: selecting one in a save dialog rewrites the suffix of the name
-  // in the field ("pick.dat" would become "pick.*"), and the remembered name must stay whole.
-  dialog->selectNameFilter(filter_.isEmpty() ? settings_.filters.value(0) : filter_);
+  // in the field ("pick.dat" would become "pick.bin"), and the remembered name must stay whole.
+  dialog->selectNameFilter(QtFilter(filter_.isEmpty() ? settings_.filters.value(0) : filter_));
   auto* nameField = dialog->findChild<QLineEdit*>("fileNameEdit");
   // Until a path is confirmed in this run, the folder of an earlier run is where the dialog opens.
   const bool earlierRun = path_ == settings_.initialName && !folder_.isEmpty();
@@ -135,7 +155,7 @@ std::optional<QString> FileDialog::Run(const QString& title, NameOnOpening name,
     if (view->selectionModel() != nullptr) view->selectionModel()->clearSelection();
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
   path_ = dialog->selectedFiles().first();
-  filter_ = dialog->selectedNameFilter();
+  filter_ = dialog->selectedNameFilter();  // the caption shown, the details being hidden
   Keep();
   return path_;
 }

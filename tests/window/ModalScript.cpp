@@ -1,7 +1,10 @@
 #include "ModalScript.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -28,7 +31,8 @@ void ModalScript::Tick() {
     shown.name = dialog->objectName();
     if (auto* field = dialog->findChild<QLineEdit*>("fileNameEdit")) shown.text = field->text();
     shown.folder = QDir::toNativeSeparators(dialog->directory().absolutePath());
-    shown.filter = dialog->selectedNameFilter();
+    // The file type as the user sees it in its list.
+    if (auto* types = dialog->findChild<QComboBox*>("fileTypeCombo")) shown.filter = types->currentText();
   } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
     shown.text = box->text();
     shown.informative = box->informativeText();
@@ -76,6 +80,14 @@ ModalScript::Answer ModalScript::Press(int button) {
     else
       Cancel()(modal);
   };
+}
+
+void ModalScript::ChooseFileType(QWidget* modal, const QString& caption) {
+  auto* types = modal->findChild<QComboBox*>("fileTypeCombo");
+  const int index = types != nullptr ? types->findText(caption) : -1;
+  ASSERT_GE(index, 0) << "no file type " << caption.toStdString();
+  types->setCurrentIndex(index);
+  Q_EMIT types->activated(index);  // as a click in the list does
 }
 
 ModalScript::Answer ModalScript::Ok() { return Press(QMessageBox::Ok); }

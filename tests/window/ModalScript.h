@@ -42,6 +42,8 @@ class ModalScript {
   /// Answers a question with its Yes or its No button.
   static Answer Yes();
   static Answer No();
+  /// Chooses a file type in a file dialog's list by its caption, as a user clicks one.
+  static void ChooseFileType(QWidget* dialog, const QString& caption);
 
   const std::vector<Shown>& shown() const { return shown_; }
   /// Modal windows that came up with no answer left (each was cancelled).

@@ -1,7 +1,9 @@
 // The real window, driven offscreen: controls found by name, buttons clicked, dialogs
 // and boxes answered as they come up, and what the user would see checked.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -239,13 +241,28 @@ TEST_F(WindowTest, DialogsRememberTheirLastConfirmedPathAndFilter) {
   // OpenDialog3 is one dialog for two buttons.
   Click("Button5", {[&](QWidget* modal) {
           auto* dialog = qobject_cast<QFileDialog*>(modal);
-          dialog->selectNameFilter("All files (*.*)");
+          ModalScript::ChooseFileType(dialog, "All files (*.*)");
           Confirm(Q(Path("image.bin")))(modal);
         }});
   auto shared = Click("Button8", {Cancel()});
   EXPECT_EQ(shared.at(0).name, "OpenDialog3");
   EXPECT_EQ(shared.at(0).text, "image.bin");
   EXPECT_EQ(shared.at(0).filter, "All files (*.*)");
+}
+
+// "All files (*.*)" lists every file, one without a dot in its name too, as it does on Windows.
+TEST_F(WindowTest, AllFilesListsFilesWithoutADotToo) {
+  Write("noext", Pattern(10));
+  QStringList patterns;
+  QString shown;
+  Click("Button5", {[&](QWidget* modal) {
+          ModalScript::ChooseFileType(modal, "All files (*.*)");
+          if (auto* model = modal->findChild<QFileSystemModel*>()) patterns = model->nameFilters();
+          if (auto* types = modal->findChild<QComboBox*>("fileTypeCombo")) shown = types->currentText();
+          ModalScript::Cancel()(modal);
+        }});
+  EXPECT_EQ(shown, "All files (*.*)");
+  EXPECT_EQ(patterns, QStringList{"*"}) << "a pattern that takes names without a dot";
 }
 
 TEST_F(WindowTest, EveryDialogProposesTheWholePathAndTheFilterLastConfirmed) {
@@ -267,7 +284,7 @@ TEST_F(WindowTest, EveryDialogProposesTheWholePathAndTheFilterLastConfirmed) {
         SCOPED_TRACE(std::string(row.button) + " " + name + " " + filter.toStdString());
         const QString path = Q(Path(name));
         const auto choose = [&](QWidget* modal) {
-          qobject_cast<QFileDialog*>(modal)->selectNameFilter(filter);
+          ModalScript::ChooseFileType(modal, filter);
           Confirm(path)(modal);
         };
         const bool link = std::string(row.button) == "Button4";
@@ -874,7 +891,7 @@ TEST_F(WindowTest, HoveringAFilledFieldTellsWhatItsFileIs) {
 TEST_F(WindowTest, DialogsRememberTheirFolderAndFilterBetweenRuns) {
   std::filesystem::create_directory(dir_ / "games");
   Click("Button6", {[&](QWidget* modal) {
-          qobject_cast<QFileDialog*>(modal)->selectNameFilter("All files (*.*)");
+          ModalScript::ChooseFileType(modal, "All files (*.*)");
           Confirm(Q(Path("games/mine.dat")))(modal);
         }});
   EXPECT_TRUE(std::filesystem::exists(FileDialog::SettingsPath().toStdString()));
