@@ -332,8 +332,11 @@ void TForm1::PlaceControls() {
   setFixedSize(scaled(kClientWidth), scaled(kClientHeight));
 }
 
-bool TForm1::Browse(FileDialog* dialog, QLineEdit* field, const QString& title) {
-  const auto path = dialog->Run(title, FileDialog::NameOnOpening::Remembered);
+bool TForm1::Browse(FileDialog* dialog, QLineEdit* field, const QString& title, bool fromField) {
+  const auto path = fromField && !field->text().isEmpty()
+                        ? dialog->Run(title, FileDialog::NameOnOpening::Proposed,
+                                      QFileInfo(field->text()).absoluteFilePath())
+                        : dialog->Run(title, FileDialog::NameOnOpening::Remembered);
   // A path is shown as the system writes it: with backslashes on Windows.
   if (path) field->setText(QDir::toNativeSeparators(*path));
   return path.has_value();
@@ -402,11 +405,12 @@ void TForm1::Button5Click() {
 }
 
 void TForm1::Button6Click() {
-  Guarded([this] { Browse(SaveDialog2, Edit5, "Destination bios file"); });
+  // The Explore dialogs start from the destination already typed, where there is one.
+  Guarded([this] { Browse(SaveDialog2, Edit5, "Destination bios file", true); });
 }
 
 void TForm1::Button7Click() {
-  Guarded([this] { Browse(SaveDialog3, Edit6, "Destination firmware file"); });
+  Guarded([this] { Browse(SaveDialog3, Edit6, "Destination firmware file", true); });
 }
 
 void TForm1::Button3Click() {

@@ -233,10 +233,13 @@ TEST_F(WindowTest, DialogsRememberTheirLastConfirmedPathAndFilter) {
   auto first = Click("Button6", {Confirm(Q(Path("mine.bin")))});
   EXPECT_EQ(first.at(0).text, "bios.bin");
   EXPECT_EQ(Click("Button7", {Cancel()}).at(0).text, "fw.gxb");
-  Edit("Edit5")->setText(Q(Path("edited by hand.bin")));
+  Edit("Edit5")->clear();
   auto again = Click("Button6", {Cancel()});
   EXPECT_EQ(again.at(0).text, "mine.bin");
   EXPECT_EQ(again.at(0).folder, Q(dir_.string()));
+  // A path typed by hand in an Explore button's field goes first.
+  Edit("Edit5")->setText(Q(Path("edited by hand.bin")));
+  EXPECT_EQ(Click("Button6", {Cancel()}).at(0).text, "edited by hand.bin");
 
   // OpenDialog3 is one dialog for two buttons.
   Click("Button5", {[&](QWidget* modal) {
@@ -602,6 +605,16 @@ TEST_F(WindowTest, DoneWarnsOfAnEmptyGxbAndABlankBios) {
                                   "The gxb is empty: the image will not start a device.\n"
                                   "The bios is all zero bytes: the image will not start a device.");
   EXPECT_EQ(Read("out.bin"), Image(Bytes(32'768, 0x00), {}));
+}
+
+// The Explore dialogs start from a destination already typed in their field.
+TEST_F(WindowTest, ExploreStartsFromThePathInItsField) {
+  std::filesystem::create_directory(dir_ / "sub");
+  Edit("Edit6")->setText(Q(Path("sub/typed.gxb")));
+  const auto shown = Click("Button7", {Cancel()});
+  EXPECT_EQ(shown.at(0).folder, Q(Path("sub")));
+  EXPECT_EQ(shown.at(0).text, "typed.gxb");
+  EXPECT_EQ(Edit("Edit6")->text(), Q(Path("sub/typed.gxb"))) << "a cancelled dialog changes nothing";
 }
 
 TEST_F(WindowTest, ExtractQuestionsNameTheirBlockInThousandsAndHex) {
