@@ -37,7 +37,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://flashwright.example/")
 set(CPACK_DEBIAN_CLI_PACKAGE_NAME flashwright-cli)
 # `flashwright-cli emulate` runs an image in MAME's gp32 machine when MAME is there.
 set(CPACK_DEBIAN_CLI_PACKAGE_SUGGESTS mame)
@@ -45,7 +44,8 @@ set(CPACK_DEBIAN_WINDOW_PACKAGE_NAME flashwright)
 set(CPACK_COMPONENT_CLI_DESCRIPTION "prepare GP32 firmware from the command line
 flashwright-cli splits a GP32 firmware image into its bios and its gxb
 executable, links a gxb and a bios into an image, lists and extracts the
-firmwares of a multi-firmware file, and tells whether an image is sound.
+firmwares of a multi-firmware file, and tells what a file is and whether
+an image suits a device.
 It prints plain text for people and JSON for scripts, and needs no display.")
 set(CPACK_COMPONENT_WINDOW_DESCRIPTION "prepare GP32 firmware in a window
 Flashwright splits a GP32 firmware image into its bios and its gxb

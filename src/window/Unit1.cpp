@@ -200,7 +200,7 @@ void TForm1::CreateControls() {
   Button10 = button("Button10", "Extract firmwares", &TForm1::Button10Click);
   Label12 = label("Label12", "Flashwright v2.0");
   Label13 = label("Label13", "by Flashwright");
-  Label14 = label("Label14", "Visit flashwright.example for news");
+  Label14 = label("Label14", "Visit the author's web site for news");
   SaveDialog4 = dialog("SaveDialog4", QFileDialog::AcceptSave, "Gp32 executable (*.gxb)", {}, "gxb");
 
   RadioButton1->setChecked(true);
