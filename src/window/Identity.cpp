@@ -5,6 +5,8 @@
 
 #include "Desktop.h"
 
+const char* ProgramVersion() { return FLASHWRIGHT_VERSION; }
+
 void NameApplication() {
   QApplication::setApplicationName("Flashwright");
   QApplication::setApplicationVersion(FLASHWRIGHT_VERSION);

@@ -5,3 +5,6 @@
 /// entry's StartupWMClass matches), its version, and the application id by which the
 /// desktop finds its entry and icon. Call once the application object exists.
 void NameApplication();
+
+/// The program's version: "2.0.0.3".
+[[nodiscard]] const char* ProgramVersion();

@@ -1,7 +1,10 @@
-// The program: an application object, the one window, and the event loop.
+// The program: an application object, the one window, and the event loop. --help and
+// --version are answered before any of them, as every desktop program answers them, and a
+// file named on the command line goes into the field it fits.
 #include <QApplication>
 #include <QStyleFactory>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "Desktop.h"
@@ -9,7 +12,33 @@
 #include "Unit1.h"
 #include "WindowSystem.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: flashwright [FILE]\n"
+    "Opens the Flashwright window: FW Splitter, Multi-Firmware Extractor and FW Linker.\n"
+    "FILE goes into the field it fits: a firmware image into FW Splitter, a gxb into\n"
+    "FW Linker, a bios file beside the last bios button, any other file into the\n"
+    "Multi-Firmware Extractor, which counts its firmwares at once.\n"
+    "\n"
+    "  -h, --help     print this and exit\n"
+    "  -v, --version  print the version and exit\n"
+    "\n"
+    "flashwright-cli does every job without a window.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0) {
+      std::printf("flashwright %s\n", ProgramVersion());
+      return 0;
+    }
+  }
   // Without a display Qt aborts with advice to reinstall; one plain line says what is wrong.
   if (const QString missing = MissingDisplay(); !missing.isEmpty()) {
     std::fprintf(stderr, "flashwright: no display: %s; the window needs one (flashwright-cli works without)\n",
@@ -23,5 +52,8 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStyleFactory::create(StyleName()));
   TForm1 Form1;  // NOLINT(readability-identifier-naming): the form's own name
   Form1.show();
+  // Qt hands over the arguments as the system gave them, in any script, on every system.
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() > 1 && !arguments[1].startsWith('-')) Form1.PlaceFile(arguments[1]);
   return application.exec();
 }

@@ -574,6 +574,28 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
+void TForm1::PlaceFile(const QString& path) {
+  FileKind kind = FileKind::Other;
+  try {
+    kind = ExamineFile(CorePath(path)).kind;
+  } catch (const IoFailure&) {
+    // A file that cannot be read goes to the extractor, whose count says why.
+  }
+  switch (kind) {
+    case FileKind::Image:
+      return Edit4->setText(path);
+    case FileKind::Gxb:
+      return Edit2->setText(path);
+    case FileKind::Bios:
+      Edit1->setText(path);
+      return RadioButton5->setChecked(true);
+    case FileKind::Other:
+      break;
+  }
+  Edit3->setText(path);
+  Guarded([this] { RefreshCount(); });
+}
+
 QString TForm1::FieldTip(const QLineEdit* field) const {
   const bool destination = field == Edit5 || field == Edit6;
   // A bios file is told by the slots as they are now.

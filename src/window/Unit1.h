@@ -38,6 +38,11 @@ class TForm1 : public QWidget {
   /// The factor by which every position and size of the layout is scaled.
   double layoutScale() const { return scale_; }
 
+  /// Puts a file named on the command line into the field it fits: an image into the
+  /// splitter, a gxb into the linker, a bios file beside the last bios button (checking
+  /// it), any other file into the extractor, whose count it refreshes.
+  void PlaceFile(const QString& path);
+
   QLabel* Label1;
   QRadioButton* RadioButton1;
   QRadioButton* RadioButton2;

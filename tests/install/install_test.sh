@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh folder and checks the tree against the expected list,
-# the desktop entry and the AppStream metadata with their validators, and the manual page
-# of flashwright-cli against every option its --help names.
+# the desktop entry and the AppStream metadata with their validators, and each manual page
+# against every option its program's --help names.
 #   install_test.sh BUILD_DIR WITH_WINDOW(0|1)
 set -euo pipefail
 build=$1
@@ -43,6 +43,18 @@ if [ "$with_window" = 1 ]; then
   out=$(appstreamcli validate --no-net --no-color "$root/usr/share/metainfo/$id.metainfo.xml" 2>&1) ||
     { echo "$out"; exit 1; }
   if grep -qE '^(E|W):' <<<"$out"; then echo "$out"; exit 1; fi
+
+  # The window program answers --help and --version with no display at all, and its manual
+  # page names every option its --help does.
+  window() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/flashwright" "$@"; }
+  version=$(window --version)
+  [[ $version =~ ^flashwright\ [0-9]+(\.[0-9]+)+$ ]] || { echo "flashwright --version says '$version'"; exit 1; }
+  help=$(window --help)
+  [[ $help == "Usage: flashwright [FILE]"* ]] || { echo "flashwright --help says '$help'"; exit 1; }
+  window_page=$(zcat "$root/usr/share/man/man1/flashwright.1.gz" | sed 's/\\-/-/g')
+  for option in $(grep -oE '(^|[ ,])--?[a-z][a-z-]*' <<<"$help" | sed 's/^[ ,]*//' | sort -u); do
+    grep -qF -- "$option" <<<"$window_page" || { echo "flashwright.1 does not mention $option"; exit 1; }
+  done
 fi
 
 # Every option that a command's --help names is in the manual page.

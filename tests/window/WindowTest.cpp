@@ -617,6 +617,24 @@ TEST_F(WindowTest, ExploreStartsFromThePathInItsField) {
   EXPECT_EQ(Edit("Edit6")->text(), Q(Path("sub/typed.gxb"))) << "a cancelled dialog changes nothing";
 }
 
+// A file named on the command line goes into the field it fits.
+TEST_F(WindowTest, AFileNamedAtStartGoesIntoTheFieldItFits) {
+  const auto image = Write("fw.bin", Image(Pattern(32'768), Pattern(10)));
+  const auto gxb = Write("game.gxb", Pattern(10));
+  const auto bios = Write("mine.bin", Pattern(32'768, 2));
+  const auto multi = Write("multi.dat", MultiFirmware(1000, {{100, Block(40, 1)}, {300, Block(40, 2)}}));
+  form_->PlaceFile(Q(image));
+  form_->PlaceFile(Q(gxb));
+  form_->PlaceFile(Q(bios));
+  form_->PlaceFile(Q(multi));
+  EXPECT_EQ(Edit("Edit4")->text(), Q(image));
+  EXPECT_EQ(Edit("Edit2")->text(), Q(gxb));
+  EXPECT_EQ(Edit("Edit1")->text(), Q(bios));
+  EXPECT_TRUE(Find<QRadioButton>("RadioButton5")->isChecked());
+  EXPECT_EQ(Edit("Edit3")->text(), Q(multi));
+  EXPECT_EQ(Find<QLabel>("Label11")->text(), "2") << "counted at once";
+}
+
 TEST_F(WindowTest, ExtractQuestionsNameTheirBlockInThousandsAndHex) {
   const Bytes file =
       MultiFirmware(0x30000, {{0x1000, Block(100, 1)}, {0x1F000, Block(40'960, 2)}, {0x2A000, Block(1'234'567, 3)}});
