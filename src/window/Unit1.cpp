@@ -597,8 +597,14 @@ void TForm1::PlaceFile(const QString& path) {
 }
 
 QString TForm1::FieldTip(const QLineEdit* field) const {
+  const std::pair<const QLineEdit*, FileRole> roles[] = {{Edit1, FileRole::CustomBios}, {Edit2, FileRole::Gxb},
+                                                         {Edit3, FileRole::Source},     {Edit4, FileRole::Image},
+                                                         {Edit5, FileRole::Bios},       {Edit6, FileRole::Gxb}};
+  FileRole role = FileRole::Source;
+  for (const auto& [edit, itsRole] : roles)
+    if (edit == field) role = itsRole;
   const bool destination = field == Edit5 || field == Edit6;
   // A bios file is told by the slots as they are now.
   LookAgainForBiosFiles();
-  return texts::DescribeFile(PathOf(field), destination);
+  return texts::DescribeFile(PathOf(field), role, destination);
 }

@@ -75,7 +75,7 @@ QString BiosButtonTip(BiosChoice choice) {
   const BiosSlot& slot = BiosSlotOf(choice);
   QString tip;
   if (slot.source == BiosSource::StandIn)
-    tip = QStringLiteral("This build carries stand-in bios images: a firmware made with them will not boot a device");
+    tip = QStringLiteral("This build carries stand-in bios images: a firmware made with them will not boot a device.");
   else if (slot.source == BiosSource::File)
     tip = QStringLiteral("Your bios file: %1").arg(PathText(slot.path));
   for (const IgnoredBiosFile& ignored : slot.ignored)
@@ -118,13 +118,19 @@ QString CountOfUnreadable(const IoFailure& failure) {
   return QStringLiteral("The file cannot be read. ") + FailureSummary(failure);
 }
 
-QString DescribeFile(const std::string& path, bool destination) {
+QString DescribeFile(const std::string& path, FileRole role, bool destination) {
   try {
     std::vector<std::uint8_t> bytes;
     FileReport report = ExamineFile(path, &bytes);
     // The published images are known by their SHA-1, which Qt computes without another library.
     if (static_cast<std::int64_t>(bytes.size()) == report.size) RecognizePublished(report, bytes, QtSha1);
-    return FromUtf8(SummarizeFile(report));
+    const QString summary = FromUtf8(SummarizeFile(report));
+    // A field that takes a file of one size says first when its file has another.
+    const std::int64_t wanted = role == FileRole::CustomBios ? BiosAreaSize
+                                : role == FileRole::Image   ? FirmwareImageSize
+                                                            : -1;
+    if (destination || wanted < 0 || report.size == wanted) return summary;
+    return FromUtf8(WrongSize({role, path, report.size}, NameOnly)) + QStringLiteral("\n") + summary;
   } catch (const IoFailure& failure) {
     if (destination && failure.code() == 2) return QStringLiteral("No file is there yet: it will be made.");
     return FailureSummary(failure);

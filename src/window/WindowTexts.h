@@ -55,7 +55,8 @@ QString NothingWritten();
 QString CountOfUnreadable(const flashwright::IoFailure& failure);
 
 /// What the file named in a field is, in one or two lines; why it cannot be read when it
-/// cannot. `destination` is set for a field that names a file to write.
-QString DescribeFile(const std::string& path, bool destination);
+/// cannot. `role` is what the field names; a custom bios or an image to split of another size
+/// is told so first. `destination` is set for a field that names a file to write.
+QString DescribeFile(const std::string& path, flashwright::FileRole role, bool destination);
 
 }  // namespace texts

@@ -898,6 +898,10 @@ TEST_F(WindowTest, HoveringAFilledFieldTellsWhatItsFileIs) {
       {"Edit2", Write("game.gxb", Pattern(500'000)),
        "A gxb of 500,000 bytes: it does not fit an image, which takes at most 491,516 bytes."},
       {"Edit1", Write("mine.bin", Pattern(32'768, 3)), "A bios file: none of the built-in slots."},
+      {"Edit1", Write("short.bin", Pattern(30'000, 3)),
+       "short.bin holds 30,000 bytes; a bios file holds exactly 32,768 bytes.\nNot a firmware image, a bios file or a "
+       "gxb (30,000 bytes); no firmware marker in its first 524,288 bytes."},
+      {"Edit2", Write("empty.gxb", {}), "A gxb of 0 bytes: it is empty, and an image made with it will not start a device."},
       {"Edit3", Write("multi.dat", MultiFirmware(3000, {{100, Block(40, 1)}, {500, Block(50, 2)}})),
        "A multi-firmware file (3,000 bytes): 2 firmware markers, 2 blocks offered for extraction."},
       {"Edit3", Path("missing.dat"), "Could not open " + Path("missing.dat") + ": the file does not exist (code 2)."},
