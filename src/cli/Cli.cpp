@@ -16,7 +16,6 @@
 namespace flashwright::cli {
 namespace {
 
-constexpr std::size_t kColumns = 80;
 constexpr std::size_t kOptionColumn = 26;
 
 std::string VersionText() {
@@ -42,25 +41,6 @@ Exit codes: 0 done, 1 refused (wrong size, empty path, a destination that is
 an input or that exists), 2 wrong usage, 3 a file could not be read or written.
 )";
 
-// Breaks `text` into lines of at most `width` columns at spaces; later lines start with `indent`.
-std::string Wrap(const std::string& text, std::size_t width, const std::string& firstIndent, const std::string& indent) {
-  std::string out;
-  std::string line = firstIndent;
-  std::size_t lineStart = line.size();
-  std::istringstream words(text);
-  std::string word;
-  while (words >> word) {
-    if (line.size() > lineStart && line.size() + 1 + word.size() > width) {
-      out += line + "\n";
-      line = indent;
-      lineStart = line.size();
-    }
-    if (line.size() > lineStart) line += ' ';
-    line += word;
-  }
-  return out + line;
-}
-
 // CLI11 prints each option's description after a column, however long; lines longer
 // than a terminal are broken at spaces and go on under the description's column.
 class HelpFormatter final : public CLI::Formatter {
@@ -83,7 +63,7 @@ class HelpFormatter final : public CLI::Formatter {
                               line[kOptionColumn - 1] == ' ' && line[kOptionColumn] != ' ';
       const std::size_t split = twoColumns ? kOptionColumn : line.find_first_not_of(' ');
       const std::string head = line.substr(0, split);
-      out += Wrap(line.substr(split), kColumns, head, std::string(split, ' ')) + "\n";
+      out += Wrap(line.substr(split), head, std::string(split, ' ')) + "\n";
     }
     return out;
   }

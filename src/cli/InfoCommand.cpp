@@ -114,8 +114,7 @@ class InfoCommand final : public Command {
     }
 
     output.Line(path_);
-    for (const auto& [key, value] : rows)
-      output.Line(std::string("  ").append(key).append(18 - key.size(), ' ').append(value));
+    for (const auto& [key, value] : rows) output.Line(Row("  ", key, 18, value));
     output.doc()["file"] = std::move(file);
     return output.Done();
   }

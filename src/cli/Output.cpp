@@ -1,11 +1,60 @@
 #include "cli/Output.h"
 
+#include <algorithm>
+
 #include "firmware/Disk.h"
 #include "firmware/Inspect.h"
 #include "firmware/Layout.h"
 #include "firmware/WholeFile.h"
 
 namespace flashwright::cli {
+
+std::string Wrap(std::string_view text, const std::string& firstIndent, const std::string& indent) {
+  std::string out;
+  std::string line = firstIndent;
+  std::size_t lineStart = line.size();
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t start = text.find_first_not_of(' ', at);
+    if (start == std::string_view::npos) break;
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    const std::string_view word = text.substr(start, end - start);
+    if (line.size() > lineStart && line.size() + 1 + word.size() > kColumns) {
+      out += line + "\n";
+      line = indent;
+      lineStart = line.size();
+    }
+    if (line.size() > lineStart) line += ' ';
+    line += word;
+    at = end;
+  }
+  return out + line;
+}
+
+std::string FitColumns(std::string_view text) {
+  std::string out;
+  for (std::size_t at = 0; at <= text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    const std::string_view line = text.substr(at, end - at);
+    if (at > 0) out += '\n';
+    if (line.size() <= kColumns) {
+      out += line;
+    } else {
+      const std::size_t indent = std::min(line.find_first_not_of(' '), line.size());
+      out += Wrap(line.substr(indent), std::string(indent, ' '), std::string(indent + 2, ' '));
+    }
+    at = end + 1;
+  }
+  return out;
+}
+
+std::string Row(const std::string& indent, const std::string& name, std::size_t width, const std::string& value) {
+  std::string head = indent + name;
+  head.append(width > name.size() ? width - name.size() : 1, ' ');
+  if (head.size() + value.size() <= kColumns) return head + value;
+  if (value.find(' ') == std::string::npos) return indent + name + "\n" + indent + "  " + value;
+  return Wrap(value, head, std::string(head.size(), ' '));
+}
 
 std::string RefusalText(const OutcomeBox& box) {
   if (box.kind == OutcomeKind::DestinationExists && !box.files.empty())
@@ -22,11 +71,11 @@ Output::Output(std::ostream& out, std::ostream& err, std::string command, bool j
 void Output::Line(std::string_view text) {
   if (json_ || quiet_) return;
   // Flushed at once: a line may come before a program this one waits for (MAME's window).
-  (linesToErrors_ ? err_ : out_) << text << std::endl;
+  (linesToErrors_ ? err_ : out_) << FitColumns(text) << std::endl;
 }
 
 void Output::Warn(std::string_view text) {
-  if (!quiet_) err_ << "flashwright-cli: warning: " << text << '\n';
+  if (!quiet_) err_ << FitColumns("flashwright-cli: warning: " + std::string(text)) << '\n';
 }
 
 void Output::Wrote(const std::string& shown, std::int64_t bytes, const std::string& readBack) {
@@ -57,7 +106,7 @@ int Output::Finish(std::string_view outcome, int code) {
 int Output::Done() { return Finish(OutcomeName(CliOutcome::Done), ExitCodeOf(CliOutcome::Done)); }
 
 int Output::Stop(std::string_view name, int code, const std::string& text) {
-  err_ << "flashwright-cli: " << text << '\n';
+  err_ << FitColumns("flashwright-cli: " + text) << '\n';
   doc_["message"] = text;
   return Finish(name, code);
 }
@@ -82,8 +131,9 @@ int Output::Refuse(OutcomeKind kind, const std::string& text) { return Stop(Outc
 
 int Output::Fail(const IoFailure& failure) {
   const std::string path = Shown(failure.path());
-  err_ << "flashwright-cli: " << (path.empty() ? std::string() : path + ": ") << failure.message() << " (code "
-       << failure.code() << "): " << failure.explanation() << '\n';
+  err_ << FitColumns("flashwright-cli: " + (path.empty() ? std::string() : path + ": ") + failure.message() +
+                     " (code " + std::to_string(failure.code()) + "): " + failure.explanation())
+       << '\n';
   doc_["failure"] = {{"code", failure.code()},
                      {"message", failure.message()},
                      {"explanation", failure.explanation()},
@@ -92,8 +142,8 @@ int Output::Fail(const IoFailure& failure) {
 }
 
 int Output::Usage(const std::string& text, const std::string& hint) {
-  err_ << "flashwright-cli: " << text << '\n';
-  if (!hint.empty() && !json_) err_ << hint << '\n';
+  err_ << FitColumns("flashwright-cli: " + text) << '\n';
+  if (!hint.empty() && !json_) err_ << FitColumns(hint) << '\n';
   doc_["message"] = text;
   return Finish(OutcomeName(CliOutcome::Usage), ExitCodeOf(CliOutcome::Usage));
 }

@@ -16,6 +16,21 @@
 
 namespace flashwright::cli {
 
+/// How wide a line for people may be: a console's 80 columns, on every system.
+inline constexpr std::size_t kColumns = 80;
+
+/// `text` broken at the spaces between its words into lines of at most kColumns: the first
+/// starts with `firstIndent`, the others with `indent`; a word longer than a line (a path, a
+/// hash) stands whole on a line of its own. Lines within the width come back as they are.
+[[nodiscard]] std::string Wrap(std::string_view text, const std::string& firstIndent, const std::string& indent);
+/// Each line of `text` within kColumns, a longer one continued two columns further in than it starts.
+[[nodiscard]] std::string FitColumns(std::string_view text);
+/// A row of a table of names and values: `name` padded to `width` columns, then `value`;
+/// a value that does not fit beside its name goes on under it, or, a single long word (a
+/// hash), on a line of its own.
+[[nodiscard]] std::string Row(const std::string& indent, const std::string& name, std::size_t width,
+                              const std::string& value);
+
 /// What the command line says of an operation's refusal: the core's words, and where the
 /// refusal can be lifted from the command line, how.
 [[nodiscard]] std::string RefusalText(const OutcomeBox& box);

@@ -12,16 +12,20 @@ std::string Column(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
-// "  150,030  0x00024A0E": the decimal right-aligned, then the hexadecimal; a negative
-// offset (a block that would start before the file) has no hexadecimal.
-std::string NumberText(std::int64_t value) {
+// How wide the decimal part of a column is: an offset in the first 524,288 bytes takes 7
+// ("524,288"), a 24-bit length 10 ("16,777,215"); the table stays within 80 columns.
+constexpr std::size_t kOffsetWidth = 7, kLengthWidth = 10;
+
+// "150,030  0x00024A0E": the decimal right-aligned, then the hexadecimal; a negative offset
+// (a block that would start before the file) has no hexadecimal.
+std::string NumberText(std::int64_t value, std::size_t width) {
   const std::string decimal = value < 0 ? "-" + Thousands(static_cast<std::uint64_t>(-value))
                                         : Thousands(static_cast<std::uint64_t>(value));
-  return Column(decimal, 9) + "  " + (value < 0 ? std::string(10, ' ') : Hex32(static_cast<std::uint64_t>(value)));
+  return Column(decimal, width) + "  " + (value < 0 ? std::string(10, ' ') : Hex32(static_cast<std::uint64_t>(value)));
 }
 
 // A heading over a number column, flush with its decimal part.
-std::string Heading(const std::string& text) { return Column(text, 9) + std::string(12, ' '); }
+std::string Heading(const std::string& text, std::size_t width) { return Column(text, width) + std::string(12, ' '); }
 
 class ScanCommand final : public Command {
  public:
@@ -42,8 +46,8 @@ class ScanCommand final : public Command {
       ExtractReport none;
       output.Line(WhyNothingIsOffered(none, path_));
     } else {
-      output.Line(Column("#", 4) + "  " + Heading("marker") + "  " + Heading("start") + "  " + Heading("length") +
-                  "  offered");
+      output.Line(Column("#", 4) + "  " + Heading("marker", kOffsetWidth) + "  " + Heading("start", kOffsetWidth) +
+                  "  " + Heading("length", kLengthWidth) + "  offered");
     }
     for (const FirmwareBlock& block : blocks) {
       offered += block.offered ? 1 : 0;
@@ -52,8 +56,9 @@ class ScanCommand final : public Command {
                       {"start", block.start},
                       {"length", block.length},
                       {"offered", block.offered}});
-      output.Line(Column(std::to_string(block.number), 4) + "  " + NumberText(block.markerOffset) + "  " +
-                  NumberText(block.start) + "  " + NumberText(block.length) + "  " + (block.offered ? "yes" : "no"));
+      output.Line(Column(std::to_string(block.number), 4) + "  " + NumberText(block.markerOffset, kOffsetWidth) + "  " +
+                  NumberText(block.start, kOffsetWidth) + "  " + NumberText(block.length, kLengthWidth) + "  " +
+                  (block.offered ? "yes" : "no"));
     }
     if (!blocks.empty())
       output.Line(std::to_string(blocks.size()) + (blocks.size() == 1 ? " firmware marker, " : " firmware markers, ") +

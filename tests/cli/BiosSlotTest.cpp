@@ -64,7 +64,7 @@ TEST_F(BiosSlotTest, AFileOfTheUsersFillsItsSlotForEveryCommand) {
   Write("game.gxb", Pattern(100));
   const Ran link = Run({"link", "game.gxb", "--bios", "monitor04", "-o", "fw.bin"});
   EXPECT_EQ(link.exit, 0) << link.err;
-  EXPECT_EQ(link.err, "");
+  EXPECT_EQ(Unwrapped(link.err), "");
   EXPECT_EQ(Read("fw.bin"), Image(mine, Pattern(100)));
   const json info = RunJson({"info", "fw.bin"}, 0)["file"];
   EXPECT_EQ(info["bios"]["builtin"], "monitor04");
@@ -83,7 +83,7 @@ TEST_F(BiosSlotTest, TheFirstFileOfTheRightSizeIsTakenAndOthersAreSaid) {
   EXPECT_EQ(list["slots"][0]["path"], systemPath);
   EXPECT_EQ(list["slots"][0]["ignored"], (json::array({{{"path", Path("data/flashwright/bios/stock157.bin")}, {"size", 100}}})));
   const Ran text = Run({"bios", "list"});
-  EXPECT_NE(text.out.find("  passed over " + Path("data/flashwright/bios/stock157.bin") + " (100 bytes, not 32,768)"),
+  EXPECT_NE(Unwrapped(text.out).find(" passed over " + Path("data/flashwright/bios/stock157.bin") + " (100 bytes, not 32,768)"),
             std::string::npos)
       << text.out;
 
@@ -101,18 +101,18 @@ TEST_F(BiosSlotTest, ImportTakesABiosOrTheBiosOfAnImage) {
   Write("bios.bin", Pattern(32'768, 8));
   const Ran bios = Run({"bios", "import", "european-first", "bios.bin"});
   EXPECT_EQ(bios.exit, 0) << bios.err;
-  EXPECT_EQ(bios.out, "wrote " + target + " (32,768 bytes)\neuropean-first now holds your bios: link --bios "
+  EXPECT_EQ(Unwrapped(bios.out), "wrote " + target + " (32,768 bytes)\neuropean-first now holds your bios: link --bios "
                       "european-first and the window use it\n");
   EXPECT_EQ(Read("data/flashwright/bios/european-first.bin"), Pattern(32'768, 8));
 
   Write("fw.bin", Image(Pattern(32'768, 9), Pattern(100)));
   const Ran exists = Run({"bios", "import", "european-first", "fw.bin"});
   EXPECT_EQ(exists.exit, 1);
-  EXPECT_EQ(exists.err, "flashwright-cli: " + target + ": the file exists; give --force to replace it\n");
+  EXPECT_EQ(Unwrapped(exists.err), "flashwright-cli: " + target + ": the file exists; give --force to replace it\n");
   EXPECT_EQ(Read("data/flashwright/bios/european-first.bin"), Pattern(32'768, 8));
   const Ran image = Run({"bios", "import", "european-first", "fw.bin", "--force"});
   EXPECT_EQ(image.exit, 0) << image.err;
-  EXPECT_NE(image.out.find("fw.bin is not one of the published images the program knows; its first 32,768 bytes "
+  EXPECT_NE(Unwrapped(image.out).find("fw.bin is not one of the published images the program knows; its first 32,768 bytes "
                            "are taken"),
             std::string::npos);
   EXPECT_EQ(Read("data/flashwright/bios/european-first.bin"), Pattern(32'768, 9));
@@ -144,7 +144,7 @@ TEST_F(BiosSlotTest, ImportRefusesWhatIsNoBiosOfTheUsers) {
     if (std::string(row.outcome) == "stand-in-bios" && !BuiltinBiosAreStandIns()) continue;
     const Ran run = Run({"bios", "import", "stock157", row.file});
     EXPECT_EQ(run.exit, 1);
-    EXPECT_EQ(run.err, row.err);
+    EXPECT_EQ(Unwrapped(run.err), row.err);
     EXPECT_EQ(RunJson({"bios", "import", "stock157", row.file}, 1)["outcome"], row.outcome);
     EXPECT_FALSE(Exists("data/flashwright/bios/stock157.bin")) << "the slot as it was";
   }
@@ -160,7 +160,7 @@ TEST_F(BiosSlotTest, RemoveTakesTheUsersFileAway) {
   EXPECT_FALSE(Exists("data/flashwright/bios/stock157.bin"));
   const Ran again = Run({"bios", "remove", "stock157"});
   EXPECT_EQ(again.exit, 1);
-  EXPECT_EQ(again.err, "flashwright-cli: no file of yours fills stock157 (" + path + ")\n");
+  EXPECT_EQ(Unwrapped(again.err), "flashwright-cli: no file of yours fills stock157 (" + path + ")\n");
 }
 
 }  // namespace

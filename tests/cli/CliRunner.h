@@ -111,6 +111,22 @@ class CliTest : public TempDirTest {
   std::string program_ = FLASHWRIGHT_CLI;
 };
 
+/// Text for people with the lines the program broke at 80 columns joined again: a line break
+/// before an indented line becomes one space. A sentence comes back whole; rows of a table
+/// run together, each still whole.
+inline std::string Unwrapped(const std::string& text) {
+  std::string joined;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == '\n' && text.compare(at + 1, 2, "  ") == 0) {
+      joined += ' ';
+      at = text.find_first_not_of(' ', at + 1) - 1;
+    } else {
+      joined += text[at];
+    }
+  }
+  return joined;
+}
+
 /// A path as the program prints it on this system: "./a.gxb", or ".\\a.gxb" on Windows.
 inline std::string Native(std::string path) {
 #ifdef _WIN32

@@ -25,7 +25,7 @@ TEST_F(CliTest, SplitWritesBesideTheImageOrWhereTold) {
   const Ran plain = Cli({"split", "fw.bin"});
   EXPECT_EQ(plain.exit, 0) << plain.err;
   EXPECT_EQ(plain.out, "wrote fw.bios.bin (32,768 bytes)\nwrote fw.gxb (1,000 bytes)\n");
-  EXPECT_EQ(plain.err, "");
+  EXPECT_EQ(Unwrapped(plain.err), "");
   EXPECT_EQ(Read("fw.bios.bin"), bios);
   EXPECT_EQ(Read("fw.gxb"), gxb) << "the trailing zeros are fill";
 
@@ -82,7 +82,7 @@ TEST_F(CliTest, RefusalsLeaveEveryFileAsItWas) {
     const Ran run = Cli(row.args);
     EXPECT_EQ(run.exit, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, row.error);
+    EXPECT_EQ(Unwrapped(run.err), row.error);
     EXPECT_EQ(Snapshot(), before) << "no file is created, emptied or changed";
     const json doc = Json(row.args, 1);
     EXPECT_EQ(doc["outcome"], row.outcome);
@@ -146,7 +146,7 @@ TEST_F(CliTest, LinkLaysOutTheChosenBios) {
     EXPECT_EQ(run.out, "wrote " + std::string(row.output) + " (524,288 bytes)\n");
     EXPECT_EQ(Read(row.output), Image(row.bios, gxb));
     const bool warned = *row.builtIn != '\0' && BuiltinBiosAreStandIns();
-    EXPECT_EQ(run.err, warned ? "flashwright-cli: warning: the image holds the stand-in bios " +
+    EXPECT_EQ(Unwrapped(run.err), warned ? "flashwright-cli: warning: the image holds the stand-in bios " +
                                     std::string(row.builtIn) + ": it will not boot a device (it runs in the emulator only)\n"
                               : "");
   }
@@ -185,7 +185,7 @@ TEST_F(CliTest, FailedFileStepsExitWith3AndNameTheFile) {
     const auto before = Snapshot();
     const Ran run = Cli(row.args);
     EXPECT_EQ(run.exit, 3);
-    EXPECT_EQ(run.err, "flashwright-cli: " + row.path + ": " + row.message + " (code " + std::to_string(row.code) +
+    EXPECT_EQ(Unwrapped(run.err), "flashwright-cli: " + row.path + ": " + row.message + " (code " + std::to_string(row.code) +
                            "): " + row.explanation + "\n");
     EXPECT_EQ(Snapshot(), before);
     const json doc = Json(row.args, 3);
@@ -206,10 +206,10 @@ TEST_F(CliTest, ScanListsEveryMarkerInColumns) {
   const Ran run = Cli({"scan", "multi.bin"});
   EXPECT_EQ(run.exit, 0) << run.err;
   EXPECT_EQ(run.out,
-            "   #     marker                  start                 length              offered\n"
-            "   1          5  0x00000005        -25                      0  0x00000000  no\n"
-            "   2        130  0x00000082        100  0x00000064         40  0x00000028  yes\n"
-            "   3    150,030  0x00024A0E    150,000  0x000249F0     40,960  0x0000A000  yes\n"
+            "   #   marker                start                  length              offered\n"
+            "   1        5  0x00000005      -25                       0  0x00000000  no\n"
+            "   2      130  0x00000082      100  0x00000064          40  0x00000028  yes\n"
+            "   3  150,030  0x00024A0E  150,000  0x000249F0      40,960  0x0000A000  yes\n"
             "3 firmware markers, 2 offered for extraction\n");
   const json doc = Json({"scan", "multi.bin"}, 0);
   EXPECT_EQ(doc["count"], 3);
@@ -256,7 +256,7 @@ TEST_F(CliTest, ExtractWritesTheOfferedBlocksByTheirNumbers) {
   EXPECT_EQ(Json({"extract", "multi.bin", "-d", "other", "--only", "2"}, 0)["made_folder"], "other");
   const Ran notAFolder = Cli({"extract", "multi.bin", "-d", "multi.bin"});
   EXPECT_EQ(notAFolder.exit, 1);
-  EXPECT_EQ(notAFolder.err, "flashwright-cli: multi.bin is a file, not a folder; -d names the folder to write into\n");
+  EXPECT_EQ(Unwrapped(notAFolder.err), "flashwright-cli: multi.bin is a file, not a folder; -d names the folder to write into\n");
   std::filesystem::remove_all(Path("new"));
   std::filesystem::remove_all(Path("other"));
 
@@ -265,7 +265,7 @@ TEST_F(CliTest, ExtractWritesTheOfferedBlocksByTheirNumbers) {
   const auto before = Snapshot();
   const Ran refused = Cli({"extract", "multi.bin"});
   EXPECT_EQ(refused.exit, 1);
-  EXPECT_EQ(refused.err, Native("flashwright-cli: ./multi-1.gxb: the file exists; give --force to replace it\n"));
+  EXPECT_EQ(Unwrapped(refused.err), Native("flashwright-cli: ./multi-1.gxb: the file exists; give --force to replace it\n"));
   EXPECT_EQ(Snapshot(), before);
   const Ran notOffered = Cli({"extract", "multi.bin", "-d", "out", "--only", "4"});
   EXPECT_EQ(notOffered.exit, 1);
@@ -282,7 +282,7 @@ TEST_F(CliTest, AFailedExtractionSaysWhatItKept) {
   EXPECT_EQ(run.exit, 3);
   EXPECT_EQ(run.out,
             Native("wrote out/multi-1.gxb (40 bytes)\n") + "1 firmware extracted before block 2 failed; 1 not tried\n");
-  EXPECT_EQ(run.err, Native("flashwright-cli: out/multi-2.gxb: ") + "Accès au fichier refusé (code 5): it is a folder\n");
+  EXPECT_EQ(Unwrapped(run.err), Native("flashwright-cli: out/multi-2.gxb: ") + "Accès au fichier refusé (code 5): it is a folder\n");
   EXPECT_EQ(Read("out/multi-1.gxb"), Bytes(file.begin() + 100, file.begin() + 140)) << "kept";
   EXPECT_FALSE(Exists("out/multi-3.gxb")) << "never tried";
 
@@ -313,7 +313,7 @@ TEST_F(CliTest, ExtractRefusesToWriteOverItsOwnFile) {
     const auto before = Snapshot();
     const Ran run = Cli(args);
     EXPECT_EQ(run.exit, 1);
-    EXPECT_NE(run.err.find("m1.bin is a file this job reads; choose another block file."), std::string::npos)
+    EXPECT_NE(Unwrapped(run.err).find("m1.bin is a file this job reads; choose another block file."), std::string::npos)
         << run.err;
     EXPECT_EQ(Snapshot(), before) << "nothing is written, not even block 2";
     EXPECT_EQ(Json(args, 1)["outcome"], "destination-is-input");
@@ -374,18 +374,23 @@ TEST_F(CliTest, InfoTellsWhatAFileIsAndWhetherItIsSound) {
 
   const Ran text = Cli({"info", "good.bin"});
   EXPECT_EQ(text.exit, 0);
-  const std::string standIn = BuiltinBiosAreStandIns() ? ", a stand-in that runs only in an emulator and boots no device"
-                                                       : ", built into the program";
-  const std::string fitness =
-      BuiltinBiosAreStandIns()
-          ? "not fit for a device: its bios is one of Flashwright's stand-ins, which run only in an emulator"
-          : "fit for a device: its bios is a real image built into the program";
+  // Within 80 columns: a hash on a line of its own, a long sentence on under its value's column.
+  const std::string standIn = BuiltinBiosAreStandIns() ? ", a\n                    stand-in that runs only in an emulator and "
+                                                         "boots no device"
+                                                       : ", built\n                    into the program";
+  const std::string fitness = BuiltinBiosAreStandIns()
+                                  ? "not fit for a device: its bios is one of Flashwright's\n                    "
+                                    "stand-ins, which run only in an emulator"
+                                  : "fit for a device: its bios is a real image built into the\n                    "
+                                    "program";
   EXPECT_EQ(text.out, "good.bin\n"
                       "  kind              a firmware image\n"
                       "  size              524,288 bytes\n"
-                      "  sha-256           " + Sha256Hex(good) + "\n"
+                      "  sha-256\n"
+                      "    " + Sha256Hex(good) + "\n"
                       "  bios              european-blu (European fw's (gp32 blu's fw) bios)" + standIn + "\n"
-                      "  bios sha-256      " + Sha256Hex(BuiltIn(BiosChoice::EuropeanBlu)) + "\n"
+                      "  bios sha-256\n"
+                      "    " + Sha256Hex(BuiltIn(BiosChoice::EuropeanBlu)) + "\n"
                       "  length in header  1,000 bytes: the payload's length, as the header gives it\n"
                       "  payload           1,000 bytes, up to its last non-zero byte\n"
                       "  zero fill         all zeros after the payload\n"
@@ -393,8 +398,8 @@ TEST_F(CliTest, InfoTellsWhatAFileIsAndWhetherItIsSound) {
                       "  crc-32            " + Crc32Hex(good) + "\n"
                       "  sha-1             " + Sha1Hex(good) + "\n"
                       "  for a device      " + fitness + "\n"
-                      "  round trip        yes: split, then linked again with its own bios, it gives back these "
-                      "same bytes\n");
+                      "  round trip        yes: split, then linked again with its own bios, it gives\n"
+                      "                    back these same bytes\n");
 }
 
 // --- usage -------------------------------------------------------------------------------

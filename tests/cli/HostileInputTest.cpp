@@ -100,9 +100,9 @@ TEST_F(HostileInputTest, SpecialFilesNeverHangAndFailWithTheirName) {
     const Ran run = Cli(row.args);
     EXPECT_EQ(run.exit, row.exit) << run.err;
     EXPECT_EQ(run.out.substr(0, row.out.size()), row.out);
-    EXPECT_EQ(run.err.substr(0, row.err.size()), row.err);
+    EXPECT_EQ(Unwrapped(run.err).substr(0, row.err.size()), row.err);
     if (row.err.empty()) {
-      EXPECT_EQ(run.err, "");
+      EXPECT_EQ(Unwrapped(run.err), "");
     }
     EXPECT_EQ(Snapshot(), before) << "nothing written";
   }
@@ -118,7 +118,7 @@ TEST_F(HostileInputTest, AFifoIsReadOnceItsWriterComes) {
     Bytes written;
     std::string out;  // the start of standard output
   } rows[] = {
-      {"scan", {"scan", "pipe.bin"}, multi, "   #     marker"},
+      {"scan", {"scan", "pipe.bin"}, multi, "   #   marker  "},
       {"info of an image", {"info", "pipe.bin"}, image_, "pipe.bin\n  kind              a firmware image\n"},
       {"split", {"split", "pipe.bin"}, image_, "wrote pipe.bios.bin (32,768 bytes)\nwrote pipe.gxb (100 bytes)\n"},
       {"extract", {"extract", "pipe.bin"}, multi, "wrote ./pipe-1.gxb (40 bytes)\n"},
@@ -141,7 +141,7 @@ TEST_F(HostileInputTest, AFifoIsReadOnceItsWriterComes) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the command read what the writer wrote";
     EXPECT_EQ(run.out.substr(0, row.out.size()), row.out) << run.err;
     if (row.out.empty()) {
-      EXPECT_EQ(run.err, "flashwright-cli: pipe.bin holds 1,000 bytes; a firmware image holds exactly 524,288 bytes.\n")
+      EXPECT_EQ(Unwrapped(run.err), "flashwright-cli: pipe.bin holds 1,000 bytes; a firmware image holds exactly 524,288 bytes.\n")
           << "named as the user named it";
     }
   }
@@ -214,7 +214,7 @@ TEST_F(HostileInputTest, ALoopOfLinksAsADestinationFailsAndStaysALoop) {
   Write("fw.bin", image_);
   const Ran run = Cli({"split", "fw.bin", "--gxb", "loop1", "--force"});
   EXPECT_EQ(run.exit, 3);
-  EXPECT_EQ(run.err,
+  EXPECT_EQ(Unwrapped(run.err),
             "flashwright-cli: loop1: Erreur E/S 1921 (code 1921): the path has too many levels of symbolic links\n");
   EXPECT_TRUE(std::filesystem::is_symlink(Path("loop1")));
   EXPECT_EQ(std::filesystem::read_symlink(Path("loop1")), "loop2");

@@ -70,9 +70,9 @@ TEST(CliOutcomes, EveryKindHasItsNameExitCodeAndSentence) {
     EXPECT_EQ(ended.doc["outcome"], row.name);
     EXPECT_EQ(ended.doc["exit_code"], row.exit);
     if (row.outcome == CliOutcome::IoFailure) {
-      EXPECT_EQ(ended.err, "flashwright-cli: fw.bin: Fichier introuvable (code 2): the file does not exist\n");
+      EXPECT_EQ(Unwrapped(ended.err), "flashwright-cli: fw.bin: Fichier introuvable (code 2): the file does not exist\n");
     } else if (row.sentence != nullptr) {
-      EXPECT_EQ(ended.err, "flashwright-cli: " + std::string(row.sentence) + "\n");
+      EXPECT_EQ(Unwrapped(ended.err), "flashwright-cli: " + std::string(row.sentence) + "\n");
       EXPECT_EQ(ended.doc["message"], row.sentence);
     }
   }
@@ -95,7 +95,7 @@ TEST(CliOutcomes, TheCoresRefusalsEndWithItsNameAndTheCommandLinesWords) {
     const Ended ended = End([&](cli::Output& output) { return output.Refuse(row.box); });
     EXPECT_EQ(ended.exit, 1);
     EXPECT_EQ(ended.doc["outcome"], row.name);
-    EXPECT_EQ(ended.err, "flashwright-cli: " + std::string(row.sentence) + "\n");
+    EXPECT_EQ(Unwrapped(ended.err), "flashwright-cli: " + std::string(row.sentence) + "\n");
   }
 }
 

@@ -60,8 +60,9 @@ TEST_F(ScriptingTest, EveryOutcomeIsOneJsonDocumentUsageErrorsToo) {
     EXPECT_EQ(doc["exit_code"], row.exit);
     if (row.message != nullptr) {
       EXPECT_EQ(doc["message"], row.message);
-      EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), "flashwright-cli: " + std::string(row.message) + "\n")
-          << "one line for people as well";
+      const std::string err = Unwrapped(run.err);
+      EXPECT_EQ(err.substr(0, err.find('\n') + 1), "flashwright-cli: " + std::string(row.message) + "\n")
+          << "one sentence for people as well";
     }
   }
 }
@@ -103,8 +104,46 @@ TEST_F(ScriptingTest, UsageMessagesNameWhatIsWrongAndStayShort) {
     SCOPED_TRACE(row.name);
     const Ran run = Cli(row.args);
     EXPECT_EQ(run.exit, 2);
-    EXPECT_EQ(run.err, row.err);
+    EXPECT_EQ(Unwrapped(run.err), row.err);
     EXPECT_EQ(run.out, "");
+  }
+}
+
+// What people read keeps within the 80 columns of a console, on standard output and standard
+// error alike: sentences broken between words, hashes on lines of their own.
+TEST_F(ScriptingTest, EveryLineForPeopleFitsEightyColumns) {
+  Write("fw.bin", Image(Pattern(32'768), WithZeros(Pattern(1000), 3)));
+  Write("bios.bin", Pattern(32'768, 5));
+  Write("game.gxb", Pattern(1000));
+  Write("multi.bin", MultiFirmware(600'000, {{10, Block(40, 1)}, {500, Block(50, 2)}, {524'200, Block(200, 3)}}));
+  const std::vector<std::vector<std::string>> runs = {
+      {"scan", "multi.bin"},
+      {"info", "fw.bin"},
+      {"info", "bios.bin"},
+      {"info", "game.gxb"},
+      {"info", "multi.bin"},
+      {"split", "fw.bin"},
+      {"link", "game.gxb", "--bios", "monitor04"},
+      {"link", "game.gxb", "--bios", "bios.bin", "-o", "a-rather-long-name-for-an-image-to-write.bin"},
+      {"extract", "multi.bin", "-d", "blocks"},
+      {"bios", "list"},
+      {"link", "game.gxb", "--bios", "stock158"},
+  };
+  for (const auto& args : runs) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const Ran run = Cli(args);
+    int lines = 0;
+    for (const std::string& text : {run.out, run.err}) {
+      std::istringstream stream(text);
+      for (std::string line; std::getline(stream, line); ++lines) {
+        // A word longer than a line (a long path) may only stand on a line of its own.
+        const std::size_t start = std::min(line.find_first_not_of(' '), line.size());
+        if (line.find(' ', start) != std::string::npos) {
+          EXPECT_LE(line.size(), 80u) << line;
+        }
+      }
+    }
+    EXPECT_GT(lines, 0);
   }
 }
 
@@ -155,7 +194,7 @@ TEST_F(ScriptingTest, AMinusStandsForStandardInputAndOutput) {
   const Ran link = Cli({"link", "game.gxb", "--bios", "mine.bin", "-o", "-"});
   EXPECT_EQ(link.exit, 0) << link.err;
   EXPECT_EQ(Bytes(link.out.begin(), link.out.end()), image);
-  EXPECT_EQ(link.err, "wrote standard output (524,288 bytes)\n");
+  EXPECT_EQ(Unwrapped(link.err), "wrote standard output (524,288 bytes)\n");
   EXPECT_EQ(Cli({"link", "game.gxb", "--bios", "mine.bin", "-o", "-", "--json"}).exit, 2);
 }
 
@@ -218,7 +257,7 @@ TEST_F(ScriptingTest, ALinkWarnsOfAGxbEndingInZerosAndInfoSaysWhy) {
   Write("mine.bin", Pattern(32'768, 4));
   const Ran link = Cli({"link", "game.gxb", "--bios", "mine.bin", "-o", "fw.bin"});
   EXPECT_EQ(link.exit, 0);
-  EXPECT_EQ(link.err, "flashwright-cli: warning: game.gxb ends in 3 bytes of zeros, which a split of the image leaves "
+  EXPECT_EQ(Unwrapped(link.err), "flashwright-cli: warning: game.gxb ends in 3 bytes of zeros, which a split of the image leaves "
                       "out: it gives the gxb back 3 bytes shorter, and info says the image does not give back the "
                       "same bytes\n");
   const json file = Json({"info", "fw.bin"}, 0)["file"];
@@ -227,8 +266,8 @@ TEST_F(ScriptingTest, ALinkWarnsOfAGxbEndingInZerosAndInfoSaysWhy) {
             "the gxb it holds ends in 3 zero bytes, which a split leaves out, so a link of the split gives a header "
             "of 1,000 instead of 1,003");
   const Ran text = Cli({"info", "fw.bin"});
-  EXPECT_NE(text.out.find("  round trip        no: split, then linked again with its own bios, it gives back "
-                          "other bytes: the gxb it holds ends in 3 zero bytes"),
+  EXPECT_NE(Unwrapped(text.out).find(" round trip        no: split, then linked again with its own bios, it gives back "
+                                     "other bytes: the gxb it holds ends in 3 zero bytes"),
             std::string::npos)
       << text.out;
 }
@@ -247,8 +286,8 @@ TEST_F(ScriptingTest, InfoSaysWhetherAnImageIsFitForADevice) {
   EXPECT_EQ(stand["fit_for_device"], BuiltinBiosAreStandIns() ? json(false) : json(true));
   EXPECT_EQ(stand["bios"]["stand_in"], BuiltinBiosAreStandIns());
   if (BuiltinBiosAreStandIns()) {
-    EXPECT_NE(Cli({"info", "stand.bin"}).out.find("  for a device      not fit for a device: its bios is one of "
-                                                  "Flashwright's stand-ins, which run only in an emulator\n"),
+    EXPECT_NE(Unwrapped(Cli({"info", "stand.bin"}).out).find(" for a device      not fit for a device: its bios is one of "
+                                                             "Flashwright's stand-ins, which run only in an emulator"),
               std::string::npos);
   }
 }
@@ -261,12 +300,12 @@ TEST_F(ScriptingTest, ExtractSaysWhyNothingIsOffered) {
   const Ran run = Cli({"extract", "late.bin"});
   EXPECT_EQ(run.exit, 0);
   EXPECT_EQ(run.out, "0 firmwares extracted\n");
-  EXPECT_EQ(run.err, "flashwright-cli: warning: late.bin: the file holds 1 firmware marker, but no block lies wholly "
+  EXPECT_EQ(Unwrapped(run.err), "flashwright-cli: warning: late.bin: the file holds 1 firmware marker, but no block lies wholly "
                      "inside its first 524,288 bytes: a block starts 30 bytes before its marker, and its length, at "
                      "block offset 20, must end it by then.\n");
   const Ran only = Cli({"extract", "late.bin", "--only", "1"});
   EXPECT_EQ(only.exit, 1);
-  EXPECT_EQ(only.err, "flashwright-cli: late.bin: block 1 is not offered: it runs to byte 16,777,315, and a block "
+  EXPECT_EQ(Unwrapped(only.err), "flashwright-cli: late.bin: block 1 is not offered: it runs to byte 16,777,315, and a block "
                       "must lie wholly inside the first 524,288 bytes (see scan)\n");
   const Ran scan = Cli({"scan", "late.bin"});
   EXPECT_NE(scan.out.find("16,777,215  0x00FFFFFF  no"), std::string::npos) << "lengths in hexadecimal too:\n"

@@ -74,7 +74,7 @@ TEST_F(WindowsTest, FailuresCarryTheSystemsOwnCodeAndTheirWords) {
     const auto before = Snapshot();
     const Ran run = Cli(row.args);
     EXPECT_EQ(run.exit, 3);
-    EXPECT_EQ(run.err, row.err);
+    EXPECT_EQ(Unwrapped(run.err), row.err);
     EXPECT_EQ(Snapshot(), before) << "nothing changed, the read-only file least of all";
   }
 }
@@ -90,7 +90,7 @@ TEST_F(WindowsTest, LongPathsAndNamesBeyondAsciiAreFilesLikeAnyOther) {
     const Ran run = Cli({"split", name});
     EXPECT_EQ(run.exit, 0) << run.err;
     const std::string stem = name.substr(0, name.size() - 4);
-    EXPECT_EQ(run.out, "wrote " + stem + ".bios.bin (32,768 bytes)\nwrote " + stem + ".gxb (1,000 bytes)\n");
+    EXPECT_EQ(Unwrapped(run.out), "wrote " + stem + ".bios.bin (32,768 bytes)\nwrote " + stem + ".gxb (1,000 bytes)\n");
     EXPECT_EQ(Read(stem + ".bios.bin"), bios_);
     EXPECT_EQ(Read(stem + ".gxb"), gxb_);
     const json doc = Json({"info", stem + ".gxb"}, 0);
@@ -147,7 +147,7 @@ TEST_F(WindowsTest, EveryNameOfTheImageIsRefusedAsADestination) {
     const auto before = Snapshot();
     const Ran run = Cli({"split", image, "--gxb", alias, "--force"});
     EXPECT_EQ(run.exit, 1) << run.err;
-    EXPECT_EQ(run.err, "flashwright-cli: " + alias + " is a file this job reads; choose another gxb file.\n");
+    EXPECT_EQ(Unwrapped(run.err), "flashwright-cli: " + alias + " is a file this job reads; choose another gxb file.\n");
     EXPECT_EQ(Snapshot(), before);
   }
 }

@@ -177,7 +177,7 @@ TEST_F(WriteSafetyTest, AccessDeniedSaysWhichOfThreeCasesItIs) {
     const Ran run = CliWith(row.args, asAnotherUser);
     if (run.exit == 122) GTEST_SKIP() << "the test folder is out of another user's reach";
     EXPECT_EQ(run.exit, 3);
-    EXPECT_EQ(run.err, row.err);
+    EXPECT_EQ(Unwrapped(run.err), row.err);
     EXPECT_EQ(Snapshot(), before);
   }
 }
@@ -189,7 +189,7 @@ TEST_F(WriteSafetyTest, ADiskThatFillsUpInTheMiddleOfAFileLosesNothing) {
   Write("small/fw.bin", oldImage);
   const Ran link = Cli({"link", "game.gxb", "--bios", "bios.bin", "-o", "small/fw.bin", "--force"});
   EXPECT_EQ(link.exit, 3);
-  EXPECT_EQ(link.err, "flashwright-cli: small/fw.bin: Erreur E/S 112 (code 112): the disk is full\n");
+  EXPECT_EQ(Unwrapped(link.err), "flashwright-cli: small/fw.bin: Erreur E/S 112 (code 112): the disk is full\n");
   EXPECT_EQ(Read("small/fw.bin"), oldImage);
   EXPECT_EQ(Leftovers(Path("small"), {"fw.bin"}), std::vector<std::string>{});
 
@@ -198,7 +198,7 @@ TEST_F(WriteSafetyTest, ADiskThatFillsUpInTheMiddleOfAFileLosesNothing) {
   Write("small/g.gxb", Pattern(10, 2));
   const Ran split = Cli({"split", "fw.bin", "--bios", "small/b.bin", "--gxb", "small/g.gxb", "--force"});
   EXPECT_EQ(split.exit, 3);
-  EXPECT_EQ(split.err, "flashwright-cli: small/g.gxb: Erreur E/S 112 (code 112): the disk is full\n");
+  EXPECT_EQ(Unwrapped(split.err), "flashwright-cli: small/g.gxb: Erreur E/S 112 (code 112): the disk is full\n");
   EXPECT_EQ(Read("small/b.bin"), Pattern(10, 1));
   EXPECT_EQ(Read("small/g.gxb"), Pattern(10, 2));
   EXPECT_EQ(Leftovers(Path("small"), {"fw.bin", "b.bin", "g.gxb"}), std::vector<std::string>{});
@@ -207,7 +207,7 @@ TEST_F(WriteSafetyTest, ADiskThatFillsUpInTheMiddleOfAFileLosesNothing) {
 TEST_F(WriteSafetyTest, AnAlwaysFullDeviceIsWrittenInPlaceAndReported) {
   const Ran run = Cli({"link", "game.gxb", "--bios", "bios.bin", "-o", "/dev/full", "--force"});
   EXPECT_EQ(run.exit, 3);
-  EXPECT_EQ(run.err, "flashwright-cli: /dev/full: Erreur E/S 112 (code 112): the disk is full\n");
+  EXPECT_EQ(Unwrapped(run.err), "flashwright-cli: /dev/full: Erreur E/S 112 (code 112): the disk is full\n");
   EXPECT_TRUE(std::filesystem::is_character_file("/dev/full")) << "never replaced by a rename";
   EXPECT_EQ(Cli({"split", "fw.bin", "--bios", "/dev/null", "--gxb", "g.gxb", "--force"}).exit, 0);
   EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
@@ -226,7 +226,7 @@ TEST_F(WriteSafetyTest, ASplitWhoseGxbCannotBeReplacedReplacesNeitherFile) {
   mounted_ = Path("g.gxb");
   const Ran run = Cli({"split", "fw.bin", "--bios", "b.bin", "--gxb", "g.gxb", "--force"});
   EXPECT_EQ(run.exit, 3);
-  EXPECT_EQ(run.err, "flashwright-cli: g.gxb: Erreur E/S 32 (code 32): the file is in use\n");
+  EXPECT_EQ(Unwrapped(run.err), "flashwright-cli: g.gxb: Erreur E/S 32 (code 32): the file is in use\n");
   EXPECT_EQ(Read("b.bin"), oldBios) << "the old bios, not a new one beside the old gxb";
   EXPECT_EQ(Read("g.gxb"), Bytes{9});
   EXPECT_EQ(Leftovers(dir_.string(), {"fw.bin", "game.gxb", "bios.bin", "b.bin", "g.gxb", "other"}),

@@ -184,7 +184,7 @@ TEST_F(EmulationTest, EmulateSavesThePictureAsAPng) {
 
   const Ran named = Cli({"emulate", "fw.bin", "--snapshot", "screen.txt", "--seconds", "0.5"});
   EXPECT_EQ(named.exit, 0) << named.err;
-  EXPECT_NE(named.err.find("warning: screen.txt will hold a PNG picture, though its name does not end in .png"),
+  EXPECT_NE(Unwrapped(named.err).find("warning: screen.txt will hold a PNG picture, though its name does not end in .png"),
             std::string::npos)
       << named.err;
   EXPECT_EQ(QImage(QString::fromStdString(Path("screen.txt")), "PNG").size(), QSize(320, 240));
@@ -193,7 +193,7 @@ TEST_F(EmulationTest, EmulateSavesThePictureAsAPng) {
   EXPECT_EQ(text.exit, 1) << "an existing snapshot is not replaced without --force";
   const Ran wrongSize = Cli({"emulate", "picture.gxb", "--snapshot", "other.png"});
   EXPECT_EQ(wrongSize.exit, 1);
-  EXPECT_EQ(wrongSize.err, "flashwright-cli: picture.gxb holds " + ByteCount(static_cast<std::int64_t>(Read("picture.gxb")->size())) +
+  EXPECT_EQ(Unwrapped(wrongSize.err), "flashwright-cli: picture.gxb holds " + ByteCount(static_cast<std::int64_t>(Read("picture.gxb")->size())) +
                                "; a firmware image holds exactly 524,288 bytes.\n");
   EXPECT_FALSE(Exists("other.png"));
 }
