@@ -103,31 +103,61 @@ std::string HelpHint(const std::string& command) {
   return "Run 'flashwright-cli " + command + " --help' for its options.";
 }
 
-// What the parser found wrong, in the words of the other usage errors: an argument it did
-// not expect that looks like an option is named as an unknown option.
-std::string ParseErrorText(const CLI::ParseError& error);
-
 std::string LowerFirst(std::string text) {
   if (!text.empty() && std::isupper(static_cast<unsigned char>(text[0])) && (text.size() < 2 || !std::isupper(static_cast<unsigned char>(text[1]))))
     text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
   return text;
 }
 
-std::string ParseErrorText(const CLI::ParseError& error) {
+// "'--a'" or "'--a', '--b'", with "unknown option" or "unknown options" before it.
+std::string UnknownOptions(const std::vector<std::string>& options) {
+  std::string listed;
+  for (const std::string& option : options) listed += (listed.empty() ? "'" : ", '") + option + "'";
+  return (options.size() == 1 ? "unknown option " : "unknown options ") + listed;
+}
+
+// The options of `app` that a command line names and `app` does not know, up to its command.
+std::vector<std::string> UnknownBeforeCommand(const CLI::App& app, int argc, const char* const* argv) {
+  std::vector<std::string> unknown;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--" || arg.empty() || arg[0] != '-') break;
+    const std::string name = arg.substr(0, arg.find('='));
+    if (app.get_option_no_throw(name) == nullptr && name != "-h" && name != "--help") unknown.push_back(arg);
+  }
+  return unknown;
+}
+
+// What the parser found wrong, in the words of the other usage errors: an option it does not
+// know, an option without its value or with a value that is no number, a command without
+// one of its own commands. `where` is the command that was parsed.
+std::string ParseErrorText(const CLI::ParseError& error, const CLI::App& where) {
   const std::string text = error.what();
+  const std::string name = text.substr(0, text.find(':'));
   if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
     std::istringstream extras(text.substr(text.find(": ") + 2));
     std::vector<std::string> options;
     bool allOptions = true;
     for (std::string extra; extras >> extra;) {
       allOptions = allOptions && extra.size() > 1 && extra[0] == '-';
-      options.push_back("'" + extra + "'");
+      options.push_back(extra);
     }
-    if (allOptions && !options.empty()) {
-      std::string listed;
-      for (const std::string& option : options) listed += (listed.empty() ? "" : ", ") + option;
-      return (options.size() == 1 ? "unknown option " : "unknown options ") + listed;
-    }
+    if (allOptions && !options.empty()) return UnknownOptions(options);
+  }
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr && text.find(" missing") != std::string::npos) {
+    const CLI::Option* option = where.get_option_no_throw(name);
+    return name + " needs a value" + (option == nullptr ? std::string() : ": " + option->get_option_text());
+  }
+  if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr && text.rfind("Could not convert: ", 0) == 0) {
+    const std::size_t equals = text.find(" = ");
+    const std::string option = text.substr(19, equals - 19);
+    return option + " takes a number, not '" + (equals == std::string::npos ? "" : text.substr(equals + 3)) + "'";
+  }
+  if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr && text.rfind("A subcommand", 0) == 0) {
+    std::string commands;
+    for (const CLI::App* sub : where.get_subcommands({}))
+      commands += (commands.empty() ? "" : ", ") + sub->get_name();
+    return where.get_name() + " needs one of its commands: " + commands;
   }
   return LowerFirst(text);
 }
@@ -190,9 +220,13 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   } catch (const CLI::CallForVersion& version) {
     return app.exit(version, out, err) == 0 ? ExitDone : ExitUsage;
   } catch (const CLI::ParseError& error) {
-    if (named.empty())
-      return usage({}, "a command is required: " + CommandNames(), "Run 'flashwright-cli --help' for what each does.");
-    return usage(named, ParseErrorText(error), HelpHint(CommandPath(app, named)));
+    if (named.empty()) {
+      const std::vector<std::string> unknown = UnknownBeforeCommand(app, argc, argv);
+      return usage({}, (unknown.empty() ? std::string() : UnknownOptions(unknown) + "; ") + "a command is required: " +
+                           CommandNames(),
+                   "Run 'flashwright-cli --help' for what each does.");
+    }
+    return usage(named, ParseErrorText(error, *Parsed(app)), HelpHint(CommandPath(app, named)));
   }
 
   for (Selected& selected : commands) {

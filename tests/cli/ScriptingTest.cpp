@@ -99,6 +99,16 @@ TEST_F(ScriptingTest, UsageMessagesNameWhatIsWrongAndStayShort) {
       {"an argument too many", {"split", "a.bin", "b.bin"},
        "flashwright-cli: the following argument was not expected: b.bin\n"
        "Run 'flashwright-cli split --help' for its options.\n"},
+      {"an unknown option and no command", {"--frobnicate"},
+       "flashwright-cli: unknown option '--frobnicate'; a command is required: split, link, scan, extract, info, "
+       "bios, emulate\nRun 'flashwright-cli --help' for what each does.\n"},
+      {"an option without its value", {"emulate", "fw.bin", "--snapshot"},
+       "flashwright-cli: --snapshot needs a value: FILE.png\nRun 'flashwright-cli emulate --help' for its options.\n"},
+      {"a number that is none", {"emulate", "fw.bin", "--seconds", "abc"},
+       "flashwright-cli: --seconds takes a number, not 'abc'\nRun 'flashwright-cli emulate --help' for its options.\n"},
+      {"a command without one of its own", {"bios"},
+       "flashwright-cli: bios needs one of its commands: list, import, remove\n"
+       "Run 'flashwright-cli bios --help' for its options.\n"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
