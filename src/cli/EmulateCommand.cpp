@@ -22,13 +22,23 @@ bool EndsInPng(const std::string& path) {
   return end == ".png";
 }
 
-// The last `count` lines MAME printed, without the line ends after them.
+// The last `count` lines MAME printed, without the line ends after them; empty when it
+// printed nothing.
 std::string LastLines(std::string text, int count) {
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
   std::size_t start = text.size();
-  for (int line = 0; line < count && start != std::string::npos && start > 0; ++line)
+  for (int line = 0; line < count && start > 0; ++line) {
     start = text.rfind('\n', start - 1);
-  return start == std::string::npos ? text : text.substr(start + 1);
+    if (start == std::string::npos) return text;
+  }
+  return start == text.size() ? text : text.substr(start + 1);
+}
+
+// Why MAME took no snapshot, as far as it said: its last line, or that it said nothing.
+std::string WhyNoSnapshot(const EmulatorRun& run) {
+  const std::string last = LastLines(run.log, 1);
+  if (last.empty()) return "; it printed nothing and ended with status " + std::to_string(run.status);
+  return ": " + last;
 }
 
 class EmulateCommand final : public Command {
@@ -37,14 +47,16 @@ class EmulateCommand final : public Command {
     app.add_option("IMAGE", image_, "The firmware image to run (524,288 bytes); it is never changed")->required();
     app.add_option("--snapshot", snapshot_, "Run without a window and save the screen as a 320x240 PNG")
         ->option_text("FILE.png");
-    app.add_option("--seconds", seconds_, "With --snapshot: the machine's seconds to run first (default 2)")
-        ->option_text("N");
+    secondsOption_ = app.add_option("--seconds", seconds_, "With --snapshot: the machine's seconds to run first (default 2)")
+                        ->option_text("N");
     app.add_flag("-f,--force", force_, "Replace a snapshot file that exists");
   }
 
   int Run(Output& output) override {
     output.doc()["image"] = image_;
     if (!(seconds_ > 0 && seconds_ <= 600)) throw UsageError{"--seconds takes a number of seconds above 0, at most 600"};
+    if (!snapshot_ && secondsOption_->count() > 0)
+      throw UsageError{"--seconds goes with --snapshot: without it MAME's window runs until you quit it"};
     if (image_.empty() || (snapshot_ && snapshot_->empty()))
       return output.Refuse(OutcomeKind::EmptyPath, "a path is empty");
     const InputFile input(output, image_, kWholeInput);
@@ -54,9 +66,7 @@ class EmulateCommand final : public Command {
     if (image.bytes.size() != static_cast<std::size_t>(FirmwareImageSize))
       throw IoFailure(EndOfFileCode, image_, IoStep::Read);
     const std::optional<std::string> mame = FindMame();
-    if (!mame)
-      return output.Refuse(CliOutcome::NoEmulator, "MAME is not installed: install the Debian package mame "
-                                                   "(sudo apt-get install mame) to run an image in the emulator");
+    if (!mame) return output.Refuse(CliOutcome::NoEmulator, NoMameAdvice());
     output.doc()["emulator"] = *mame;
 
     if (!snapshot_) {
@@ -71,8 +81,8 @@ class EmulateCommand final : public Command {
       output.Line("Note: " + std::string(kNoProof) + ".");
       std::string log;
       if (const int status = folder.RunInWindow(*mame, log); status != 0)
-        return output.Refuse(CliOutcome::EmulatorFailed,
-                             "MAME ended with status " + std::to_string(status) + (log.empty() ? "" : "; it said:\n" + LastLines(log, 5)));
+        return output.Refuse(CliOutcome::EmulatorFailed, "MAME ended with status " + std::to_string(status) +
+                                                             (log.empty() ? "" : "; it said:\n" + LastLines(log, 5)));
       return output.Done();
     }
 
@@ -83,14 +93,11 @@ class EmulateCommand final : public Command {
     if (!EndsInPng(*snapshot_))
       output.Warn(*snapshot_ + " will hold a PNG picture, though its name does not end in .png");
     const EmulatorFolder folder(image.bytes);
-    std::string log;
-    const std::optional<std::string> snapshot = folder.TakeSnapshot(*mame, seconds_, log);
-    if (!snapshot) {
-      const std::string last = LastLines(log, 1);
-      return output.Refuse(CliOutcome::EmulatorFailed, "MAME took no snapshot" + (last.empty() ? "" : ": " + last));
-    }
+    const EmulatorRun run = folder.TakeSnapshot(*mame, seconds_);
+    if (run.snapshotPath.empty())
+      return output.Refuse(CliOutcome::EmulatorFailed, "MAME took no snapshot" + WhyNoSnapshot(run));
 
-    const std::vector<std::uint8_t> bytes = ReadWholeFile(*snapshot, 64u << 20).bytes;
+    const std::vector<std::uint8_t> bytes = ReadWholeFile(run.snapshotPath, 64u << 20).bytes;
     WriteWholeFile(*snapshot_, bytes, ExistingWith(force_));
 
     // A PNG's width and height stand big-endian in its header chunk, from byte 16.
@@ -104,11 +111,13 @@ class EmulateCommand final : public Command {
                                 {"width", word(16)},
                                 {"height", word(20)},
                                 {"size", bytes.size()},
-                                {"sha256", Sha256Hex(bytes)}};
+                                {"sha256", Sha256Hex(bytes)},
+                                {"black", run.black}};
     output.doc()["note"] = kNoProof;
     output.Wrote(*snapshot_, static_cast<std::int64_t>(bytes.size()), *snapshot_);
     output.Line("the screen after " + Seconds() + " of the machine's time, " + std::to_string(word(16)) + " x " +
                 std::to_string(word(20)));
+    if (run.black) output.Warn("the screen stayed black: the image drew nothing in " + Seconds() + " of the machine's time");
     output.Warn(kNoProof);
     return output.Done();
   }
@@ -123,6 +132,7 @@ class EmulateCommand final : public Command {
   std::string image_;
   std::optional<std::string> snapshot_;
   double seconds_ = 2;
+  CLI::Option* secondsOption_ = nullptr;
   bool force_ = false;
 };
 

@@ -17,11 +17,7 @@ constexpr const char* kFlashName = "gp32157e.bin";
 constexpr const char* kLogicName = "x2c32.jed";
 constexpr std::size_t kLogicSize = 15'291;
 constexpr const char* kDone = "flashwright: snapshot taken";
-#ifdef _WIN32
-constexpr const char* kNullDevice = "NUL";
-#else
-constexpr const char* kNullDevice = "/dev/null";
-#endif
+constexpr const char* kBlack = "flashwright: the screen is black";
 
 // Checks the machine's own clock, never the wall clock, and ends MAME itself: its own
 // ending after a script is not to be trusted.
@@ -34,7 +30,17 @@ local subscription
 local function tick()
   if done or manager.machine.time:as_double() < target then return end
   done = true
+  -- Every other pixel is enough to tell a screen the image drew on from a black one.
+  local screen = manager.machine.screens[":screen"]
+  local lit = false
+  for y = 0, screen.height - 1, 2 do
+    for x = 0, screen.width - 1, 2 do
+      if screen:pixel(x, y) & 0xffffff ~= 0 then lit = true break end
+    end
+    if lit then break end
+  end
   manager.machine.video:snapshot()
+  if not lit then print(")" + kBlack + R"(") end
   print(")" + kDone + R"(")
   io.stdout:flush()
   os.exit(0)
@@ -79,8 +85,6 @@ std::string FindPng(const std::string& folder, int depth) {
 
 }  // namespace
 
-std::optional<std::string> FindMame() { return FindProgram("mame", "/usr/games/mame"); }
-
 EmulatorFolder::EmulatorFolder(std::span<const std::uint8_t> image) {
   for (const char* sub : {"roms/gp32", "cfg", "nvram", "snap"}) MakeFolders(JoinPath(folder_, sub));
   WriteWholeFile(JoinPath(folder_, std::string("roms/gp32/") + kFlashName), image);
@@ -91,22 +95,22 @@ EmulatorRun EmulatorFolder::RunScript(const std::string& mame, const std::string
   const std::string scriptPath = JoinPath(folder_, "script.lua");
   WriteWholeFile(scriptPath, AsBytes(script));
   const std::string log = JoinPath(folder_, "mame.log");
-  RunProgram({mame, "gp32", "-bios", "157e", "-noreadconfig", "-rompath", JoinPath(folder_, "roms"), "-video", "none",
+  EmulatorRun run;
+  run.status = RunProgram({mame, "gp32", "-bios", "157e", "-noreadconfig", "-rompath", JoinPath(folder_, "roms"), "-video", "none",
               "-sound", "none", "-nothrottle", "-skip_gameinfo", "-seconds_to_run", std::to_string(secondsToRun),
               "-cfg_directory", JoinPath(folder_, "cfg"), "-nvram_directory", JoinPath(folder_, "nvram"),
               "-snapshot_directory", JoinPath(folder_, "snap"), "-autoboot_script", scriptPath},
-             folder_, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, {kNullDevice, log, log});
-  EmulatorRun run;
+             folder_, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, {NullDevice(), log, log});
   run.log = ReadLog(log);
   run.snapshotPath = FindPng(JoinPath(folder_, "snap"), 2);
   return run;
 }
 
-std::optional<std::string> EmulatorFolder::TakeSnapshot(const std::string& mame, double seconds, std::string& log) const {
-  const EmulatorRun run = RunScript(mame, SnapshotScript(seconds), static_cast<int>(seconds) + 30);
-  log = run.log;
-  if (run.log.find(kDone) == std::string::npos || run.snapshotPath.empty()) return std::nullopt;
-  return run.snapshotPath;
+EmulatorRun EmulatorFolder::TakeSnapshot(const std::string& mame, double seconds) const {
+  EmulatorRun run = RunScript(mame, SnapshotScript(seconds), static_cast<int>(seconds) + 30);
+  if (run.log.find(kDone) == std::string::npos) run.snapshotPath.clear();
+  run.black = run.log.find(kBlack) != std::string::npos;
+  return run;
 }
 
 int EmulatorFolder::RunInWindow(const std::string& mame, std::string& log) const {
@@ -116,7 +120,7 @@ int EmulatorFolder::RunInWindow(const std::string& mame, std::string& log) const
                                  "-skip_gameinfo", "-window", "-nomaximize", "-resolution", "640x480",
                                  "-cfg_directory", JoinPath(folder_, "cfg"), "-nvram_directory",
                                  JoinPath(folder_, "nvram"), "-snapshot_directory", JoinPath(folder_, "snap")},
-                                folder_, {}, {kNullDevice, logPath, logPath});
+                                folder_, {}, {NullDevice(), logPath, logPath});
   log = ReadLog(logPath);
   return status;
 }

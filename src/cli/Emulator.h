@@ -10,13 +10,12 @@
 
 namespace flashwright::cli {
 
-/// Where MAME is: "mame" on the search path, else Debian's /usr/games/mame.
-[[nodiscard]] std::optional<std::string> FindMame();
-
 /// What a run without a display left.
 struct EmulatorRun {
   std::string log;           ///< what MAME and the script printed
   std::string snapshotPath;  ///< a PNG MAME saved, inside the private folder; empty when none
+  int status = 0;            ///< MAME's exit status (not to be trusted once the script has ended it)
+  bool black = false;        ///< a snapshot's screen was black: the image drew nothing
 };
 
 /// A private temporary folder holding an image as the gp32's flash, removed with it.
@@ -29,9 +28,9 @@ class EmulatorFolder {
   /// `secondsToRun` of the machine's time. MAME's exit status is not to be trusted: the
   /// script says what it saw.
   [[nodiscard]] EmulatorRun RunScript(const std::string& mame, const std::string& script, int secondsToRun) const;
-  /// Runs the machine for `seconds` of its own time and saves its screen; the snapshot's
-  /// path, or nothing (with MAME's last words in `log`) when it was not taken.
-  [[nodiscard]] std::optional<std::string> TakeSnapshot(const std::string& mame, double seconds, std::string& log) const;
+  /// Runs the machine for `seconds` of its own time and saves its screen, telling whether it
+  /// was black; `snapshotPath` is empty (and `log` says why) when none was taken.
+  [[nodiscard]] EmulatorRun TakeSnapshot(const std::string& mame, double seconds) const;
   /// Runs MAME in a window of twice the machine's screen until the user quits it; MAME's
   /// exit status. What MAME prints goes to `log`, off the terminal.
   int RunInWindow(const std::string& mame, std::string& log) const;

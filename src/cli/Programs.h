@@ -12,6 +12,14 @@ namespace flashwright::cli {
 /// folders count: a relative one would depend on where the command is run.
 [[nodiscard]] std::optional<std::string> FindProgram(const std::string& name, const std::string& fallback = {});
 
+/// Where MAME is: "mame" on the search path, else where the system's own package puts it.
+[[nodiscard]] std::optional<std::string> FindMame();
+/// What to do when MAME is not found, in a sentence: where it was looked for and how to get it.
+[[nodiscard]] std::string NoMameAdvice();
+
+/// The device that reads as empty and swallows what is written: "/dev/null", "NUL".
+[[nodiscard]] const char* NullDevice();
+
 /// Where a program's standard streams go: files, by path. An empty path shares the command
 /// line's own stream; where output and errors name one file, both go into it.
 struct Streams {

@@ -43,6 +43,15 @@ std::optional<std::string> FindProgram(const std::string& name, const std::strin
   return std::nullopt;
 }
 
+std::optional<std::string> FindMame() { return FindProgram("mame", "/usr/games/mame"); }
+
+std::string NoMameAdvice() {
+  return "MAME is not installed: install the Debian package mame (sudo apt-get install mame) to run an image in "
+         "the emulator";
+}
+
+const char* NullDevice() { return "/dev/null"; }
+
 int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
                const std::vector<std::string>& extraEnvironment, const Streams& streams) {
   std::vector<char*> args;

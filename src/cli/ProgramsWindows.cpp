@@ -54,6 +54,15 @@ std::optional<std::string> FindProgram(const std::string& name, const std::strin
   return std::nullopt;
 }
 
+std::optional<std::string> FindMame() { return FindProgram("mame"); }
+
+std::string NoMameAdvice() {
+  return "MAME is not installed: mame.exe was looked for in the folders on PATH; get MAME for Windows from "
+         "https://www.mamedev.org/ and add its folder to PATH to run an image in the emulator";
+}
+
+const char* NullDevice() { return "NUL"; }
+
 int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
                const std::vector<std::string>& extraEnvironment, const Streams& streams) {
   std::wstring commandLine;

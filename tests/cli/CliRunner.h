@@ -57,7 +57,7 @@ class CliTest : public TempDirTest {
     const std::string outPath = folder_ + ".out", errPath = folder_ + ".err";
     std::vector<std::string> argv{program_};
     argv.insert(argv.end(), args.begin(), args.end());
-    const int exit = cli::RunProgram(argv, folder_, {}, {input.empty() ? "NUL" : input, outPath, errPath});
+    const int exit = cli::RunProgram(argv, folder_, {}, {input.empty() ? cli::NullDevice() : input, outPath, errPath});
     Ran run{exit, Text(ReadFileAt(outPath)), Text(ReadFileAt(errPath))};
     std::filesystem::remove(FsPath(outPath));
     std::filesystem::remove(FsPath(errPath));

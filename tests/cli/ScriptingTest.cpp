@@ -106,6 +106,9 @@ TEST_F(ScriptingTest, UsageMessagesNameWhatIsWrongAndStayShort) {
        "flashwright-cli: --snapshot needs a value: FILE.png\nRun 'flashwright-cli emulate --help' for its options.\n"},
       {"a number that is none", {"emulate", "fw.bin", "--seconds", "abc"},
        "flashwright-cli: --seconds takes a number, not 'abc'\nRun 'flashwright-cli emulate --help' for its options.\n"},
+      {"seconds without a snapshot", {"emulate", "fw.bin", "--seconds", "3"},
+       "flashwright-cli: --seconds goes with --snapshot: without it MAME's window runs until you quit it\n"
+       "Run 'flashwright-cli emulate --help' for its options.\n"},
       {"a command without one of its own", {"bios"},
        "flashwright-cli: bios needs one of its commands: list, import, remove\n"
        "Run 'flashwright-cli bios --help' for its options.\n"},
@@ -138,6 +141,7 @@ TEST_F(ScriptingTest, EveryLineForPeopleFitsEightyColumns) {
       {"extract", "multi.bin", "-d", "blocks"},
       {"bios", "list"},
       {"link", "game.gxb", "--bios", "stock158"},
+      {"emulate", "fw.bin", "--seconds", "3"},
   };
   for (const auto& args : runs) {
     SCOPED_TRACE(::testing::PrintToString(args));

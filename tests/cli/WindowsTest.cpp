@@ -106,6 +106,15 @@ TEST_F(WindowsTest, NulIsWrittenWhereItStands) {
   EXPECT_EQ(doc["files"][0], (json{{"path", "NUL"}, {"size", 524'288}, {"sha256", nullptr}}));
 }
 
+// Without MAME the advice is a Windows user's: where mame.exe was looked for, where to get it.
+TEST_F(WindowsTest, WithoutMameTheAdviceIsForWindows) {
+  const Ran run = Cli({"emulate", "fw.bin", "--snapshot", "screen.png"});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_EQ(Unwrapped(run.err), "flashwright-cli: MAME is not installed: mame.exe was looked for in the folders on "
+                                "PATH; get MAME for Windows from https://www.mamedev.org/ and add its folder to PATH to "
+                                "run an image in the emulator\n");
+}
+
 TEST_F(WindowsTest, AnImageGoesThroughStandardInputAndOutputByteForByte) {
   const Bytes image = Image(bios_, gxb_);
   const Ran out = Cli({"link", "game.gxb", "--bios", "mine.bin", "-o", "-"});

@@ -147,6 +147,14 @@ TEST_F(EmulationTest, NothingRunsWithoutTheWholePayload) {
   const Seen zero = Boot(Path("zero.bin"));
   EXPECT_EQ(zero.marker, 0u);
   for (std::uint32_t pixel : zero.pixels) EXPECT_EQ(pixel & 0xFFFFFF, 0u) << "nothing drawn";
+  // A snapshot of a screen that stayed black is taken, and said to be black.
+  const Ran black = Cli({"emulate", "zero.bin", "--snapshot", "black.png", "--seconds", "0.5"});
+  EXPECT_EQ(black.exit, 0) << black.err;
+  EXPECT_NE(Unwrapped(black.err).find("warning: the screen stayed black: the image drew nothing in 0.5 seconds of the "
+                                      "machine's time"),
+            std::string::npos)
+      << black.err;
+  EXPECT_EQ(Json({"emulate", "zero.bin", "--snapshot", "black2.png", "--seconds", "0.5"}, 0)["snapshot"]["black"], true);
 
   Bytes noLength = *Read("fw.bin");
   noLength[32'768] = noLength[32'769] = noLength[32'770] = 0;  // the loader stops at a length of 0
@@ -170,6 +178,7 @@ TEST_F(EmulationTest, EmulateSavesThePictureAsAPng) {
   const json doc = Json({"emulate", "fw.bin", "--snapshot", "screen.png", "--seconds", "1.5"}, 0);
   EXPECT_EQ(doc["snapshot"]["width"], 320);
   EXPECT_EQ(doc["snapshot"]["height"], 240);
+  EXPECT_EQ(doc["snapshot"]["black"], false) << "a picture was drawn";
   EXPECT_EQ(Read("fw.bin"), image) << "the image is never changed";
   const QImage png(QString::fromStdString(Path("screen.png")));
   ASSERT_EQ(png.size(), QSize(320, 240));
