@@ -21,7 +21,7 @@ class BiosCommand final : public Command {
     import_->add_option("SLOT", slot_, "stock157, monitor04, european-first or european-blu")->required();
     import_->add_option("FILE", file_, "A bios file, or a 524,288-byte image whose first 32,768 bytes are taken")
         ->required();
-    import_->add_flag("-f,--force", force_, "Replace a file of yours already in the slot");
+    import_->add_flag("-f,--force", force_, "Replace a file of yours already in the slot; import a blank bios");
     remove_ = app.add_subcommand("remove", "Take your file out of a slot");
     remove_->add_option("SLOT", slot_, "stock157, monitor04, european-first or european-blu")->required();
     for (CLI::App* sub : {list_, import_, remove_}) sub->footer(BiosFoldersInWords());
@@ -86,6 +86,10 @@ class BiosCommand final : public Command {
     if (IsStandInBios(area))
       return output.Refuse(CliOutcome::StandInBios, file_ + " holds one of Flashwright's own stand-in bios images, "
                                                     "which boot no device; import a bios dumped from your own GP32");
+    if (const BlankFill fill = BlankFillOf(area); fill != BlankFill::None && !force_)
+      return output.Refuse(CliOutcome::BlankBios, file_ + (in.size == FirmwareImageSize ? "'s bios is " : " is ") +
+                                                      BlankWords(fill) + ", which starts no device; give --force to "
+                                                      "import it all the same");
     std::optional<KnownFirmware> known;
     if (in.size == FirmwareImageSize) known = FindKnownFirmware(Sha1Hex(in.bytes));
     output.doc()["known_firmware"] = known ? nlohmann::ordered_json(known->name) : nlohmann::ordered_json(nullptr);

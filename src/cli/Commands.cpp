@@ -32,7 +32,7 @@ const CommandEntry kCommands[] = {
      "  flashwright-cli extract multi.bin   writes multi-1.gxb, multi-2.gxb, ...\n"
      "  flashwright-cli extract multi.bin -d out --only 1,3 --name 'game-{n}.gxb'",
      MakeExtract},
-    {"info", "Tell what a file is, and whether it is sound",
+    {"info", "Tell what a file is: its kind, its bios, whether it suits a device",
      "Examples:\n"
      "  flashwright-cli info fw.bin\n"
      "  flashwright-cli info fw.bin --json\n"

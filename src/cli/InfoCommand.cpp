@@ -62,14 +62,18 @@ class InfoCommand final : public Command {
       file["bios"] = {{"builtin", orNull(report.builtinBios ? BiosKey(*report.builtinBios) : "")},
                       {"source", orNull(BiosSourceKey(report.builtinSource))},
                       {"stand_in", report.standInBios},
+                      {"blank", report.biosFill == BlankFill::Zeros    ? nlohmann::ordered_json("zeros")
+                                : report.biosFill == BlankFill::Erased ? nlohmann::ordered_json("erased")
+                                                                       : nlohmann::ordered_json(nullptr)},
                       {"sha256", report.biosSha256}};
       if (report.kind == FileKind::Image) row("bios sha-256", report.biosSha256);
     }
     if (report.kind == FileKind::Image) {
       row("length in header", ByteCount(report.headerLength) + ": the payload's length, as the header gives it");
       row("payload", ByteCount(report.payloadLength) + ", up to its last non-zero byte");
-      row("zero fill", report.fillIsZero ? "all zeros after the payload"
-                                         : "not all zeros after the length the header gives");
+      row("zero fill", report.headerLength > MaxPayloadSize ? "the header's length runs past the end of the image"
+                       : report.fillIsZero                  ? "all zeros after the payload"
+                                                            : "not all zeros after the length the header gives");
       row("published image", !report.known            ? std::string("unknown")
                              : report.known->official ? std::string(report.known->name)
                                                       : std::string(report.known->name) +
@@ -100,9 +104,11 @@ class InfoCommand final : public Command {
       file["fitness"] = FitnessReason(report);
     }
     if (report.kind == FileKind::Gxb) {
-      row("fits an image", report.gxbFits ? "yes, at most " + ByteCount(MaxPayloadSize)
-                                          : "no, more than " + ByteCount(MaxPayloadSize));
+      row("fits an image", report.size == 0 ? std::string("yes, but it is empty: an image made with it will not start a device")
+                           : report.gxbFits ? "yes, at most " + ByteCount(MaxPayloadSize)
+                                            : "no, more than " + ByteCount(MaxPayloadSize));
       file["fits"] = report.gxbFits;
+      file["empty"] = report.size == 0;
     }
     if (report.kind == FileKind::Other) {
       row("firmware markers", Thousands(report.markers) + " in the first " + ByteCount(FirmwareImageSize) + ", " +

@@ -52,6 +52,9 @@ class LinkCommand final : public Command {
       output.doc()["bios"] = {{"file", customPath}, {"stand_in", standIn}};
     } else {
       const BiosSlot& slot = BiosSlotOf(choice);
+      for (const IgnoredBiosFile& ignored : slot.ignored)
+        output.Warn(bios_ + ": passed over " + PassedOver(ignored) + ": a file in a slot holds exactly " +
+                    ByteCount(BiosAreaSize));
       output.doc()["bios"] = {{"builtin", bios_},
                               {"source", BiosSourceKey(slot.source)},
                               {"path", slot.path.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(slot.path)},
@@ -87,6 +90,7 @@ class LinkCommand final : public Command {
     if (outcome->kind != OutcomeKind::Done) return output.Refuse(*outcome);
 
     if (standIn) output.Warn("the image holds the stand-in bios " + bios_ + ": it will not boot a device (it runs in the emulator only)");
+    for (const std::string& blank : BlankInputs(*outcome)) output.Warn(blank);
     for (const FileFact& file : outcome->files) {
       if (file.role != FileRole::Gxb || file.trailingZeros == 0) continue;
       output.Warn(gxb_ + " ends in " + ByteCount(file.trailingZeros) + " of zeros, which a split of the image " +

@@ -17,6 +17,7 @@ struct OutcomeRow {
 constexpr OutcomeRow kOutcomes[] = {
     {CliOutcome::Done, "done", ExitDone},
     {CliOutcome::StandInBios, "stand-in-bios", ExitRefused},
+    {CliOutcome::BlankBios, "blank-bios", ExitRefused},
     {CliOutcome::NoSuchBlock, "no-such-block", ExitRefused},
     {CliOutcome::NotAFolder, "not-a-folder", ExitRefused},
     {CliOutcome::Terminal, "terminal", ExitRefused},

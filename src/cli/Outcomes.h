@@ -16,6 +16,7 @@ enum ExitCode : int { ExitDone = 0, ExitRefused = 1, ExitUsage = 2, ExitIoFailur
 enum class CliOutcome {
   Done,            ///< the job is complete
   StandInBios,     ///< a slot holds the stand-in built into the program and none was allowed
+  BlankBios,       ///< a bios to import is all zeros or all 0xFF, and --force was not given
   NoSuchBlock,     ///< a block asked for by its number is not there or not offered
   NotAFolder,      ///< the folder to write into is a file
   Terminal,        ///< an image would go to a terminal

@@ -78,7 +78,7 @@ void Output::Warn(std::string_view text) {
   if (!quiet_) err_ << FitColumns("flashwright-cli: warning: " + std::string(text)) << '\n';
 }
 
-void Output::Wrote(const std::string& shown, std::int64_t bytes, const std::string& readBack) {
+void Output::Wrote(const std::string& shown, std::int64_t bytes, const std::string& readBack, const std::string& note) {
   nlohmann::ordered_json file = {{"path", shown}, {"size", bytes}};
   // Only a script asks for hashes, so only JSON pays for reading the file back; a device
   // or a FIFO cannot give back what went into it.
@@ -90,7 +90,8 @@ void Output::Wrote(const std::string& shown, std::int64_t bytes, const std::stri
       hash = Sha256Hex(ReadWholeFile(readBack, static_cast<std::size_t>(FirmwareImageSize)).bytes);
     file["sha256"] = std::move(hash);
   }
-  Line("wrote " + (shown == "-" ? std::string("standard output") : shown) + " (" + ByteCount(bytes) + ")");
+  Line("wrote " + (shown == "-" ? std::string("standard output") : shown) + " (" + ByteCount(bytes) +
+       (note.empty() ? "" : ", " + note) + ")");
   doc_["files"].push_back(std::move(file));
 }
 

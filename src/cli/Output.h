@@ -58,8 +58,8 @@ class Output {
 
   /// Records a file written: `shown` is the path as the user named it ("-" for standard
   /// output), `bytes` what went into it; its SHA-256 is read back from `readBack` when that
-  /// is a regular file.
-  void Wrote(const std::string& shown, std::int64_t bytes, const std::string& readBack);
+  /// is a regular file. `note` goes beside the size for people.
+  void Wrote(const std::string& shown, std::int64_t bytes, const std::string& readBack, const std::string& note = {});
   /// Ends the command as done: 0.
   int Done();
   /// Ends the command as the command line itself refuses it, with a text for people.

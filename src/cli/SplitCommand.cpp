@@ -22,8 +22,10 @@ class SplitCommand final : public Command {
     const InputFile image(output, image_, kWholeInput);
     const OperationOutcome outcome = SplitFirmware(image.path(), *bios_, *gxb_, ExistingWith(force_));
     if (outcome->kind != OutcomeKind::Done) return output.Refuse(*outcome);
+    // The zero bytes after the payload are fill, up to the length the header gives.
     for (const FileFact& file : outcome->files)
-      if (file.role != FileRole::Image) output.Wrote(file.path, file.size, file.path);
+      if (file.role != FileRole::Image)
+        output.Wrote(file.path, file.size, file.path, file.trailingZeros > 0 ? TrailingZerosLeftOut(file.trailingZeros) : "");
     return output.Done();
   }
 

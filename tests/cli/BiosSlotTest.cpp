@@ -86,6 +86,14 @@ TEST_F(BiosSlotTest, TheFirstFileOfTheRightSizeIsTakenAndOthersAreSaid) {
   EXPECT_NE(Unwrapped(text.out).find(" passed over " + Path("data/flashwright/bios/stock157.bin") + " (100 bytes, not 32,768)"),
             std::string::npos)
       << text.out;
+  // A link with the slot says which file it passed over, and why.
+  Write("game.gxb", Pattern(10));
+  const Ran link = Run({"link", "game.gxb", "--bios", "stock157", "-o", "fw.bin"});
+  EXPECT_EQ(link.exit, 0) << link.err;
+  EXPECT_NE(Unwrapped(link.err).find("warning: stock157: passed over " + Path("data/flashwright/bios/stock157.bin") +
+                                     " (100 bytes, not 32,768): a file in a slot holds exactly 32,768 bytes"),
+            std::string::npos)
+      << link.err;
 
   // Without XDG_DATA_HOME the user's folder is under HOME; a relative one is no folder at all.
   const std::string home = Place("home/.local/share", "european-blu", Pattern(32'768, 5));
@@ -123,6 +131,8 @@ TEST_F(BiosSlotTest, ImportRefusesWhatIsNoBiosOfTheUsers) {
   const auto standIn = EmbeddedBiosImage(BiosChoice::Stock157);
   Write("stand-in.bin", Bytes(standIn.begin(), standIn.end()));
   Write("stand-in image.bin", Image(Bytes(standIn.begin(), standIn.end()), Pattern(10)));
+  Write("zeros.bin", Bytes(32'768, 0x00));
+  Write("erased.bin", Image(Bytes(32'768, 0xFF), Pattern(10)));
   const struct {
     const char* name;
     std::string file;
@@ -138,6 +148,12 @@ TEST_F(BiosSlotTest, ImportRefusesWhatIsNoBiosOfTheUsers) {
       {"an image with a stand-in", "stand-in image.bin", "stand-in-bios",
        "flashwright-cli: stand-in image.bin holds one of Flashwright's own stand-in bios images, which boot no "
        "device; import a bios dumped from your own GP32\n"},
+      {"a bios of zeros", "zeros.bin", "blank-bios",
+       "flashwright-cli: zeros.bin is all zero bytes, which starts no device; give --force to import it all the "
+       "same\n"},
+      {"an image from an erased chip", "erased.bin", "blank-bios",
+       "flashwright-cli: erased.bin's bios is all 0xFF bytes, as an erased chip reads, which starts no device; give "
+       "--force to import it all the same\n"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -148,6 +164,9 @@ TEST_F(BiosSlotTest, ImportRefusesWhatIsNoBiosOfTheUsers) {
     EXPECT_EQ(RunJson({"bios", "import", "stock157", row.file}, 1)["outcome"], row.outcome);
     EXPECT_FALSE(Exists("data/flashwright/bios/stock157.bin")) << "the slot as it was";
   }
+  // A blank bios is the user's to import, with --force.
+  EXPECT_EQ(Run({"bios", "import", "stock157", "zeros.bin", "--force"}).exit, 0);
+  EXPECT_EQ(Read("data/flashwright/bios/stock157.bin"), Bytes(32'768, 0x00));
 }
 
 TEST_F(BiosSlotTest, RemoveTakesTheUsersFileAway) {

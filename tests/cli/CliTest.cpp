@@ -24,7 +24,7 @@ TEST_F(CliTest, SplitWritesBesideTheImageOrWhereTold) {
   Write("fw.bin", Image(bios, WithZeros(gxb, 4)));
   const Ran plain = Cli({"split", "fw.bin"});
   EXPECT_EQ(plain.exit, 0) << plain.err;
-  EXPECT_EQ(plain.out, "wrote fw.bios.bin (32,768 bytes)\nwrote fw.gxb (1,000 bytes)\n");
+  EXPECT_EQ(plain.out, "wrote fw.bios.bin (32,768 bytes)\nwrote fw.gxb (1,000 bytes, 4 trailing zero bytes left out)\n");
   EXPECT_EQ(Unwrapped(plain.err), "");
   EXPECT_EQ(Read("fw.bios.bin"), bios);
   EXPECT_EQ(Read("fw.gxb"), gxb) << "the trailing zeros are fill";
@@ -400,6 +400,38 @@ TEST_F(CliTest, InfoTellsWhatAFileIsAndWhetherItIsSound) {
                       "  for a device      " + fitness + "\n"
                       "  round trip        yes: split, then linked again with its own bios, it gives\n"
                       "                    back these same bytes\n");
+}
+
+// An empty gxb or a blank bios makes an image as asked, and both commands say it will not
+// start a device; so does a header whose length runs past the image.
+TEST_F(CliTest, BlankInputsAreNamed) {
+  Write("empty.gxb", {});
+  Write("zeros.bin", Bytes(32'768, 0x00));
+  Write("erased.bin", Image(Bytes(32'768, 0xFF), Pattern(10)));
+  Bytes endless = Image(Pattern(32'768), Pattern(10));
+  endless[32'768] = 0xFF, endless[32'769] = 0xFF, endless[32'770] = 0xFF, endless[32'771] = 0x7F;
+  Write("endless.bin", endless);
+
+  const Ran link = Cli({"link", "empty.gxb", "--bios", "zeros.bin", "-o", "out.bin"});
+  EXPECT_EQ(link.exit, 0) << link.err;
+  EXPECT_EQ(Unwrapped(link.err), "flashwright-cli: warning: the gxb is empty: the image will not start a device\n"
+                      "flashwright-cli: warning: the bios is all zero bytes: the image will not start a device\n");
+  EXPECT_EQ(Read("out.bin"), Image(Bytes(32'768, 0x00), {})) << "written as asked";
+
+  const json gxb = Json({"info", "empty.gxb"}, 0)["file"];
+  EXPECT_EQ(gxb["fits"], true);
+  EXPECT_EQ(gxb["empty"], true);
+  EXPECT_NE(Cli({"info", "empty.gxb"}).out.find("yes, but it is empty: an image made with it will not start a"),
+            std::string::npos);
+  EXPECT_EQ(Json({"info", "zeros.bin"}, 0)["file"]["bios"]["blank"], "zeros");
+  const json erased = Json({"info", "erased.bin"}, 0)["file"];
+  EXPECT_EQ(erased["bios"]["blank"], "erased");
+  EXPECT_EQ(erased["fit_for_device"], false);
+  EXPECT_EQ(erased["fitness"],
+            "not fit for a device: its bios is all 0xFF bytes, as an erased chip reads, which start nothing");
+  EXPECT_NE(Cli({"info", "endless.bin"}).out.find("  zero fill         the header's length runs past the end of the "
+                                                  "image\n"),
+            std::string::npos);
 }
 
 // --- usage -------------------------------------------------------------------------------

@@ -37,6 +37,7 @@ TEST(CliOutcomes, EveryKindHasItsNameExitCodeAndSentence) {
       {CliOutcome::Done, "done", 0, nullptr},
       {CliOutcome::StandInBios, "stand-in-bios", 1,
        "the bios monitor04 is a stand-in built into the program, and a firmware linked with it would boot no device"},
+      {CliOutcome::BlankBios, "blank-bios", 1, "zeros.bin is all zero bytes, which starts no device"},
       {CliOutcome::NoSuchBlock, "no-such-block", 1, "multi.bin: there is no block 4; the file holds 3 firmware markers"},
       {CliOutcome::NotAFolder, "not-a-folder", 1, "out is a file, not a folder; -d names the folder to write into"},
       {CliOutcome::Terminal, "terminal", 1, "standard output is a terminal; send the image to a file or a pipe"},
