@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "firmware/DiskPosix.h"
@@ -101,6 +103,14 @@ class PosixDisk final : public DiskInterface {
     FileStatus status;
     const bool folder = Stat(path, status, true) == 0 && status.type == FileType::Folder;
     return ::faccessat(AT_FDCWD, path.c_str(), folder ? W_OK | X_OK : W_OK, AT_EACCESS) == 0;
+  }
+
+  // A code without words of the program's own is an errno that no Windows code stands for.
+  std::string CodeText(std::int32_t code) override {
+    std::string text = std::strerror(code);
+    if (text.rfind("Unknown error", 0) == 0) return {};
+    if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    return text;
   }
 
   std::string PathKey(const std::string& text) override {

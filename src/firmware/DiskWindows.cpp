@@ -145,6 +145,21 @@ class WindowsDisk final : public DiskInterface {
     return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 || (attributes & FILE_ATTRIBUTE_READONLY) == 0;
   }
 
+  std::string CodeText(std::int32_t code) override {
+    wchar_t* buffer = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        static_cast<DWORD>(code), MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), reinterpret_cast<wchar_t*>(&buffer), 0,
+        nullptr);
+    if (length == 0 || buffer == nullptr) return {};
+    std::string text = Narrow(std::wstring(buffer, length));
+    LocalFree(buffer);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '.'))
+      text.pop_back();
+    if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    return text;
+  }
+
   std::string PathKey(const std::string& path) override {
     // The longest part of the path that exists, as the system names it in full (junctions
     // and short names resolved, in its own case), then the names that do not exist yet;

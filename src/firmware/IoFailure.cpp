@@ -11,27 +11,34 @@
 namespace flashwright {
 namespace {
 
-struct CodeText {
+struct CodeRow {
   std::int32_t code;
   const char* message;      ///< French, shown by the window; nullptr: the generic "Erreur E/S N"
   const char* explanation;  ///< English, shown by the command line
 };
 
 // Every code that a file step can raise, with the two texts that describe it.
-constexpr CodeText kCodeTexts[] = {
+constexpr CodeRow kCodeTexts[] = {
     {1, nullptr, "this kind of file cannot be opened (a socket, or a device with nothing behind it)"},
     {2, "Fichier introuvable", "the file does not exist"},
     {3, "Nom de fichier incorrect", "a folder on its path does not exist"},
     {4, "Trop de fichiers ouverts", "too many files are open"},
     {5, "Accès au fichier refusé", "access denied, or the path is a folder"},
     {6, nullptr, "the file handle is not valid"},
+    {15, nullptr, "the drive does not exist"},
+    {19, nullptr, "the disk is write-protected"},
+    {21, nullptr, "the device is not ready"},
     {32, nullptr, "the file is in use"},
+    {33, nullptr, "another program has locked a part of the file"},
     {80, nullptr, "the file exists"},
+    {66, nullptr, "the name is a device's (CON, AUX, PRN, COM1, LPT1, ...), and no such device is there"},
     {87, nullptr, "the request is not valid for this file"},
     {EndOfFileCode, "Lecture au-delà de la fin de fichier", "the file ended before the bytes that were to be read"},
     {ShortWriteCode, "Disque plein", "the disk took fewer bytes than were written"},
     {106, "Saisie numérique incorrecte", "a number was not valid"},
     {112, nullptr, "the disk is full"},
+    {123, nullptr, "the name holds a character Windows does not allow in names (< > : \" | ? *)"},
+    {161, nullptr, "the path is not valid"},
     {183, nullptr, "a file or folder of that name exists"},
     {206, nullptr, "the file name or its path is too long"},
     {223, nullptr, "the file would be larger than the system allows"},
@@ -40,9 +47,9 @@ constexpr CodeText kCodeTexts[] = {
     {1921, nullptr, "the path has too many levels of symbolic links"},
 };
 
-const CodeText* Find(std::int32_t code) {
+const CodeRow* Find(std::int32_t code) {
   const auto row = std::find_if(std::begin(kCodeTexts), std::end(kCodeTexts),
-                                [&](const CodeText& text) { return text.code == code; });
+                                [&](const CodeRow& text) { return text.code == code; });
   return row == std::end(kCodeTexts) ? nullptr : row;
 }
 
@@ -96,14 +103,16 @@ std::string IoFailure::summary() const {
 }
 
 std::string IoFailureMessage(std::int32_t code) {
-  const CodeText* row = Find(code);
+  const CodeRow* row = Find(code);
   if (row != nullptr && row->message != nullptr) return row->message;
   return "Erreur E/S " + std::to_string(code);
 }
 
 std::string IoFailureExplanation(std::int32_t code) {
-  const CodeText* row = Find(code);
+  const CodeRow* row = Find(code);
   if (row != nullptr) return row->explanation;
+  // A code met for the first time: the system's own words for it, where it has any.
+  if (std::string text = CurrentDisk().CodeText(code); !text.empty()) return "the system says: " + text;
   return "the system reported error " + std::to_string(code);
 }
 

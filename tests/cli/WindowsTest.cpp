@@ -65,6 +65,12 @@ TEST_F(WindowsTest, FailuresCarryTheSystemsOwnCodeAndTheirWords) {
        "flashwright-cli: held.bin: Erreur E/S 32 (code 32): the file is in use\n"},
       {"a file held open without sharing, to read", {"split", "held.bin"},
        "flashwright-cli: held.bin: Erreur E/S 32 (code 32): the file is in use\n"},
+      {"a character Windows does not allow in names", {"link", "game.gxb", "--bios", "mine.bin", "-o", "a<b.bin"},
+       "flashwright-cli: a<b.bin: Erreur E/S 123 (code 123): the name holds a character Windows does not allow in "
+       "names (< > : \" | ? *)\n"},
+      {"a device's name with no device behind it", {"link", "game.gxb", "--bios", "mine.bin", "-o", "con.gxb"},
+       "flashwright-cli: con.gxb: Erreur E/S 66 (code 66): the name is a device's (CON, AUX, PRN, COM1, LPT1, ...), "
+       "and no such device is there\n"},
   };
   if (ReadOnlyHolds(Path("ro.bin")))
     rows.push_back({"the read-only attribute", {"link", "game.gxb", "--bios", "mine.bin", "-o", "ro.bin", "--force"},

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <type_traits>
 
+#include "support/DiskProxy.h"
 #include "support/FaultDisk.h"
 #include "support/TestSupport.h"
 
@@ -41,8 +42,8 @@ TEST(IoFailureMessages, EachCodeHasItsFrenchTextAndEnglishExplanation) {
       {223, "Erreur E/S 223", "the file would be larger than the system allows"},
       {1117, "Erreur E/S 1117", "the device reported an input/output error"},
       {1921, "Erreur E/S 1921", "the path has too many levels of symbolic links"},
-      {123, "Erreur E/S 123", "the system reported error 123"},
-      {-7, "Erreur E/S -7", "the system reported error -7"},
+      {66, "Erreur E/S 66", "the name is a device's (CON, AUX, PRN, COM1, LPT1, ...), and no such device is there"},
+      {123, "Erreur E/S 123", "the name holds a character Windows does not allow in names (< > : \" | ? *)"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.code);
@@ -55,6 +56,17 @@ TEST(IoFailureMessages, EachCodeHasItsFrenchTextAndEnglishExplanation) {
     EXPECT_EQ(failure.explanation(), row.explanation);
     EXPECT_EQ(failure.path(), "/some/file");
   }
+}
+
+// A code the program has no words for is told in the system's own words, where it has any.
+TEST(IoFailureMessages, ACodeWithoutWordsOfItsOwnIsToldInTheSystemsWords) {
+  struct SystemWords final : DiskProxy {
+    std::string CodeText(std::int32_t code) override { return code == 75 ? "value too large for defined data type" : ""; }
+  } disk;
+  ScopedDisk scoped(disk);
+  EXPECT_EQ(IoFailureMessage(75), "Erreur E/S 75");
+  EXPECT_EQ(IoFailureExplanation(75), "the system says: value too large for defined data type");
+  EXPECT_EQ(IoFailureExplanation(-7), "the system reported error -7");
 }
 
 TEST(ErrorBoxText, AppendsAFullStopAfterCharactersAboveIt) {
