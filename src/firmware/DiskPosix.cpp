@@ -105,6 +105,8 @@ class PosixDisk final : public DiskInterface {
     return ::faccessat(AT_FDCWD, path.c_str(), folder ? W_OK | X_OK : W_OK, AT_EACCESS) == 0;
   }
 
+  bool MayRead(const std::string& path) override { return ::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) == 0; }
+
   // A code without words of the program's own is an errno that no Windows code stands for.
   std::string CodeText(std::int32_t code) override {
     std::string text = std::strerror(code);

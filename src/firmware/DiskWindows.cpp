@@ -145,6 +145,16 @@ class WindowsDisk final : public DiskInterface {
     return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 || (attributes & FILE_ATTRIBUTE_READONLY) == 0;
   }
 
+  bool MayRead(const std::string& path) override {
+    // Who may read a file is in its access list, which opening it for reading consults.
+    const HANDLE handle = CreateFileW(SystemPath(path).c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return GetLastError() != ERROR_ACCESS_DENIED;
+    CloseHandle(handle);
+    return true;
+  }
+
   std::string CodeText(std::int32_t code) override {
     wchar_t* buffer = nullptr;
     const DWORD length = FormatMessageW(

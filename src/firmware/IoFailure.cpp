@@ -60,16 +60,18 @@ bool FolderOfPathExists(const std::string& path, DiskInterface& disk) {
   return disk.Stat(FolderOf(path), status, true) == 0 && status.type == FileType::Folder;
 }
 
-// Access is denied for one of three reasons a user can act on; which one shows at the
+// Access is denied for one of four reasons a user can act on; which one shows at the
 // path once the step has failed. Empty when none of them is seen.
 std::string WhyDenied(const std::string& path, IoStep step) {
   if (path.empty()) return {};
   DiskInterface& disk = CurrentDisk();
   const bool writing = step == IoStep::Create || step == IoStep::Write || step == IoStep::Replace;
+  const bool reading = step == IoStep::Open || step == IoStep::Read;
   FileStatus status;
   if (disk.Stat(path, status, true) == 0) {
     if (status.type == FileType::Folder) return "it is a folder";
     if (writing && !disk.MayWrite(path)) return "the file is read-only";
+    if (reading && !disk.MayRead(path)) return "you may not read it";
   }
   // A file is written beside its destination first, so even one that exists needs a
   // folder that takes new files.

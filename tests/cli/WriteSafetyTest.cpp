@@ -132,11 +132,13 @@ TEST_F(WriteSafetyTest, AFailedWriteLeavesEveryDestinationAsItWasAndNoTemporaryF
   }
 }
 
-TEST_F(WriteSafetyTest, AccessDeniedSaysWhichOfThreeCasesItIs) {
+TEST_F(WriteSafetyTest, AccessDeniedSaysWhichOfFourCasesItIs) {
   const bool root = ::geteuid() == 0;
   std::filesystem::create_directory(Path("locked"));
   Write("locked/fw.bin", Pattern(10, 1));
   Write("ro.bin", Pattern(10, 2));
+  Write("secret.bin", Pattern(10, 3));
+  std::filesystem::permissions(Path("secret.bin"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   std::filesystem::permissions(Path("locked/fw.bin"), std::filesystem::perms::all);
   std::filesystem::permissions(Path("ro.bin"), std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                                                    std::filesystem::perms::others_read);
@@ -170,6 +172,8 @@ TEST_F(WriteSafetyTest, AccessDeniedSaysWhichOfThreeCasesItIs) {
        "made in it\n"},
       {"a folder named as the image", {"split", "locked"},
        "flashwright-cli: locked: Accès au fichier refusé (code 5): it is a folder\n"},
+      {"a file only its owner may read", {"info", "secret.bin"},
+       "flashwright-cli: secret.bin: Accès au fichier refusé (code 5): you may not read it\n"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
