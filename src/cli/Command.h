@@ -45,6 +45,9 @@ std::unique_ptr<Command> MakeEmulate();
 void RequireReadable(const std::string& path);
 /// Where each bios slot comes from, one line each, as --version and `bios list` say it.
 [[nodiscard]] std::string SlotLine(BiosChoice choice);
+/// Whether `path` names a terminal (a console on Windows): a device that shows what is
+/// written to it, where an image's bytes would only make a mess.
+[[nodiscard]] bool IsTerminalPath(const std::string& path);
 /// Existing destinations are refused unless --force is given.
 [[nodiscard]] inline Existing ExistingWith(bool force) { return force ? Existing::Replace : Existing::Refuse; }
 

@@ -66,6 +66,17 @@ void RequireReadable(const std::string& path) {
   if (std::optional<IoFailure> failure = ReadFailure(path)) throw *failure;
 }
 
+bool IsTerminalPath(const std::string& path) {
+  DiskInterface& disk = CurrentDisk();
+  FileStatus status;
+  if (disk.Stat(path, status, true) != 0 || status.type != FileType::Device) return false;
+  const int fd = disk.OpenInPlace(path);
+  if (fd < 0) return false;
+  const bool terminal = disk.IsTerminal(fd);
+  disk.Close(fd);
+  return terminal;
+}
+
 std::string SlotLine(BiosChoice choice) {
   const BiosSlot& slot = BiosSlotOf(choice);
   std::string line = std::string(BiosKey(choice)) + ": " + BiosSourceText(choice);

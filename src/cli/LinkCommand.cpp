@@ -73,7 +73,13 @@ class LinkCommand final : public Command {
                                 "place (see 'flashwright-cli bios'), or give --allow-stand-in to link anyway");
         return std::nullopt;
       }
-      if (!toStandardOutput) return destination;
+      if (!toStandardOutput) {
+        if (IsTerminalPath(destination)) {
+          refused = output.Refuse(CliOutcome::Terminal, destination + " is a terminal; send the image to a file or a pipe");
+          return std::nullopt;
+        }
+        return destination;
+      }
       if (output.json()) throw UsageError{"-o - writes the image to standard output, which --json needs for itself"};
       if (CurrentDisk().IsTerminal(CurrentDisk().StandardStream(1))) {
         refused = output.Refuse(CliOutcome::Terminal, "standard output is a terminal; send the image to a file or a pipe");

@@ -80,18 +80,21 @@ void Output::Warn(std::string_view text) {
 
 void Output::Wrote(const std::string& shown, std::int64_t bytes, const std::string& readBack, const std::string& note) {
   nlohmann::ordered_json file = {{"path", shown}, {"size", bytes}};
+  FileStatus status;
+  const bool regular = shown != "-" && CurrentDisk().Stat(readBack, status, true) == 0 && status.type == FileType::Regular;
   // Only a script asks for hashes, so only JSON pays for reading the file back; a device
   // or a FIFO cannot give back what went into it.
   if (json_) {
-    FileStatus status;
     nlohmann::ordered_json hash = nullptr;
-    if (CurrentDisk().Stat(readBack, status, true) == 0 && status.type == FileType::Regular &&
-        status.size <= FirmwareImageSize)
+    if (regular && status.size <= FirmwareImageSize)
       hash = Sha256Hex(ReadWholeFile(readBack, static_cast<std::size_t>(FirmwareImageSize)).bytes);
     file["sha256"] = std::move(hash);
   }
+  // A name such as "nul.bin" on Windows is a device: what went into it is not kept as a file.
+  std::string notes = note;
+  if (shown != "-" && !regular && status.type == FileType::Device) notes += (notes.empty() ? "" : ", ") + std::string("a device, not a file");
   Line("wrote " + (shown == "-" ? std::string("standard output") : shown) + " (" + ByteCount(bytes) +
-       (note.empty() ? "" : ", " + note) + ")");
+       (notes.empty() ? "" : ", " + notes) + ")");
   doc_["files"].push_back(std::move(file));
 }
 

@@ -244,7 +244,7 @@ TEST_F(ScriptingTest, ADeviceAsADestinationNeedsNoForceAndReportsWhatWentIn) {
   Write("mine.bin", Pattern(32'768));
   const Ran run = Cli({"link", "game.gxb", "--bios", "mine.bin", "-o", "/dev/null"});
   EXPECT_EQ(run.exit, 0) << run.err;
-  EXPECT_EQ(run.out, "wrote /dev/null (524,288 bytes)\n");
+  EXPECT_EQ(run.out, "wrote /dev/null (524,288 bytes, a device, not a file)\n");
   const json doc = Json({"link", "game.gxb", "--bios", "mine.bin", "-o", "/dev/null"}, 0);
   EXPECT_EQ(doc["files"][0], (json{{"path", "/dev/null"}, {"size", 524'288}, {"sha256", nullptr}}));
 

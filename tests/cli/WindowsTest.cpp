@@ -104,12 +104,17 @@ TEST_F(WindowsTest, LongPathsAndNamesBeyondAsciiAreFilesLikeAnyOther) {
   }
 }
 
-TEST_F(WindowsTest, NulIsWrittenWhereItStands) {
-  const Ran run = Cli({"link", "game.gxb", "--bios", "mine.bin", "-o", "NUL"});
-  EXPECT_EQ(run.exit, 0) << run.err;
-  EXPECT_EQ(run.out, "wrote NUL (524,288 bytes)\n");
-  const json doc = Json({"link", "game.gxb", "--bios", "mine.bin", "-o", "NUL"}, 0);
-  EXPECT_EQ(doc["files"][0], (json{{"path", "NUL"}, {"size", 524'288}, {"sha256", nullptr}}));
+// NUL, and a name that Windows takes for it, are written where they stand, and said to be a device.
+TEST_F(WindowsTest, NulIsWrittenWhereItStandsAndSaidToBeADevice) {
+  for (const std::string name : {"NUL", "nul.bin"}) {
+    SCOPED_TRACE(name);
+    const Ran run = Cli({"link", "game.gxb", "--bios", "mine.bin", "-o", name});
+    EXPECT_EQ(run.exit, 0) << run.err;
+    EXPECT_EQ(run.out, "wrote " + name + " (524,288 bytes, a device, not a file)\n");
+    const json doc = Json({"link", "game.gxb", "--bios", "mine.bin", "-o", name}, 0);
+    EXPECT_EQ(doc["files"][0], (json{{"path", name}, {"size", 524'288}, {"sha256", nullptr}}));
+    EXPECT_FALSE(Exists(name)) << "no file of that name is made";
+  }
 }
 
 // Without MAME the advice is a Windows user's: where mame.exe was looked for, where to get it.
