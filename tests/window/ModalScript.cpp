@@ -82,8 +82,8 @@ ModalScript::Answer ModalScript::Press(int button) {
   };
 }
 
-void ModalScript::ChooseFileType(QWidget* modal, const QString& caption) {
-  auto* types = modal->findChild<QComboBox*>("fileTypeCombo");
+void ModalScript::ChooseFileType(QWidget* dialog, const QString& caption) {
+  auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
   const int index = types != nullptr ? types->findText(caption) : -1;
   ASSERT_GE(index, 0) << "no file type " << caption.toStdString();
   types->setCurrentIndex(index);
