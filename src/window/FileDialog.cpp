@@ -88,8 +88,17 @@ void FileDialog::SizeForColumns(QFileDialog& dialog) const {
   // The side bar, the frames and a vertical scroll bar stand beside the columns.
   const int extra = dialog.sizeHint().width() - view->sizeHint().width() + 2 * metrics.height();
   int width = std::max(dialog.sizeHint().width(), total + extra);
-  if (const QScreen* screen = window_->screen()) width = std::min(width, screen->availableGeometry().width());
-  dialog.resize(width, dialog.sizeHint().height());
+  int height = dialog.sizeHint().height();
+  // The whole dialog, its title bar, file type and buttons included, lies on the screen: the
+  // room left once the frame the window manager puts round the window is taken off.
+  if (const QScreen* screen = window_->screen()) {
+    const QRect frame = window_->frameGeometry(), client = window_->geometry();
+    const QSize room = screen->availableGeometry().size() -
+                       QSize(frame.width() - client.width(), frame.height() - client.height());
+    width = std::min(width, room.width());
+    height = std::min(height, room.height());
+  }
+  dialog.resize(width, height);
 }
 
 namespace {
