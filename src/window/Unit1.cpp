@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QScrollArea>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
@@ -35,6 +37,8 @@ namespace {
 
 constexpr int kClientWidth = 679, kClientHeight = 234;
 constexpr int kLabelHeight = 13;
+// The smallest text the form shrinks to on a small screen, in pixels high, before it scrolls.
+constexpr int kSmallestTextHeight = 9;
 
 struct Place {
   QWidget* control;
@@ -78,6 +82,12 @@ TForm1::TForm1(QWidget* parent)
   setObjectName("Form1");
   setWindowTitle(QString::fromUtf8(ApplicationTitle.data(), static_cast<int>(ApplicationTitle.size())));
   setFont(WindowFont());
+  scroller_ = new QScrollArea(this);
+  scroller_->setFrameShape(QFrame::NoFrame);
+  scroller_->setFocusPolicy(Qt::NoFocus);  // Tab goes from the last control back to the first
+  scroller_->viewport()->setBackgroundRole(QPalette::Window);
+  surface_ = new QWidget;
+  scroller_->setWidget(surface_);
   CreateControls();
   PlaceControls();
   // Ctrl+Q closes the window, as in other desktop programs.
@@ -110,36 +120,44 @@ void TForm1::FitFrame() {
   if (margins == fittedFrame_) return;
   fittedFrame_ = margins;
   QRect available = where->availableGeometry();
-  // At a scale such as 150 % a logical pixel at the far edge may lie half off the screen.
-  if (devicePixelRatioF() != std::floor(devicePixelRatioF())) available.adjust(0, 0, -1, -1);
-  // The layout scales with its font: a smaller font lays the form out smaller, every caption whole.
+  // At a scale such as 150 % a logical pixel at an edge may lie half off the screen, and a
+  // frame thinner than one logical pixel counts as none.
+  if (devicePixelRatioF() != std::floor(devicePixelRatioF())) available.adjust(1, 1, -1, -1);
+  // The layout scales with its font: a smaller font lays the form out smaller, every caption
+  // whole, down to the smallest legible text.
+  const double floor = font().pointSizeF() * kSmallestTextHeight / QFontMetricsF(font()).height();
   for (int round = 0; round < 8; ++round) {
-    const double shrink = ShrinkToFit(size(), margins, available.size());
-    if (shrink >= 1) break;
+    const double shrink = ShrinkToFit(surface_->size(), margins, available.size());
+    if (shrink >= 1 || font().pointSizeF() <= floor) break;
     QFont smaller = font();
-    smaller.setPointSizeF(smaller.pointSizeF() * shrink);
+    smaller.setPointSizeF(std::max(font().pointSizeF() * shrink, floor));
     setFont(smaller);
     MarkBiosButtons();
     PlaceControls();
   }
+  // The margins a style draws round a caption do not shrink with the text, so on a small
+  // enough screen no font fits: the controls then scroll in a window that takes the room
+  // there is.
+  room_ = available.size().shrunkBy(margins);
+  setFixedSize(surface_->size().boundedTo(room_));
   const QSize framed = size().grownBy(margins);
   move(FitOnScreen(QRect(frameGeometry().topLeft(), framed), available));
 }
 
 void TForm1::CreateControls() {
   const auto label = [this](const char* name, const QString& text) {
-    auto* control = new QLabel(text, this);
+    auto* control = new QLabel(text, surface_);
     control->setObjectName(name);
     return control;
   };
   const auto edit = [this](const char* name) {
-    auto* control = new QLineEdit(this);
+    auto* control = new QLineEdit(surface_);
     control->setObjectName(name);
     control->installEventFilter(this);  // file drops
     return control;
   };
   const auto button = [this](const char* name, const QString& text, void (TForm1::*handler)()) {
-    auto* control = new QPushButton(text, this);
+    auto* control = new QPushButton(text, surface_);
     control->setObjectName(name);
     control->setAutoDefault(false);
     control->installEventFilter(this);  // Return and Enter
@@ -147,7 +165,7 @@ void TForm1::CreateControls() {
     return control;
   };
   const auto radio = [this](const char* name, const QString& text) {
-    auto* control = new QRadioButton(text, this);
+    auto* control = new QRadioButton(text, surface_);
     control->setObjectName(name);
     return control;
   };
@@ -186,9 +204,9 @@ void TForm1::CreateControls() {
   Button5 = button("Button5", "Open", &TForm1::Button5Click);
   Button6 = button("Button6", "Explore", &TForm1::Button6Click);
   Button7 = button("Button7", "Explore", &TForm1::Button7Click);
-  Bevel1 = new TBevel(this);
+  Bevel1 = new TBevel(surface_);
   Bevel1->setObjectName("Bevel1");
-  Bevel2 = new TBevel(this);
+  Bevel2 = new TBevel(surface_);
   Bevel2->setObjectName("Bevel2");
   Label3 = label("Label3", "Multi-Firmware Extractor");
   Button8 = button("Button8", "Open", &TForm1::Button8Click);
@@ -233,6 +251,11 @@ bool TForm1::MarkBiosButtons() {
     button->setIconSize(QSize(side, side));
   }
   return changed;
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  scroller_->setGeometry(rect());
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -329,7 +352,8 @@ void TForm1::PlaceControls() {
                                  scaled(place.top + place.height) - top);
     }
   }
-  setFixedSize(scaled(kClientWidth), scaled(kClientHeight));
+  surface_->setFixedSize(scaled(kClientWidth), scaled(kClientHeight));
+  setFixedSize(surface_->size().boundedTo(room_));
 }
 
 bool TForm1::Browse(FileDialog* dialog, QLineEdit* field, const QString& title, bool fromField) {
@@ -466,7 +490,7 @@ std::optional<IoFailure> TForm1::RefreshCount() {
   if (countSign_ == nullptr) {
     // Made the first time it is needed: nothing at start.
     const int side = QFontMetrics(font()).height();
-    countSign_ = new QLabel(this);
+    countSign_ = new QLabel(surface_);
     countSign_->setObjectName("CountSign");
     countSign_->setPixmap(WarningIcon(side, devicePixelRatioF()).pixmap(side, side));
     countSign_->resize(side, side);

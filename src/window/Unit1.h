@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 
 /// A divider: a lowered line along the right edge of its strip.
 class TBevel : public QWidget {
@@ -105,6 +106,7 @@ class TForm1 : public QWidget {
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void CreateControls();
@@ -112,6 +114,8 @@ class TForm1 : public QWidget {
   void PlaceControls();
   /// Lays the form out smaller, text included, until it fits on its screen with its frame,
   /// and moves the frame onto the screen; the frame is what the window manager shows.
+  /// Where even the smallest legible text does not fit, the window takes the room there is
+  /// and its controls scroll.
   void FitFrame();
   /// Counts the markers of the file named in Edit3; why it cannot be read, when it cannot.
   std::optional<flashwright::IoFailure> RefreshCount();
@@ -142,6 +146,11 @@ class TForm1 : public QWidget {
   void Guarded(const std::function<void()>& work);
 
   double scale_ = 1.0;
+  /// The controls stand on `surface_`, inside a scroll area that shows scroll bars only on a
+  /// screen too small for them.
+  QScrollArea* scroller_ = nullptr;
+  QWidget* surface_ = nullptr;
+  QSize room_{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};  ///< the most the window may take of its screen
   QMargins fittedFrame_{-1, -1, -1, -1};  ///< the frame the window was last fitted with
   /// A warning sign beside the count when the file named above it cannot be read.
   QLabel* countSign_ = nullptr;

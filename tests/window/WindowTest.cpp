@@ -52,7 +52,7 @@ TEST_F(WindowTest, StartsEmptyWithTheFirstBiosCheckedAndEverythingEnabled) {
   for (const char* name : {"RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5"})
     EXPECT_FALSE(Find<QRadioButton>(name)->isChecked()) << name;
   EXPECT_EQ(Find<QLabel>("Label11")->text(), "0");
-  for (auto* button : form_->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+  for (auto* button : Find("Button1")->parentWidget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
     EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
 }
 
@@ -126,7 +126,7 @@ TEST_F(WindowTest, LayoutKeepsItsProportionsAndEveryCaptionIsWhole) {
 
   const QFontMetrics metrics(form_->font());
   std::vector<QWidget*> controls;
-  for (QWidget* control : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+  for (QWidget* control : Find("Label1")->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (!control->isWindow() && !control->isHidden()) controls.push_back(control);
   EXPECT_EQ(controls.size(), 37u);
   for (QWidget* control : controls) {

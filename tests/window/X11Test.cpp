@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyleFactory>
 #include <QTest>
 #include <QWindow>
@@ -211,8 +212,13 @@ TEST_F(X11Test, TheWholeFrameLiesOnTheScreenAndEveryCaptionIsWhole) {
   std::free(geometry);
   std::free(origin);
 
+  // Text shrinks no smaller than legible; what does not fit then scrolls into view.
   const QFontMetrics metrics(form_->font());
-  for (QWidget* control : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+  EXPECT_GE(metrics.height(), 9);
+  QWidget* surface = form_->findChild<QWidget*>("Label1")->parentWidget();
+  auto* scroller = form_->findChild<QScrollArea*>();
+  ASSERT_NE(scroller, nullptr);
+  for (QWidget* control : surface->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     QString text;
     QRect room = control->rect();
     if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
@@ -223,7 +229,9 @@ TEST_F(X11Test, TheWholeFrameLiesOnTheScreenAndEveryCaptionIsWhole) {
     if (text.isEmpty() || control->isHidden()) continue;
     SCOPED_TRACE(control->objectName().toStdString());
     EXPECT_LE(metrics.horizontalAdvance(text), room.width()) << text.toStdString();
-    EXPECT_TRUE(form_->rect().contains(control->geometry()) || control->objectName().startsWith("Bevel"));
+    EXPECT_TRUE(surface->rect().contains(control->geometry()) || control->objectName().startsWith("Bevel"));
+    scroller->ensureWidgetVisible(control, 0, 0);
+    EXPECT_TRUE(form_->rect().contains(QRect(control->mapTo(form_.get(), QPoint(0, 0)), control->size())));
   }
 }
 
