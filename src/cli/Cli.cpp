@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Version.h"
 #include "cli/Command.h"
 #include "cli/Output.h"
 #include "firmware/IoFailure.h"

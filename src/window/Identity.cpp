@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include "Desktop.h"
+#include "Version.h"
 
 const char* ProgramVersion() { return FLASHWRIGHT_VERSION; }
 
