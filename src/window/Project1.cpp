@@ -11,6 +11,7 @@
 #include "Identity.h"
 #include "Unit1.h"
 #include "WindowSystem.h"
+#include "WindowTexts.h"
 
 namespace {
 
@@ -41,8 +42,7 @@ int main(int argc, char** argv) {
   }
   // Without a display Qt aborts with advice to reinstall; one plain line says what is wrong.
   if (const QString missing = MissingDisplay(); !missing.isEmpty()) {
-    std::fprintf(stderr, "flashwright: no display: %s; the window needs one (flashwright-cli works without)\n",
-                 missing.toLocal8Bit().constData());
+    std::fputs(texts::NoDisplay(missing).toLocal8Bit().constData(), stderr);
     return 1;
   }
   std::optional<NoDisplayGuard> guard(std::in_place);

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "WindowSystem.h"
+#include "WindowTexts.h"
 
 void KeepEmptyTitleEmpty(QWidget& window) {
   if (!window.windowTitle().isEmpty() || QGuiApplication::platformName() != "xcb") return;
@@ -53,8 +54,7 @@ void OnStartMessage(QtMsgType type, const QMessageLogContext& context, const QSt
   }
   if (type == QtFatalMsg) {
     const QString cause = lastPlatformWarning.isEmpty() ? message.section('\n', 0, 0) : lastPlatformWarning;
-    std::fprintf(stderr, "flashwright: no display: %s; the window needs one (flashwright-cli works without)\n",
-                 cause.toLocal8Bit().constData());
+    std::fputs(texts::NoDisplay(cause).toLocal8Bit().constData(), stderr);
     std::_Exit(1);
   }
   if (previousHandler != nullptr) previousHandler(type, context, message);

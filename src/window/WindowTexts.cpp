@@ -137,4 +137,9 @@ QString DescribeFile(const std::string& path, FileRole role, bool destination) {
   }
 }
 
+QString NoDisplay(const QString& cause) {
+  return QStringLiteral("flashwright: no display: %1; the window needs one (flashwright-cli works without)\n")
+      .arg(cause);
+}
+
 }  // namespace texts

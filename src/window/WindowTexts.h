@@ -59,4 +59,8 @@ QString CountOfUnreadable(const flashwright::IoFailure& failure);
 /// is told so first. `destination` is set for a field that names a file to write.
 QString DescribeFile(const std::string& path, flashwright::FileRole role, bool destination);
 
+/// The line the program prints, with its end, when there is no display to show the window
+/// on; `cause` names why.
+QString NoDisplay(const QString& cause);
+
 }  // namespace texts
