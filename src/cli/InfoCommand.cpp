@@ -3,8 +3,8 @@
 
 #include "cli/Command.h"
 #include "firmware/Inspect.h"
-#include "firmware/Layout.h"
 #include "firmware/Words.h"
+#include "unitbios/Layout.h"
 
 namespace flashwright::cli {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "firmware/Disk.h"
 #include "firmware/Inspect.h"
-#include "firmware/Layout.h"
 #include "firmware/WholeFile.h"
+#include "unitbios/Layout.h"
 
 namespace flashwright::cli {
 

@@ -6,9 +6,9 @@
 
 #include "firmware/Disk.h"
 #include "firmware/IoFailure.h"
-#include "firmware/Layout.h"
 #include "firmware/Paths.h"
 #include "firmware/WholeFile.h"
+#include "unitbios/Layout.h"
 
 namespace flashwright {
 namespace {
@@ -48,7 +48,7 @@ std::size_t SlotIndex(BiosChoice choice) {
 
 }  // namespace
 
-std::span<const std::uint8_t, 32768> BiosImage(BiosChoice choice) {
+std::span<const std::uint8_t, BiosAreaSize> BiosImage(BiosChoice choice) {
   const std::size_t index = SlotIndex(choice);
   const BiosSlot& slot = BiosSlotOf(choice);
   if (slot.source != BiosSource::File) return EmbeddedBiosImage(choice);
@@ -61,7 +61,7 @@ std::span<const std::uint8_t, 32768> BiosImage(BiosChoice choice) {
                       IoStep::Read);
     bytes = std::move(read.bytes);
   }
-  return std::span<const std::uint8_t, 32768>(bytes.data(), BiosAreaSize);
+  return std::span<const std::uint8_t, BiosAreaSize>(bytes.data(), BiosAreaSize);
 }
 
 const BiosSlot& BiosSlotOf(BiosChoice choice) {

@@ -15,7 +15,7 @@ namespace flashwright {
 /// The 32,768 bytes of a slot: the user's file that fills it, else the image built into
 /// the program. A user's file is read on the first call for its slot; a file that can no
 /// longer be read whole then raises IoFailure. CustomFile has none: std::invalid_argument.
-[[nodiscard]] std::span<const std::uint8_t, 32768> BiosImage(BiosChoice choice);
+[[nodiscard]] std::span<const std::uint8_t, BiosAreaSize> BiosImage(BiosChoice choice);
 
 /// Where a slot's bytes come from.
 enum class BiosSource {

@@ -6,7 +6,7 @@
 
 #include "firmware/ByteFile.h"
 #include "firmware/IoFailure.h"
-#include "firmware/Layout.h"
+#include "unitbios/Layout.h"
 
 namespace flashwright {
 namespace {
@@ -31,7 +31,7 @@ bool NamesAGxb(const std::string& path) {
   return suffix == ".gxb";
 }
 
-bool Same(std::span<const std::uint8_t> area, std::span<const std::uint8_t, 32768> image) {
+bool Same(std::span<const std::uint8_t> area, std::span<const std::uint8_t, BiosAreaSize> image) {
   return std::equal(area.begin(), area.end(), image.begin(), image.end());
 }
 

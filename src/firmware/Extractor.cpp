@@ -7,11 +7,11 @@
 
 #include "firmware/ByteFile.h"
 #include "firmware/IoFailure.h"
-#include "firmware/Layout.h"
 #include "firmware/Operations.h"
 #include "firmware/Paths.h"
 #include "firmware/StagedFile.h"
 #include "firmware/WholeFile.h"
+#include "unitbios/Layout.h"
 
 namespace flashwright {
 namespace {

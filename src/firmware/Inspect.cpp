@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "firmware/Layout.h"
+#include "unitbios/Layout.h"
 
 namespace flashwright {
 

@@ -6,9 +6,9 @@
 #include "firmware/BiosSlots.h"
 #include "firmware/ByteFile.h"
 #include "firmware/IoFailure.h"
-#include "firmware/Layout.h"
 #include "firmware/Operations.h"
 #include "firmware/StagedFile.h"
+#include "unitbios/Layout.h"
 
 namespace flashwright {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "firmware/ByteFile.h"
 #include "firmware/IoFailure.h"
-#include "firmware/Layout.h"
 #include "firmware/Operations.h"
 #include "firmware/StagedFile.h"
+#include "unitbios/Layout.h"
 
 namespace flashwright {
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "firmware/Layout.h"
+#include "unitbios/Layout.h"
 
 namespace flashwright {
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "firmware/Layout.h"
-
 namespace flashwright {
 namespace detail {
 extern const std::uint8_t kBuiltinBios[4][BiosAreaSize];
@@ -27,9 +25,9 @@ constexpr BiosNames kBiosNames[] = {
 
 }  // namespace
 
-std::span<const std::uint8_t, 32768> EmbeddedBiosImage(BiosChoice choice) {
+std::span<const std::uint8_t, BiosAreaSize> EmbeddedBiosImage(BiosChoice choice) {
   if (choice == BiosChoice::CustomFile) throw std::invalid_argument("A custom bios file has no built-in image");
-  return std::span<const std::uint8_t, 32768>(detail::kBuiltinBios[static_cast<std::size_t>(choice)], BiosAreaSize);
+  return std::span<const std::uint8_t, BiosAreaSize>(detail::kBuiltinBios[static_cast<std::size_t>(choice)], BiosAreaSize);
 }
 
 std::string_view BiosKey(BiosChoice choice) noexcept { return kBiosNames[static_cast<int>(choice)].key; }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "unitbios/Layout.h"
+
 namespace flashwright {
 
 /// Where the linker takes the bios area from, in the order of the window's radio buttons.
@@ -17,7 +19,7 @@ inline constexpr BiosChoice kBuiltinBiosChoices[] = {BiosChoice::Stock157, BiosC
                                                      BiosChoice::EuropeanFirst, BiosChoice::EuropeanBlu};
 
 /// The image built into the program for a slot. CustomFile has none: std::invalid_argument.
-[[nodiscard]] std::span<const std::uint8_t, 32768> EmbeddedBiosImage(BiosChoice choice);
+[[nodiscard]] std::span<const std::uint8_t, BiosAreaSize> EmbeddedBiosImage(BiosChoice choice);
 
 /// The short name a script uses for a choice: "stock157", "monitor04", "european-first",
 /// "european-blu" or "custom".

@@ -27,6 +27,7 @@
 #include <utility>
 
 #include "Boxes.h"
+#include "Identity.h"
 #include "PathText.h"
 #include "WarningSign.h"
 #include "WindowTexts.h"

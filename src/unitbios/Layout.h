@@ -1,7 +1,6 @@
 #pragma once
 // Sizes of a GP32 firmware image: bios area, payload header, payload and zero fill.
 #include <cstdint>
-#include <string_view>
 
 namespace flashwright {
 
@@ -9,8 +8,5 @@ inline constexpr std::int64_t FirmwareImageSize = 524'288, BiosAreaSize = 32'768
                               PayloadOffset = 32'772, MaxPayloadSize = 491'516;
 static_assert(PayloadOffset == BiosAreaSize + PayloadHeaderSize);
 static_assert(MaxPayloadSize == FirmwareImageSize - PayloadOffset);
-
-/// The application title: the window caption and the caption of the error box.
-inline constexpr std::string_view ApplicationTitle = "Flashwright 2";
 
 }  // namespace flashwright
