@@ -37,7 +37,7 @@ wineserver --persistent
 wine cmd /c exit > /dev/null 2>&1 < /dev/null
 trap 'wineserver --kill; kill "$window_manager" 2>/dev/null; stop_virtual_display' EXIT
 run_tests windows
-bash tests/windows/same_bytes.sh build/src/cli/flashwright-cli build-windows/src/cli/flashwright-cli.exe
+bash tests/crossbuild/same_bytes.sh build/src/cli/flashwright-cli build-windows/src/cli/flashwright-cli.exe
 
 version=$(sed -n 's/^project(Flashwright VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 # The same sources give the same zip: its files carry the last commit's time.
@@ -59,7 +59,7 @@ mkdir -p "$staging"
 x86_64-w64-mingw32-strip -o "$staging/flashwright-cli.exe" build-windows/src/cli/flashwright-cli.exe
 texts "$staging"
 pack "$staging" "dist/flashwright-cli-$version-windows-x64.zip"
-bash tests/windows/zip_test.sh "dist/flashwright-cli-$version-windows-x64.zip"
+bash tests/crossbuild/zip_test.sh "dist/flashwright-cli-$version-windows-x64.zip"
 
 staging=build-windows/zip
 rm -rf "$staging"
@@ -73,4 +73,4 @@ for licence in LGPL-3.0-only GPL-3.0-only; do
   sed -e 's/\r$//' -e 's/$/\r/' "$qt/LICENSES/$licence.txt" > "$staging/$licence.txt"
 done
 pack "$staging" "dist/flashwright-$version-windows-x64.zip"
-bash tests/windows/zip_test.sh "dist/flashwright-$version-windows-x64.zip"
+bash tests/crossbuild/zip_test.sh "dist/flashwright-$version-windows-x64.zip"
