@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <cctype>
 #include <exception>
 #include <sstream>
 #include <string>
@@ -104,12 +103,6 @@ std::string HelpHint(const std::string& command) {
   return "Run 'flashwright-cli " + command + " --help' for its options.";
 }
 
-std::string LowerFirst(std::string text) {
-  if (!text.empty() && std::isupper(static_cast<unsigned char>(text[0])) && (text.size() < 2 || !std::isupper(static_cast<unsigned char>(text[1]))))
-    text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-  return text;
-}
-
 // "'--a'" or "'--a', '--b'", with "unknown option" or "unknown options" before it.
 std::string UnknownOptions(const std::vector<std::string>& options) {
   std::string listed;
@@ -160,7 +153,7 @@ std::string ParseErrorText(const CLI::ParseError& error, const CLI::App& where) 
       commands += (commands.empty() ? "" : ", ") + sub->get_name();
     return where.get_name() + " needs one of its commands: " + commands;
   }
-  return LowerFirst(text);
+  return AsFragment(text);
 }
 
 }  // namespace

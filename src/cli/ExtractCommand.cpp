@@ -1,6 +1,5 @@
 // extract FILE [-d DIR] [--only 1,3] [--name PATTERN]
 #include <algorithm>
-#include <cctype>
 #include <set>
 
 #include "cli/Command.h"
@@ -121,7 +120,7 @@ class ExtractCommand final : public Command {
     for (const FileFact& file : report.written) output.Wrote(file.path, file.size, file.path);
     output.Line(Extracted(report.written.size()));
     if (std::string why = WhyNothingIsOffered(report.blocks); !why.empty()) {
-      output.Warn(path_ + ": " + static_cast<char>(std::tolower(static_cast<unsigned char>(why[0]))) + why.substr(1));
+      output.Warn(path_ + ": " + AsFragment(why));
       output.doc()["why"] = why;
     }
     return output.Done();

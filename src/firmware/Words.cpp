@@ -55,6 +55,13 @@ std::string TrailingZerosLeftOut(std::int64_t count) {
          " left out";
 }
 
+std::string AsFragment(std::string text) {
+  const auto upper = [&text](std::size_t at) { return std::isupper(static_cast<unsigned char>(text[at])) != 0; };
+  if (!text.empty() && upper(0) && (text.size() < 2 || !upper(1)))
+    text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
 std::string AsSentence(std::string text) {
   if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
   if (!text.empty() && text.back() != '.') text += '.';

@@ -37,6 +37,9 @@ using NameOf = std::function<std::string(const std::string& path)>;
 /// `text` with its first letter a capital and a full stop at its end: a fragment of a
 /// sentence, as the command line puts it after "flashwright-cli: ", made a sentence of its own.
 [[nodiscard]] std::string AsSentence(std::string text);
+/// `text` with its first letter small, to follow a colon: a sentence made a fragment of a
+/// longer one. A word in capitals (MAME, a marker's "ED") keeps them.
+[[nodiscard]] std::string AsFragment(std::string text);
 
 /// What a split did with the zero bytes a gxb ended in: "4 trailing zero bytes left out".
 [[nodiscard]] std::string TrailingZerosLeftOut(std::int64_t count);
