@@ -134,4 +134,13 @@ void ByteFile::WriteAll(std::span<const std::uint8_t> bytes) {
   }
 }
 
+std::optional<IoFailure> ReadFailure(const std::string& path) {
+  try {
+    ByteFile::OpenForReading(path).TryClose();
+  } catch (const IoFailure& failure) {
+    return failure;
+  }
+  return std::nullopt;
+}
+
 }  // namespace flashwright

@@ -71,4 +71,8 @@ class ByteFile {
   int fd_ = -1;
 };
 
+/// Why a file cannot be read: the failure that opening it raises; nothing when it opens.
+/// The scanner reads tolerantly and sees such a file as empty; this tells a person why.
+[[nodiscard]] std::optional<IoFailure> ReadFailure(const std::string& path);
+
 }  // namespace flashwright

@@ -8,6 +8,7 @@
 #include "firmware/ByteFile.h"
 #include "firmware/IoFailure.h"
 #include "firmware/Operations.h"
+#include "firmware/SameFile.h"
 #include "firmware/Paths.h"
 #include "firmware/StagedFile.h"
 #include "firmware/WholeFile.h"
@@ -173,15 +174,6 @@ std::string BlockFileName(const std::string& source, std::uint32_t number, std::
     }
   }
   return text;
-}
-
-std::optional<IoFailure> ReadFailure(const std::string& path) {
-  try {
-    ByteFile::OpenForReading(path).TryClose();
-  } catch (const IoFailure& failure) {
-    return failure;
-  }
-  return std::nullopt;
 }
 
 }  // namespace flashwright

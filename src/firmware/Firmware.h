@@ -8,6 +8,7 @@
 #include "firmware/IoFailure.h"
 #include "firmware/Operations.h"
 #include "firmware/Paths.h"
+#include "firmware/SameFile.h"
 #include "firmware/StagedFile.h"
 #include "firmware/WholeFile.h"
 #include "firmware/Words.h"

@@ -7,6 +7,7 @@
 #include "firmware/ByteFile.h"
 #include "firmware/IoFailure.h"
 #include "firmware/Operations.h"
+#include "firmware/SameFile.h"
 #include "firmware/StagedFile.h"
 #include "unitbios/Layout.h"
 

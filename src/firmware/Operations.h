@@ -176,17 +176,4 @@ ExtractReport ExtractFirmwares(const std::string& path, const ChooseSavePath& ch
 [[nodiscard]] std::string BlockFileName(const std::string& source, std::uint32_t number,
                                         std::string_view pattern = "{name}-{n}.gxb");
 
-/// Why a file cannot be read: the failure that opening it raises; nothing when it opens.
-/// The scanner reads tolerantly and sees such a file as empty; this tells a person why.
-[[nodiscard]] std::optional<IoFailure> ReadFailure(const std::string& path);
-
-/// Whether two paths name one file: the same inode for existing files (links and `..`
-/// paths included); for files not there yet, the same absolute path once the links of
-/// the folders that exist are resolved.
-[[nodiscard]] bool SameFile(const std::string& a, const std::string& b);
-
-/// Where writing to `path` writes: the end of its chain of symbolic links, followed even
-/// when the last one dangles; `path` itself when it is no link.
-[[nodiscard]] std::string FollowFinalLinks(const std::string& path);
-
 }  // namespace flashwright

@@ -1,5 +1,6 @@
+#include "firmware/SameFile.h"
+
 #include "firmware/Disk.h"
-#include "firmware/Operations.h"
 #include "firmware/Paths.h"
 
 namespace flashwright {
