@@ -19,17 +19,8 @@ constexpr std::size_t kLogicSize = 15'291;
 constexpr const char* kDone = "flashwright: snapshot taken";
 constexpr const char* kBlack = "flashwright: the screen is black";
 
-// Checks the machine's own clock, never the wall clock, and ends MAME itself: its own
-// ending after a script is not to be trusted.
 std::string SnapshotScript(double seconds) {
-  char target[64];
-  std::snprintf(target, sizeof target, "%.6f", seconds);
-  return std::string("local target = ") + target + R"(
-local done = false
-local subscription
-local function tick()
-  if done or manager.machine.time:as_double() < target then return end
-  done = true
+  return OnceAtMachineTime(seconds, R"(
   -- Every other pixel is enough to tell a screen the image drew on from a black one.
   local screen = manager.machine.screens[":screen"]
   local lit = false
@@ -40,17 +31,9 @@ local function tick()
     if lit then break end
   end
   manager.machine.video:snapshot()
-  if not lit then print(")" + kBlack + R"(") end
+  if not lit then print(")" + std::string(kBlack) + R"(") end
   print(")" + kDone + R"(")
-  io.stdout:flush()
-  os.exit(0)
-end
-if emu.add_machine_periodic_notifier then
-  subscription = emu.add_machine_periodic_notifier(tick)
-else
-  emu.register_periodic(tick)
-end
-)";
+)");
 }
 
 std::span<const std::uint8_t> AsBytes(const std::string& text) {
@@ -84,6 +67,25 @@ std::string FindPng(const std::string& folder, int depth) {
 }
 
 }  // namespace
+
+std::string OnceAtMachineTime(double seconds, const std::string& body) {
+  char target[64];
+  std::snprintf(target, sizeof target, "%.6f", seconds);
+  return std::string("local target = ") + target + R"(
+local done = false
+local subscription
+local function tick()
+  if done or manager.machine.time:as_double() < target then return end
+  done = true)" + body + R"(  io.stdout:flush()
+  os.exit(0)
+end
+if emu.add_machine_periodic_notifier then
+  subscription = emu.add_machine_periodic_notifier(tick)
+else
+  emu.register_periodic(tick)
+end
+)";
+}
 
 EmulatorFolder::EmulatorFolder(std::span<const std::uint8_t> image) {
   for (const char* sub : {"roms/gp32", "cfg", "nvram", "snap"}) MakeFolders(JoinPath(folder_, sub));

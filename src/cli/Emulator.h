@@ -18,6 +18,12 @@ struct EmulatorRun {
   bool black = false;        ///< a snapshot's screen was black: the image drew nothing
 };
 
+/// A Lua script for RunScript that runs `body` once, when the machine's own clock reaches
+/// `seconds`, then ends MAME (its own ending after a script is not to be trusted). It waits
+/// on the machine the way the MAME at hand offers: a periodic notifier where there is one,
+/// else the older periodic callback.
+[[nodiscard]] std::string OnceAtMachineTime(double seconds, const std::string& body);
+
 /// A private temporary folder holding an image as the gp32's flash, removed with it.
 class EmulatorFolder {
  public:

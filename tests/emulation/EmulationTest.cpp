@@ -70,24 +70,12 @@ class EmulationTest : public CliTest {
   /// code, and looks at it after one second of the machine's time.
   Seen Boot(const std::string& image) {
     const cli::EmulatorFolder folder(ReadFileAt(image).value_or(Bytes{}));
-    const cli::EmulatorRun run = folder.RunScript(*mame_, R"(local done = false
-local subscription
-local function tick()
-  if done or manager.machine.time:as_double() < 1.0 then return end
-  done = true
+    const cli::EmulatorRun run = folder.RunScript(*mame_, cli::OnceAtMachineTime(1.0, R"(
   local screen = manager.machine.screens[":screen"]
   local marker = manager.machine.devices[":maincpu"].spaces["program"]:read_u32(0x0C0F0000)
   print(string.format("SEEN %08x %08x %08x %08x %08x", marker, screen:pixel(60, 80), screen:pixel(180, 80),
                       screen:pixel(60, 240), screen:pixel(180, 240)))
-  io.stdout:flush()
-  os.exit(0)
-end
-if emu.add_machine_periodic_notifier then
-  subscription = emu.add_machine_periodic_notifier(tick)
-else
-  emu.register_periodic(tick)
-end
-)", 20);
+)"), 20);
     Seen seen;
     std::stringstream lines(run.log);
     std::string line;
