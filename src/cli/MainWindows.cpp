@@ -1,14 +1,6 @@
-// The program: hands its arguments to the command line and returns its exit code. On
-// Windows the arguments are taken from the wide command line and turned into UTF-8, the
-// standard streams carry bytes as they are (an image never gains a CR), and text for a
-// console goes to it as UTF-16.
-#include <iostream>
-#include <string>
-#include <vector>
-
-#include "cli/Cli.h"
-
-#ifdef _WIN32
+// The program on Windows: the arguments are taken from the wide command line and turned into
+// UTF-8, the standard streams carry bytes as they are (an image never gains a CR), and text
+// for a console goes to it as UTF-16.
 #include <windows.h>  // before shellapi.h, which needs its types
 
 #include <fcntl.h>
@@ -16,7 +8,11 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
+#include "cli/Cli.h"
 #include "cli/Console.h"
 #include "firmware/WindowsText.h"
 
@@ -35,6 +31,3 @@ int main() {
   const flashwright::cli::ConsoleStreams consoles;
   return flashwright::cli::Run(count, argv.data(), std::cout, std::cerr);
 }
-#else
-int main(int argc, char** argv) { return flashwright::cli::Run(argc, argv, std::cout, std::cerr); }
-#endif
