@@ -23,9 +23,9 @@ std::string Environment(const char* name) {
 }
 
 bool IsProgram(const std::string& path) {
+  DiskInterface& disk = CurrentDisk();
   FileStatus status;
-  return CurrentDisk().Stat(path, status, true) == 0 && status.type == FileType::Regular &&
-         ::access(path.c_str(), X_OK) == 0;
+  return disk.Stat(path, status, true) == 0 && status.type == FileType::Regular && disk.MayRun(path);
 }
 
 }  // namespace

@@ -46,11 +46,11 @@ std::optional<std::string> FindProgram(const std::string& name, const std::strin
     const std::wstring folder = searchPath.substr(start, end - start);
     if (!folder.empty()) {
       const std::string candidate = JoinPath(Narrow(folder), Narrow(program));
-      if (IsAbsolutePath(candidate) && IsProgram(Wide(candidate))) return candidate;
+      if (IsAbsolutePath(candidate) && IsProgram(SystemPath(candidate))) return candidate;
     }
     start = end + 1;
   }
-  if (!fallback.empty() && IsProgram(Wide(fallback))) return fallback;
+  if (!fallback.empty() && IsProgram(SystemPath(fallback))) return fallback;
   return std::nullopt;
 }
 
@@ -83,7 +83,7 @@ int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
   SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   const auto stream = [&](const std::string& path, bool write, DWORD own) {
     if (path.empty()) return GetStdHandle(own);
-    const HANDLE handle = CreateFileW(Wide(path).c_str(), write ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ,
+    const HANDLE handle = CreateFileW(SystemPath(path).c_str(), write ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ,
                                       &inherited, write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     opened.push_back(handle);
     return handle;

@@ -52,6 +52,8 @@ class DiskInterface {
   virtual bool MayWrite(const std::string& path) = 0;
   /// Whether this program may read the file at `path`.
   virtual bool MayRead(const std::string& path) = 0;
+  /// Whether this program may start the file at `path` as a program.
+  virtual bool MayRun(const std::string& path) = 0;
   /// What the system itself says of a code it reported that the program has no words for,
   /// in English, without a full stop; empty when it says nothing.
   virtual std::string CodeText(std::int32_t code) = 0;

@@ -107,6 +107,8 @@ class PosixDisk final : public DiskInterface {
 
   bool MayRead(const std::string& path) override { return ::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) == 0; }
 
+  bool MayRun(const std::string& path) override { return ::faccessat(AT_FDCWD, path.c_str(), X_OK, AT_EACCESS) == 0; }
+
   // A code without words of the program's own is an errno that no Windows code stands for.
   std::string CodeText(std::int32_t code) override {
     std::string text = std::strerror(code);

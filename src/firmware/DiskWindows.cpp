@@ -17,8 +17,8 @@ constexpr wchar_t kLongPrefix[] = L"\\\\?\\";
 
 bool StartsWith(const std::wstring& text, const wchar_t* start) { return text.rfind(start, 0) == 0; }
 
-// The path as the system takes it: "\" between names, the full path from the drive, and the
-// prefix that lifts the length limit; a device (NUL, CON) as the system names it.
+}  // namespace
+
 std::wstring SystemPath(const std::string& path) {
   std::wstring wide = Wide(path);
   std::replace(wide.begin(), wide.end(), L'/', L'\\');
@@ -31,6 +31,8 @@ std::wstring SystemPath(const std::string& path) {
   if (StartsWith(full, L"\\\\")) return L"\\\\?\\UNC\\" + full.substr(2);
   return kLongPrefix + full;
 }
+
+namespace {
 
 // A path the system gave, as the user reads it: without the prefix.
 std::string UserPath(std::wstring path) {
@@ -154,6 +156,9 @@ class WindowsDisk final : public DiskInterface {
     CloseHandle(handle);
     return true;
   }
+
+  // Windows marks no file as a program: what may be read may be started.
+  bool MayRun(const std::string& path) override { return MayRead(path); }
 
   std::string CodeText(std::int32_t code) override {
     wchar_t* buffer = nullptr;

@@ -26,6 +26,10 @@ inline std::string Narrow(const std::wstring& wide) {
   return text;
 }
 
+/// A path as the system takes it: "\" between names, the full path from the drive, and the
+/// prefix that lifts the length limit; a device (NUL, CON) as the system names it.
+[[nodiscard]] std::wstring SystemPath(const std::string& path);
+
 /// An environment variable's value; empty when it is unset.
 inline std::wstring EnvironmentVariable(const wchar_t* name) {
   const DWORD size = GetEnvironmentVariableW(name, nullptr, 0);

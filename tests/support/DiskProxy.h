@@ -24,6 +24,7 @@ class DiskProxy : public DiskInterface {
   int ReadLink(const std::string& path, std::string& target) override { return inner_.ReadLink(path, target); }
   bool MayWrite(const std::string& path) override { return inner_.MayWrite(path); }
   bool MayRead(const std::string& path) override { return inner_.MayRead(path); }
+  bool MayRun(const std::string& path) override { return inner_.MayRun(path); }
   std::string CodeText(std::int32_t code) override { return inner_.CodeText(code); }
   std::string PathKey(const std::string& path) override { return inner_.PathKey(path); }
   int CreateUnique(const std::string& pattern, std::string& created) override {

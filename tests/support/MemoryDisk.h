@@ -35,6 +35,7 @@ class MemoryDisk final : public DiskInterface {
   int ReadLink(const std::string& path, std::string& target) override;
   bool MayWrite(const std::string&) override { return true; }
   bool MayRead(const std::string&) override { return true; }
+  bool MayRun(const std::string&) override { return false; }
   std::string CodeText(std::int32_t) override { return {}; }
   std::string PathKey(const std::string& path) override { return path; }
   int CreateUnique(const std::string& pattern, std::string& created) override;
