@@ -14,6 +14,7 @@
 
 #include "firmware/DiskPosix.h"
 #include "firmware/IoFailure.h"
+#include "firmware/Paths.h"
 
 namespace flashwright {
 namespace {
@@ -269,5 +270,7 @@ DiskInterface& SystemDisk() {
   static PosixDisk disk(RealPosixCalls());
   return disk;
 }
+
+PathStyle HostPathStyle() noexcept { return PathStyle::Posix; }
 
 }  // namespace flashwright

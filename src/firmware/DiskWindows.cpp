@@ -8,6 +8,7 @@
 
 #include "firmware/Disk.h"
 #include "firmware/IoFailure.h"
+#include "firmware/Paths.h"
 #include "firmware/WindowsText.h"
 
 namespace flashwright {
@@ -343,5 +344,7 @@ DiskInterface& SystemDisk() {
   static WindowsDisk disk;
   return disk;
 }
+
+PathStyle HostPathStyle() noexcept { return PathStyle::Windows; }
 
 }  // namespace flashwright
