@@ -1,13 +1,6 @@
 #pragma once
 // Runs the built flashwright-cli as a process in a fresh folder and catches what it
 // prints; shared by the command line's test files, on Linux and on Windows.
-#ifndef _WIN32
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
-
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -15,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/Programs.h"
 #include "support/TestSupport.h"
 
 namespace flashwright::test {
@@ -40,59 +32,12 @@ class CliTest : public TempDirTest {
   Ran Cli(const std::vector<std::string>& args) const { return CliWith(args, {}); }
 
   /// The same, with the file `input` on its standard input.
-  Ran CliFed(const std::vector<std::string>& args, const std::string& input) const {
-#ifdef _WIN32
-    return Started(args, input);
-#else
-    return CliWith(args, [input] {
-      const int fd = ::open(input.c_str(), O_RDONLY);
-      if (fd < 0 || ::dup2(fd, 0) < 0) ::_exit(123);
-    });
-#endif
-  }
-
-#ifdef _WIN32
-  /// The program started the way the program itself starts others, its input a file.
-  Ran Started(const std::vector<std::string>& args, const std::string& input = {}) const {
-    const std::string outPath = folder_ + ".out", errPath = folder_ + ".err";
-    std::vector<std::string> argv{program_};
-    argv.insert(argv.end(), args.begin(), args.end());
-    const int exit = cli::RunProgram(argv, folder_, {}, {input.empty() ? cli::NullDevice() : input, outPath, errPath});
-    Ran run{exit, Text(ReadFileAt(outPath)), Text(ReadFileAt(errPath))};
-    std::filesystem::remove(FsPath(outPath));
-    std::filesystem::remove(FsPath(errPath));
-    return run;
-  }
-  Ran CliWith(const std::vector<std::string>& args, const std::function<void()>& prepare) const {
-    EXPECT_FALSE(prepare) << "nothing can run in a child before the program on Windows";
-    return Started(args);
-  }
-#else
+  Ran CliFed(const std::vector<std::string>& args, const std::string& input) const;
   /// The same, with `prepare` run in the child just before the program starts (limits,
-  /// another user).
-  Ran CliWith(const std::vector<std::string>& args, const std::function<void()>& prepare) const {
-    const std::string outPath = (dir_.parent_path() / (dir_.filename().string() + ".out")).string();
-    const std::string errPath = (dir_.parent_path() / (dir_.filename().string() + ".err")).string();
-    const pid_t child = ::fork();
-    if (child == 0) {
-      const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0 || ::chdir(dir_.c_str()) != 0) ::_exit(120);
-      if (prepare) prepare();
-      std::vector<char*> argv{const_cast<char*>(program_.c_str())};
-      for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-      argv.push_back(nullptr);
-      ::execv(program_.c_str(), argv.data());
-      ::_exit(121);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    Ran run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Text(ReadFileAt(outPath)), Text(ReadFileAt(errPath))};
-    std::filesystem::remove(outPath);
-    std::filesystem::remove(errPath);
-    return run;
-  }
-#endif
+  /// another user). Each system starts the program its own way (CliRunnerPosix.cpp,
+  /// CliRunnerWindows.cpp); on Windows nothing can run in a child first, so `prepare` must
+  /// be empty there.
+  Ran CliWith(const std::vector<std::string>& args, const std::function<void()>& prepare) const;
 
   /// Runs with --json and parses standard output; fails the test when it is not one document.
   json Json(std::vector<std::string> args, int exitCode) const {
@@ -129,9 +74,7 @@ inline std::string Unwrapped(const std::string& text) {
 
 /// A path as the program prints it on this system: "./a.gxb", or ".\\a.gxb" on Windows.
 inline std::string Native(std::string path) {
-#ifdef _WIN32
-  std::replace(path.begin(), path.end(), '/', '\\');
-#endif
+  if (OnWindows()) std::replace(path.begin(), path.end(), '/', '\\');
   return path;
 }
 

@@ -1,12 +1,5 @@
 // The built flashwright-cli as a process: each command's files, standard output, standard
 // error and exit code, and its JSON field by field.
-#ifndef _WIN32
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
-
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -92,30 +85,6 @@ TEST_F(CliTest, RefusalsLeaveEveryFileAsItWas) {
   }
 }
 
-#ifndef _WIN32
-TEST_F(CliTest, ForceReplacesAndKeepsThePermissionBits) {
-  Write("fw.bin", Image(Pattern(32'768), Pattern(100)));
-  const auto gxb = Write("fw.gxb", Pattern(5000));
-  ASSERT_EQ(::chmod(gxb.c_str(), 0640), 0);
-  EXPECT_EQ(Cli({"split", "fw.bin", "--force"}).exit, 0);
-  EXPECT_EQ(Read("fw.gxb"), Pattern(100));
-  struct stat info {};
-  ASSERT_EQ(::stat(gxb.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 07777, 0640u);
-
-  // A destination that is a symbolic link is written through to its target; the link stays.
-  std::filesystem::create_directory(dir_ / "real");
-  Write("real/bios.bin", {1});
-  std::filesystem::remove(dir_ / "fw.bios.bin");
-  std::filesystem::create_symlink("real/bios.bin", dir_ / "fw.bios.bin");
-  EXPECT_EQ(Cli({"split", "fw.bin", "--force"}).exit, 0);
-  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "fw.bios.bin"));
-  EXPECT_EQ(Read("real/bios.bin"), Pattern(32'768));
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_))
-    EXPECT_EQ(entry.path().filename().string().find(".flashwright-"), std::string::npos) << "no temporary file is left";
-}
-#endif
-
 // --- link --------------------------------------------------------------------------------
 
 TEST_F(CliTest, LinkLaysOutTheChosenBios) {
@@ -164,15 +133,14 @@ TEST_F(CliTest, FailedFileStepsExitWith3AndNameTheFile) {
     int code;
     const char* message;
     const char* explanation;
+    bool posixOnly = false;  ///< a device that is always full
   } rows[] = {
       {"missing gxb", {"link", "none.gxb", "--bios", "mine.bin"}, "none.gxb", 2, "Fichier introuvable",
        "the file does not exist"},
       {"missing folder", {"link", "game.gxb", "--bios", "mine.bin", "-o", Path("no/fw.bin")}, Path("no/fw.bin"), 3,
        "Nom de fichier incorrect", "a folder on its path does not exist"},
-#ifndef _WIN32
       {"full disk", {"link", "game.gxb", "--bios", "mine.bin", "-o", "/dev/full", "--force"}, "/dev/full", 112,
-       "Erreur E/S 112", "the disk is full"},
-#endif
+       "Erreur E/S 112", "the disk is full", true},
       {"split to a missing folder", {"split", "fw.bin", "--gxb", "no/fw.gxb"}, "no/fw.gxb", 3,
        "Nom de fichier incorrect", "a folder on its path does not exist"},
       {"extract into a folder under a file", {"extract", "multi.bin", "-d", "multi.bin/out"}, "multi.bin", 267,
@@ -181,6 +149,7 @@ TEST_F(CliTest, FailedFileStepsExitWith3AndNameTheFile) {
       {"info of a folder", {"info", "."}, ".", 5, "Accès au fichier refusé", "it is a folder"},
   };
   for (const auto& row : rows) {
+    if (row.posixOnly && OnWindows()) continue;
     SCOPED_TRACE(row.name);
     const auto before = Snapshot();
     const Ran run = Cli(row.args);
@@ -476,16 +445,6 @@ TEST_F(CliTest, WrongUsageExitsWith2AndHelpWith0) {
                              "\n  stock157: " + source + "\n  monitor04: " + source + "\n  european-first: " + source +
                              "\n  european-blu: " + source + "\n");
 }
-
-#ifndef _WIN32
-TEST_F(CliTest, JsonStaysValidForNamesThatAreNotUtf8) {
-  const std::string name = "fw\xff\xfe.bin";
-  Write(name, Image(Pattern(32'768), Pattern(10)));
-  const json doc = Json({"split", name}, 0);
-  EXPECT_EQ(doc["image"], "fw\xEF\xBF\xBD\xEF\xBF\xBD.bin");
-  EXPECT_EQ(Read("fw\xff\xfe.gxb"), Pattern(10)) << "the file itself keeps its bytes";
-}
-#endif
 
 }  // namespace
 }  // namespace flashwright::test

@@ -2,8 +2,11 @@
 // devices, a socket, awkward names, a file that changes under the tool, a huge sparse
 // file and a loop of links. Through the command line as a process, and through the core
 // where only the core can see it (how much is read, what changes between two reads).
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 

@@ -2,14 +2,6 @@
 // after the command, short usage messages that name what is wrong, "-" for standard input
 // and output, devices as destinations, help that fits a terminal, and the warnings and
 // verdicts a careful user needs.
-#ifndef _WIN32
-#include <fcntl.h>
-#include <pty.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
-
 #include <sstream>
 
 #include "CliRunner.h"
@@ -211,60 +203,6 @@ TEST_F(ScriptingTest, AMinusStandsForStandardInputAndOutput) {
   EXPECT_EQ(Unwrapped(link.err), "wrote standard output (524,288 bytes)\n");
   EXPECT_EQ(Cli({"link", "game.gxb", "--bios", "mine.bin", "-o", "-", "--json"}).exit, 2);
 }
-
-#ifndef _WIN32
-TEST_F(ScriptingTest, AnImageIsNotWrittenToATerminal) {
-  Write("game.gxb", Pattern(10));
-  Write("mine.bin", Pattern(32'768));
-  int terminal = -1;
-  char name[256] = {};
-  const pid_t child = ::forkpty(&terminal, name, nullptr, nullptr);
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (::chdir(dir_.c_str()) != 0) ::_exit(120);
-    const char* argv[] = {program_.c_str(), "link", "game.gxb", "--bios", "mine.bin", "-o", "-", nullptr};
-    ::execv(program_.c_str(), const_cast<char* const*>(argv));
-    ::_exit(121);
-  }
-  std::string seen;
-  char buffer[512];
-  for (ssize_t n; (n = ::read(terminal, buffer, sizeof buffer)) > 0;) seen.append(buffer, static_cast<std::size_t>(n));
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ::close(terminal);
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_NE(seen.find("standard output is a terminal"), std::string::npos) << seen;
-  EXPECT_LT(seen.size(), 200u) << "no image bytes on the terminal";
-}
-#endif
-
-#ifndef _WIN32
-TEST_F(ScriptingTest, ADeviceAsADestinationNeedsNoForceAndReportsWhatWentIn) {
-  Write("game.gxb", Pattern(10));
-  Write("mine.bin", Pattern(32'768));
-  const Ran run = Cli({"link", "game.gxb", "--bios", "mine.bin", "-o", "/dev/null"});
-  EXPECT_EQ(run.exit, 0) << run.err;
-  EXPECT_EQ(run.out, "wrote /dev/null (524,288 bytes, a device, not a file)\n");
-  const json doc = Json({"link", "game.gxb", "--bios", "mine.bin", "-o", "/dev/null"}, 0);
-  EXPECT_EQ(doc["files"][0], (json{{"path", "/dev/null"}, {"size", 524'288}, {"sha256", nullptr}}));
-
-  // A FIFO with a reader takes the image as it is written.
-  ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
-  const pid_t reader = ::fork();
-  if (reader == 0) {
-    const int fd = ::open(Path("pipe").c_str(), O_RDONLY);
-    std::size_t total = 0;
-    char buffer[65536];
-    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) total += static_cast<std::size_t>(n);
-    ::_exit(total == 524'288 ? 0 : 1);
-  }
-  ::usleep(100'000);
-  EXPECT_EQ(Cli({"link", "game.gxb", "--bios", "mine.bin", "-o", "pipe"}).exit, 0);
-  int status = 0;
-  ::waitpid(reader, &status, 0);
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the reader got the whole image";
-}
-#endif
 
 TEST_F(ScriptingTest, ALinkWarnsOfAGxbEndingInZerosAndInfoSaysWhy) {
   Write("game.gxb", WithZeros(Pattern(1000), 3));

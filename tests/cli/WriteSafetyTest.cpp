@@ -4,9 +4,12 @@
 // the middle of a write. Afterwards every destination holds its old bytes or its new
 // bytes, never a mix, and a split's two files are both old or both new; only a killed
 // process may leave a temporary file, named after its destination.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>

@@ -105,10 +105,10 @@ TEST_F(ExtractorTest, AFailedCreateEndsTheExtractionAtThatBlock) {
   EXPECT_EQ(Read("1.gxb"), Slice(file, 100, 40));
   EXPECT_FALSE(Exists("3.gxb"));
 
-#ifndef _WIN32
-  ScriptedAnswers full{{"/dev/full"}};
-  EXPECT_EQ(FailureCode([&] { ExtractFirmwares(source, full.callback()); }), 112);
-#endif
+  if (!OnWindows()) {  // a device that is always full
+    ScriptedAnswers full{{"/dev/full"}};
+    EXPECT_EQ(FailureCode([&] { ExtractFirmwares(source, full.callback()); }), 112);
+  }
 }
 
 TEST_F(ExtractorTest, BlocksNotWhollyInsideTheWindowAreCountedButNotOffered) {

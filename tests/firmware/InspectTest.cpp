@@ -172,12 +172,12 @@ TEST_F(InspectTest, HashesMatchKnownVectors) {
 }
 
 TEST_F(InspectTest, OtherFilesAreCountedNotReadWhole) {
-#ifndef _WIN32
-  const FileReport zero = InspectFile("/dev/zero");  // endless: only the first 524,288 bytes may be read
-  EXPECT_EQ(zero.kind, FileKind::Other);
-  EXPECT_EQ(zero.markers, 0u);
-  EXPECT_TRUE(zero.sha256.empty());
-#endif
+  if (!OnWindows()) {
+    const FileReport zero = InspectFile("/dev/zero");  // endless: only the first 524,288 bytes may be read
+    EXPECT_EQ(zero.kind, FileKind::Other);
+    EXPECT_EQ(zero.markers, 0u);
+    EXPECT_TRUE(zero.sha256.empty());
+  }
   const FileReport multi = InspectFile(Write("multi.dat", MultiFirmware(3000, {{100, Block(40, 1)}})));
   EXPECT_EQ(multi.kind, FileKind::Other);
   EXPECT_EQ(multi.markers, 1u);

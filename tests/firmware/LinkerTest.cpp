@@ -1,9 +1,5 @@
 // Building an image from a bios and a gxb file: layout, silent refusals, size refusals,
 // failures, and the round trip through the splitter.
-#ifndef _WIN32
-#include <unistd.h>
-#endif
-
 #include <filesystem>
 
 #include "support/TestSupport.h"
@@ -171,10 +167,10 @@ TEST_F(LinkerTest, FailuresBeforeAndAfterTheDestinationIsCreated) {
   EXPECT_EQ(Read("out.bin"), (Bytes{1, 2, 3})) << "a missing gxb leaves the destination alone";
 
   const auto gxb = Write("in.gxb", Pattern(10));
-#ifndef _WIN32
-  ScriptedAnswers full{{"/dev/full"}};
-  EXPECT_EQ(FailureCode([&] { (void)LinkFirmware(BiosChoice::Stock157, "", gxb, full.callback()); }), 112);
-#endif
+  if (!OnWindows()) {  // a device that is always full
+    ScriptedAnswers full{{"/dev/full"}};
+    EXPECT_EQ(FailureCode([&] { (void)LinkFirmware(BiosChoice::Stock157, "", gxb, full.callback()); }), 112);
+  }
   ScriptedAnswers noFolder{{Path("no/out.bin")}};
   EXPECT_EQ(FailureCode([&] { (void)LinkFirmware(BiosChoice::Stock157, "", gxb, noFolder.callback()); }), 3);
   Write("short.bin", Pattern(100));

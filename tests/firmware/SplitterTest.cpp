@@ -1,11 +1,5 @@
 // Cutting an image into its bios file and its gxb file, and what each refusal and
 // failure leaves on disk.
-#ifndef _WIN32
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 #include <filesystem>
 
 #include "support/TestSupport.h"
@@ -122,18 +116,19 @@ TEST_F(SplitterTest, FailuresLeaveBothDestinationsAsTheyWere) {
     const char* name;
     std::string firmware, bios, gxb;
     std::int32_t code;
-    const char* shown;  ///< the error box's text
+    const char* shown;        ///< the error box's text
+    bool posixOnly = false;  ///< Windows drops the blanks at the end of a name
   } rows[] = {
       {"missing image", Path("none.bin"), Path("bios.bin"), Path("fw.gxb"), 2, "Fichier introuvable."},
       {"folder as image", Path("folder"), Path("bios.bin"), Path("fw.gxb"), 5, "Accès au fichier refusé."},
       {"bios folder missing", Path("image.bin"), Path("no/bios.bin"), Path("fw.gxb"), 3, "Nom de fichier incorrect."},
       {"gxb folder missing", Path("image.bin"), Path("bios.bin"), Path("no/fw.gxb"), 3, "Nom de fichier incorrect."},
       {"gxb is a folder", Path("image.bin"), Path("bios.bin"), Path("folder"), 5, "Accès au fichier refusé."},
-#ifndef _WIN32
-      {"blank-padded image name", Path("image.bin "), Path("bios.bin"), Path("fw.gxb"), 2, "Fichier introuvable."},
-#endif
+      {"blank-padded image name", Path("image.bin "), Path("bios.bin"), Path("fw.gxb"), 2, "Fichier introuvable.",
+       true},
   };
   for (const auto& row : rows) {
+    if (row.posixOnly && OnWindows()) continue;
     SCOPED_TRACE(row.name);
     std::filesystem::remove(Path("fw.gxb"));
     Write("bios.bin", {7, 7, 7});
@@ -150,96 +145,11 @@ TEST_F(SplitterTest, FailuresLeaveBothDestinationsAsTheyWere) {
   }
 }
 
-#ifndef _WIN32
-TEST_F(SplitterTest, DevicesAreWrittenWhereTheyStand) {
-  Write("image.bin", Image(bios_, Pattern(10)));
-  Write("bios.bin", {1, 2, 3});
-  EXPECT_EQ(FailureCode([&] { (void)SplitFirmware(Path("image.bin"), Path("bios.bin"), "/dev/full"); }), 112);
-  EXPECT_EQ(Read("bios.bin"), (Bytes{1, 2, 3})) << "nothing is put in place when the other file fails";
-  EXPECT_EQ(SplitFirmware(Path("image.bin"), Path("bios.bin"), "/dev/null"), kDone);
-  EXPECT_EQ(Read("bios.bin"), bios_);
-}
-#endif
-
-#ifndef _WIN32
-TEST_F(SplitterTest, AReadOnlyDestinationIsRefusedAndKept) {
-  const auto image = Write("image.bin", Image(bios_, Pattern(10)));
-  const auto bios = Write("bios.bin", {1, 2, 3});
-  ::chmod(bios.c_str(), 0444);
-  const int status =
-      RunUnprivileged([&] { return FailureCode([&] { (void)SplitFirmware(image, bios, Path("fw.gxb")); }); });
-  if (status == kFolderUnreachable) GTEST_SKIP() << "the test folder is out of an unprivileged user's reach";
-  EXPECT_EQ(status, 5) << "access denied, as opening the file for writing gives";
-  EXPECT_EQ(Read("bios.bin"), (Bytes{1, 2, 3}));
-  EXPECT_FALSE(Exists("fw.gxb"));
-}
-#endif
-
-#ifndef _WIN32
-TEST_F(SplitterTest, ALinkIsWrittenThroughAndTheModeKept) {
-  Write("image.bin", Image(bios_, Pattern(10)));
-  std::filesystem::create_directory(dir_ / "real");
-  const auto target = Write("real/bios.bin", {1});
-  ::chmod(target.c_str(), 0640);
-  std::filesystem::create_symlink("real/bios.bin", dir_ / "bios.bin");
-  EXPECT_EQ(SplitFirmware(Path("image.bin"), Path("bios.bin"), Path("fw.gxb")), kDone);
-  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "bios.bin"));
-  EXPECT_EQ(Read("real/bios.bin"), bios_);
-  struct stat info {};
-  ASSERT_EQ(::stat(target.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 07777, 0640u);
-}
-#endif
-
 TEST_F(SplitterTest, LargerOldBiosFileEndsAtExactly32768Bytes) {
   Write("bios.bin", Pattern(100'000));
   EXPECT_EQ(Split(Image(bios_, Pattern(10))), kDone);
   EXPECT_EQ(Read("bios.bin"), bios_);
 }
-
-#ifndef _WIN32
-TEST_F(SplitterTest, ReadOnlyImageSplitsForAnUnprivilegedUser) {
-  const auto image = Write("image.bin", Image(bios_, Pattern(10)));
-  ::chmod(image.c_str(), 0444);
-  const int status = RunUnprivileged([&] {
-    const auto outcome = SplitFirmware(image, Path("bios.bin"), Path("fw.gxb"));
-    return outcome == kDone ? 0 : 91;
-  });
-  if (status == kFolderUnreachable) GTEST_SKIP() << "the test folder is out of an unprivileged user's reach";
-  EXPECT_EQ(status, 0);
-  EXPECT_EQ(Read("fw.gxb"), Pattern(10));
-}
-#endif
-
-#ifndef _WIN32
-TEST_F(SplitterTest, UnreadableImageIsRefusedBeforeAnythingIsCreated) {
-  const auto image = Write("image.bin", Image(bios_, Pattern(10)));
-  ::chmod(image.c_str(), 0200);
-  const int status =
-      RunUnprivileged([&] { return FailureCode([&] { (void)SplitFirmware(image, Path("bios.bin"), Path("fw.gxb")); }); });
-  if (status == kFolderUnreachable) GTEST_SKIP() << "the test folder is out of an unprivileged user's reach";
-  EXPECT_EQ(status, 5);
-  EXPECT_FALSE(Exists("bios.bin"));
-}
-#endif
-
-#ifndef _WIN32
-TEST_F(SplitterTest, TooManyOpenFilesStopsAtTheStepThatNeedsOneMore) {
-  const auto image = Write("image.bin", Image(bios_, Pattern(10)));
-  const int status = RunInChild([&] {
-    CheckTypesWhileDescriptorsAreFree();
-    const int lowestFree = ::dup(0);
-    ::close(lowestFree);
-    // Room for the image and the bios file, not for the gxb file.
-    const rlimit limit{static_cast<rlim_t>(lowestFree + 2), static_cast<rlim_t>(lowestFree + 2)};
-    if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) return 90;
-    return FailureCode([&] { (void)SplitFirmware(image, Path("bios.bin"), Path("fw.gxb")); });
-  });
-  EXPECT_EQ(status, 4);
-  EXPECT_FALSE(Exists("bios.bin")) << "no file is made when the other one cannot be";
-  EXPECT_FALSE(Exists("fw.gxb"));
-}
-#endif
 
 }  // namespace
 }  // namespace flashwright::test

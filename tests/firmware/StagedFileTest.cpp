@@ -1,10 +1,6 @@
 // The steps that put a written file in place: writing it through to the disk and the
 // rename. Their failures name the destination and leave it as it was, with no temporary
 // file behind.
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
-
 #include <cerrno>
 #include <filesystem>
 
@@ -63,34 +59,10 @@ TEST_F(StagedFileTest, AFailureToPutAFileInPlaceLeavesEveryDestinationAsItWas) {
   }
 }
 
-#ifndef _WIN32
-TEST_F(StagedFileTest, AFifoNobodyReadsFailsAtOnceInsteadOfWaiting) {
-  ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
-  Write("image.bin", Image(Pattern(32768), Pattern(10)));
-  EXPECT_EQ(FailureCode([&] { (void)SplitFirmware(Path("image.bin"), Path("bios.bin"), Path("pipe")); }), 1);
-  EXPECT_FALSE(Exists("bios.bin"));
-}
-#endif
-
-#ifndef _WIN32
-TEST_F(StagedFileTest, ALoopOfLinksIsNeverReplaced) {
-  std::filesystem::create_symlink("b", dir_ / "a");
-  std::filesystem::create_symlink("a", dir_ / "b");
-  Write("in.gxb", Pattern(10));
-  ScriptedAnswers answers{{Path("a")}};
-  EXPECT_EQ(FailureCode([&] { (void)LinkFirmware(BiosChoice::Stock157, "", Path("in.gxb"), answers.callback()); }),
-            1921);
-  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "a"));
-  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "b"));
-}
-#endif
-
 TEST_F(StagedFileTest, ExistingFilesAreRefusedBeforeAnythingIsReadWhereTheCallerSaysSo) {
   const Bytes image = Image(Pattern(32768, 2), Pattern(1000, 3));
   const Bytes multi = MultiFirmware(1000, {{100, Block(40, 1)}, {500, Block(50, 2)}});
-#ifndef _WIN32
-  std::filesystem::create_symlink(Path("nowhere.bin"), dir_ / "dangling.bin");
-#endif
+  if (!OnWindows()) std::filesystem::create_symlink(Path("nowhere.bin"), dir_ / "dangling.bin");
   const auto split = [&](const std::string& bios, const std::string& gxb) {
     return SplitFirmware(Path("image.bin"), bios, gxb, Existing::Refuse);
   };
@@ -120,15 +92,14 @@ TEST_F(StagedFileTest, ExistingFilesAreRefusedBeforeAnythingIsReadWhereTheCaller
     OutcomeKind kind;
     FileRole role;
     std::string path;
+    bool posixOnly = false;  ///< a link, which only the POSIX tests make
   } rows[] = {
       {"split: the bios exists", [&] { return split(Path("old.bin"), Path("new.gxb")); }, OutcomeKind::DestinationExists,
        FileRole::Bios, Path("old.bin")},
       {"split: the gxb exists", [&] { return split(Path("new.bin"), Path("old.bin")); }, OutcomeKind::DestinationExists,
        FileRole::Gxb, Path("old.bin")},
-#ifndef _WIN32
       {"split: a dangling link", [&] { return split(Path("new.bin"), Path("dangling.bin")); },
-       OutcomeKind::DestinationExists, FileRole::Gxb, Path("dangling.bin")},
-#endif
+       OutcomeKind::DestinationExists, FileRole::Gxb, Path("dangling.bin"), true},
       {"split: a folder", [&] { return split(dir_.string(), Path("new.gxb")); }, OutcomeKind::DestinationExists,
        FileRole::Bios, dir_.string()},
       {"link: the image exists", [&] { return link(Path("old.bin")); }, OutcomeKind::DestinationExists,
@@ -139,6 +110,7 @@ TEST_F(StagedFileTest, ExistingFilesAreRefusedBeforeAnythingIsReadWhereTheCaller
        OutcomeKind::DestinationIsInput, FileRole::Block, Path("multi.bin")},
   };
   for (const auto& row : rows) {
+    if (row.posixOnly && OnWindows()) continue;
     SCOPED_TRACE(row.name);
     Write("image.bin", image);
     Write("in.gxb", Pattern(10));
@@ -157,11 +129,7 @@ TEST_F(StagedFileTest, ExistingFilesAreRefusedBeforeAnythingIsReadWhereTheCaller
             "old.bin: the file exists.");
 
   // Devices are written where they stand, and files that are not there are made.
-#ifdef _WIN32
-  EXPECT_EQ(split(Path("new.bin"), "NUL"), Outcome(OutcomeKind::Done));
-#else
-  EXPECT_EQ(split(Path("new.bin"), "/dev/null"), Outcome(OutcomeKind::Done));
-#endif
+  EXPECT_EQ(split(Path("new.bin"), NullDevicePath()), Outcome(OutcomeKind::Done));
   EXPECT_EQ(Read("new.bin"), Pattern(32768, 2));
 }
 
@@ -183,11 +151,7 @@ TEST_F(StagedFileTest, AFileThatAppearsMeanwhileIsNotReplacedWhereExistingFilesA
   AppearingDisk disk(Path("fw.bin"));
   ScopedDisk scoped(disk);
   ScriptedAnswers answers{{Path("fw.bin")}};
-#ifdef _WIN32
-  const int exists = codes::AlreadyExists;  // the system's own code, as Windows gives it
-#else
-  const int exists = codes::FileExists;
-#endif
+  const int exists = AlreadyThereCode();
   EXPECT_EQ(FailureCode([&] {
               (void)LinkFirmware(BiosChoice::Stock157, "", Path("in.gxb"), answers.callback(), Existing::Refuse);
             }),

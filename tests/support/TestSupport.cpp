@@ -1,10 +1,5 @@
 #include "support/TestSupport.h"
 
-#ifndef _WIN32
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
-
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -55,15 +50,6 @@ ChooseSavePath ScriptedAnswers::callback() {
     const auto index = static_cast<std::size_t>(asked++);
     return index < answers.size() ? answers[index] : std::nullopt;
   };
-}
-
-std::filesystem::path FsPath(const std::string& utf8) {
-#ifdef _WIN32
-  // The standard library reads a narrow path in the local code page; the program's are UTF-8.
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-#else
-  return std::filesystem::path(utf8);
-#endif
 }
 
 std::string Utf8(const std::filesystem::path& path) {
@@ -132,37 +118,6 @@ void WriteFileAt(const std::string& path, const Bytes& bytes) {
   ASSERT_TRUE(out.good()) << path;
 }
 
-#ifndef _WIN32
-int RunInChild(const std::function<int()>& body) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    int status = 111;
-    try {
-      status = body();
-    } catch (...) {
-      status = 112;
-    }
-    ::_exit(status);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-int TempDirTest::RunUnprivileged(const std::function<int()>& body) const {
-  std::filesystem::permissions(dir_, std::filesystem::perms::all);
-  return RunInChild([&] {
-    if (::geteuid() == 0) {
-      const uid_t nobody = 65534;
-      if (::setresgid(nobody, nobody, nobody) != 0 || ::setresuid(nobody, nobody, nobody) != 0) return 90;
-    }
-    if (::access(dir_.c_str(), W_OK | X_OK) != 0) return kFolderUnreachable;
-    return body();
-  });
-}
-
-#endif
-
 int FailureCode(const std::function<void()>& action) {
   try {
     action();
@@ -171,13 +126,5 @@ int FailureCode(const std::function<void()>& action) {
   }
   return 0;
 }
-
-#ifndef _WIN32
-void CheckTypesWhileDescriptorsAreFree() {
-  (void)ByteFile::TryOpenForReading("/");
-  const IoFailure failure(4, "/");
-  (void)failure.summary();
-}
-#endif
 
 }  // namespace flashwright::test

@@ -49,12 +49,6 @@ class TempDirTest : public ::testing::Test {
   /// The bytes of a file; nothing when it does not exist.
   std::optional<Bytes> Read(const std::string& name) const;
   bool Exists(const std::string& name) const;
-#ifndef _WIN32
-  /// Runs `body` in a forked child as an unprivileged user (root gives up its rights there,
-  /// so that permission bits count) and returns its status; skips the test when that user
-  /// cannot reach the test folder.
-  int RunUnprivileged(const std::function<int()>& body) const;
-#endif
   /// Every regular file of the folder, by name, with its bytes.
   std::vector<std::pair<std::string, Bytes>> Snapshot() const;
 
@@ -69,18 +63,12 @@ std::string Utf8(const std::filesystem::path& path);
 std::optional<Bytes> ReadFileAt(const std::string& path);
 void WriteFileAt(const std::string& path, const Bytes& bytes);
 
-#ifndef _WIN32
-/// Runs `body` in a forked child and returns its exit status (or -1 if it did not exit).
-/// `body` returns the status; the child never returns into the test framework.
-int RunInChild(const std::function<int()>& body);
-
-/// For a test that leaves no file descriptor free: makes the undefined-behaviour
-/// sanitizer's first check of the core's polymorphic types (the disk, the failure) while
-/// descriptors are still free, since that check probes memory through a pipe.
-void CheckTypesWhileDescriptorsAreFree();
-/// The exit status of a child that could not reach the test folder as an unprivileged user.
-inline constexpr int kFolderUnreachable = 77;
-#endif
+/// What differs between the systems the tests run on, one file each (HostPosix.cpp,
+/// HostWindows.cpp): whether this is Windows, the device that swallows what is written to
+/// it, and the code the system gives for a file made where one already is.
+[[nodiscard]] bool OnWindows();
+[[nodiscard]] const char* NullDevicePath();
+[[nodiscard]] std::int32_t AlreadyThereCode();
 /// The code of the IoFailure that `action` raises; 0 if it raises none.
 int FailureCode(const std::function<void()>& action);
 
