@@ -136,11 +136,11 @@ int Output::Refuse(OutcomeKind kind, const std::string& text) { return Stop(Outc
 int Output::Fail(const IoFailure& failure) {
   const std::string path = Shown(failure.path());
   err_ << FitColumns("flashwright-cli: " + (path.empty() ? std::string() : path + ": ") + failure.message() +
-                     " (code " + std::to_string(failure.code()) + "): " + failure.explanation())
+                     " (code " + std::to_string(failure.code()) + "): " + ExplainFailure(failure))
        << '\n';
   doc_["failure"] = {{"code", failure.code()},
                      {"message", failure.message()},
-                     {"explanation", failure.explanation()},
+                     {"explanation", ExplainFailure(failure)},
                      {"path", path}};
   return Finish(OutcomeName(CliOutcome::IoFailure), ExitCodeOf(CliOutcome::IoFailure));
 }

@@ -61,47 +61,30 @@ bool FolderOfPathExists(const std::string& path, DiskInterface& disk) {
 }
 
 // Access is denied for one of four reasons a user can act on; which one shows at the
-// path once the step has failed. Empty when none of them is seen.
-std::string WhyDenied(const std::string& path, IoStep step) {
-  if (path.empty()) return {};
+// path once the step has failed.
+Denial WhyDenied(const std::string& path, IoStep step) {
+  if (path.empty()) return Denial::Unseen;
   DiskInterface& disk = CurrentDisk();
   const bool writing = step == IoStep::Create || step == IoStep::Write || step == IoStep::Replace;
   const bool reading = step == IoStep::Open || step == IoStep::Read;
   FileStatus status;
   if (disk.Stat(path, status, true) == 0) {
-    if (status.type == FileType::Folder) return "it is a folder";
-    if (writing && !disk.MayWrite(path)) return "the file is read-only";
-    if (reading && !disk.MayRead(path)) return "you may not read it";
+    if (status.type == FileType::Folder) return Denial::Folder;
+    if (writing && !disk.MayWrite(path)) return Denial::ReadOnlyFile;
+    if (reading && !disk.MayRead(path)) return Denial::Unreadable;
   }
   // A file is written beside its destination first, so even one that exists needs a
   // folder that takes new files.
   const std::string folder = FolderOf(path);
-  if (writing && disk.Stat(folder, status, true) == 0 && !disk.MayWrite(folder))
-    return "the folder " + folder + " does not let new files be made in it";
-  return {};
+  if (writing && disk.Stat(folder, status, true) == 0 && !disk.MayWrite(folder)) return Denial::FolderTakesNoNewFiles;
+  return Denial::Unseen;
 }
 
 }  // namespace
 
 IoFailure::IoFailure(std::int32_t code, std::string path, IoStep step)
     : std::runtime_error(IoFailureMessage(code)), code_(code), step_(step), message_(what()), path_(std::move(path)) {
-  if (code_ == codes::AccessDenied) explanation_ = WhyDenied(path_, step_);
-}
-
-std::string IoFailure::explanation() const {
-  return explanation_.empty() ? IoFailureExplanation(code_) : explanation_;
-}
-
-std::string IoFailure::summary() const {
-  static constexpr std::pair<IoStep, const char*> kVerbs[] = {
-      {IoStep::Unknown, "use"},  {IoStep::Open, "open"},         {IoStep::Create, "create"}, {IoStep::Read, "read"},
-      {IoStep::Write, "write"}, {IoStep::Measure, "measure"}, {IoStep::Close, "close"},  {IoStep::Replace, "replace"},
-  };
-  const char* verb = "use";
-  for (const auto& [step, text] : kVerbs)
-    if (step == step_) verb = text;
-  const std::string what = path_.empty() ? std::string("a file") : path_;
-  return std::string("Could not ") + verb + " " + what + ": " + explanation() + " (code " + std::to_string(code_) + ").";
+  if (code_ == codes::AccessDenied) denial_ = WhyDenied(path_, step_);
 }
 
 std::string IoFailureMessage(std::int32_t code) {

@@ -27,30 +27,37 @@ inline constexpr std::int32_t CannotOpenKind = 1, FileNotFound = 2, PathNotFound
 /// Which kind of file step failed, for telling a person what could not be done.
 enum class IoStep { Unknown, Open, Create, Read, Write, Measure, Close, Replace };
 
+/// Why access was denied, as the path showed once the step had failed: a cause a user can
+/// act on, or none seen.
+enum class Denial {
+  Unseen,
+  Folder,                 ///< the path is a folder
+  ReadOnlyFile,           ///< a file that may not be written
+  Unreadable,             ///< a file this user may not read
+  FolderTakesNoNewFiles,  ///< the folder that would hold the file lets no new file be made in it
+};
+
 /// Raised by a failed checked file step; what() is the same text as message().
 class IoFailure : public std::runtime_error {
  public:
-  /// The message and the explanation are looked up from the code; `path` names the file
-  /// of the failed step (empty when none is known). Access denied (5) is told apart by a
-  /// look at the path now: a folder, a read-only file, or a folder that takes no new files.
+  /// The message is looked up from the code; `path` names the file of the failed step
+  /// (empty when none is known). Access denied (5) is told apart by a look at the path now:
+  /// see Denial.
   explicit IoFailure(std::int32_t code, std::string path = {}, IoStep step = IoStep::Unknown);
   [[nodiscard]] std::int32_t code() const noexcept { return code_; }
   /// The French message, e.g. "Fichier introuvable".
   [[nodiscard]] const std::string& message() const noexcept { return message_; }
-  /// A short English explanation, e.g. "the file does not exist".
-  [[nodiscard]] std::string explanation() const;
   [[nodiscard]] const std::string& path() const noexcept { return path_; }
   [[nodiscard]] IoStep step() const noexcept { return step_; }
-  /// One English sentence for a person: "Could not create /out/a.gxb: a folder on its
-  /// path does not exist (code 3)."
-  [[nodiscard]] std::string summary() const;
+  /// Why access was denied, for code 5.
+  [[nodiscard]] Denial denial() const noexcept { return denial_; }
 
  private:
   std::int32_t code_;
   IoStep step_;
   std::string message_;
   std::string path_;
-  std::string explanation_;  ///< what the path showed; empty: the code's own explanation
+  Denial denial_ = Denial::Unseen;
 };
 
 /// The message for a code, e.g. 2 -> "Fichier introuvable", 32 -> "Erreur E/S 32".

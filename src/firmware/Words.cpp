@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <utility>
 
 #include "unitbios/Layout.h"
 
@@ -53,6 +54,35 @@ std::string RoleName(FileRole role) {
 std::string TrailingZerosLeftOut(std::int64_t count) {
   return Thousands(static_cast<std::uint64_t>(count)) + " trailing zero " + (count == 1 ? "byte" : "bytes") +
          " left out";
+}
+
+std::string ExplainFailure(const IoFailure& failure) {
+  switch (failure.denial()) {
+    case Denial::Folder:
+      return "it is a folder";
+    case Denial::ReadOnlyFile:
+      return "the file is read-only";
+    case Denial::Unreadable:
+      return "you may not read it";
+    case Denial::FolderTakesNoNewFiles:
+      return "the folder " + FolderOf(failure.path()) + " does not let new files be made in it";
+    case Denial::Unseen:
+      break;
+  }
+  return IoFailureExplanation(failure.code());
+}
+
+std::string SummarizeFailure(const IoFailure& failure) {
+  static constexpr std::pair<IoStep, const char*> kVerbs[] = {
+      {IoStep::Unknown, "use"},  {IoStep::Open, "open"},         {IoStep::Create, "create"}, {IoStep::Read, "read"},
+      {IoStep::Write, "write"}, {IoStep::Measure, "measure"}, {IoStep::Close, "close"},  {IoStep::Replace, "replace"},
+  };
+  const char* verb = "use";
+  for (const auto& [step, text] : kVerbs)
+    if (step == failure.step()) verb = text;
+  const std::string what = failure.path().empty() ? std::string("a file") : failure.path();
+  return std::string("Could not ") + verb + " " + what + ": " + ExplainFailure(failure) + " (code " +
+         std::to_string(failure.code()) + ").";
 }
 
 std::string AsFragment(std::string text) {

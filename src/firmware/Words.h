@@ -41,6 +41,13 @@ using NameOf = std::function<std::string(const std::string& path)>;
 /// longer one. A word in capitals (MAME, a marker's "ED") keeps them.
 [[nodiscard]] std::string AsFragment(std::string text);
 
+/// Why a file step failed, in a few English words: "the file does not exist", "the file is
+/// read-only", ...
+[[nodiscard]] std::string ExplainFailure(const IoFailure& failure);
+/// A failed file step in one English sentence for a person: "Could not create /out/a.gxb:
+/// a folder on its path does not exist (code 3)."
+[[nodiscard]] std::string SummarizeFailure(const IoFailure& failure);
+
 /// What a split did with the zero bytes a gxb ended in: "4 trailing zero bytes left out".
 [[nodiscard]] std::string TrailingZerosLeftOut(std::int64_t count);
 

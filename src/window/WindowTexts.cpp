@@ -106,7 +106,7 @@ QString NothingCaption() { return QStringLiteral("Warning"); }
 QString NothingToExtract() { return QStringLiteral("No firmware to extract"); }
 QString EmptyField(const QString& field) { return QStringLiteral("The field %1 is empty.").arg(Quoted(field)); }
 QString NothingWritten() { return QStringLiteral("Nothing written"); }
-QString FailureSummary(const IoFailure& failure) { return FromUtf8(failure.summary()); }
+QString FailureSummary(const IoFailure& failure) { return FromUtf8(SummarizeFailure(failure)); }
 // The French line the error box would show, then the English one, as every file-system error is told.
 QString UnreadableSource(const IoFailure& failure) {
   return FromUtf8(ErrorBoxText(failure.message())) + QStringLiteral("\n") + FailureSummary(failure);

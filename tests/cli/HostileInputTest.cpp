@@ -176,7 +176,7 @@ TEST_F(HostileInputTest, TheWindowsOperationsTakeSpecialFilesInStride) {
       ASSERT_TRUE(outcome.has_value());
       EXPECT_EQ(outcome->kind, *row.split);
     } catch (const IoFailure& failure) {
-      EXPECT_FALSE(row.split.has_value()) << failure.summary();
+      EXPECT_FALSE(row.split.has_value()) << SummarizeFailure(failure);
       EXPECT_EQ(failure.code(), row.failure);
       EXPECT_EQ(failure.path(), row.path);
     }

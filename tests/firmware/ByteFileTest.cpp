@@ -46,7 +46,7 @@ TEST(IoFailureMessages, EachCodeHasItsFrenchTextAndEnglishExplanation) {
     EXPECT_EQ(failure.code(), row.code);
     EXPECT_EQ(failure.message(), row.message);
     EXPECT_STREQ(failure.what(), row.message);
-    EXPECT_EQ(failure.explanation(), row.explanation);
+    EXPECT_EQ(ExplainFailure(failure), row.explanation);
     EXPECT_EQ(failure.path(), "/some/file");
   }
 }
@@ -136,7 +136,7 @@ TEST_F(ByteFileTest, FailuresNameTheFileOfTheStepThatFailed) {
     } catch (const IoFailure& failure) {
       EXPECT_EQ(failure.path(), row.path);
       EXPECT_EQ(failure.code(), row.code);
-      EXPECT_EQ(failure.summary(), row.summary);
+      EXPECT_EQ(SummarizeFailure(failure), row.summary);
     }
   }
 }

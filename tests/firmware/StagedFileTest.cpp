@@ -52,7 +52,7 @@ TEST_F(StagedFileTest, AFailureToPutAFileInPlaceLeavesEveryDestinationAsItWas) {
     } catch (const IoFailure& failure) {
       EXPECT_EQ(failure.code(), row.code);
       EXPECT_EQ(failure.path(), Path(row.failed)) << "the destination, not its temporary file";
-      EXPECT_EQ(failure.summary(), "Could not " + std::string(row.verb) + " " + Path(row.failed) + ": " +
+      EXPECT_EQ(SummarizeFailure(failure), "Could not " + std::string(row.verb) + " " + Path(row.failed) + ": " +
                                        IoFailureExplanation(row.code) + " (code " + std::to_string(row.code) + ").");
     }
     EXPECT_EQ(Snapshot(), before) << "old files whole, no temporary file left";

@@ -38,7 +38,7 @@ int RunUnprivileged(const std::filesystem::path& folder, const std::function<int
 void CheckTypesWhileDescriptorsAreFree() {
   (void)ByteFile::TryOpenForReading("/");
   const IoFailure failure(4, "/");
-  (void)failure.summary();
+  (void)SummarizeFailure(failure);
 }
 
 }  // namespace flashwright::test
