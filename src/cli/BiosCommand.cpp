@@ -79,8 +79,8 @@ class BiosCommand final : public Command {
     const FileBytes in = ReadWholeFile(input.path(), static_cast<std::size_t>(FirmwareImageSize));
     if (in.size != BiosAreaSize && in.size != FirmwareImageSize)
       return output.Refuse(OutcomeKind::BadSize,
-                           file_ + " holds " + ByteCount(in.size) + "; a bios file holds exactly " +
-                               ByteCount(BiosAreaSize) + " and a firmware image " + ByteCount(FirmwareImageSize));
+                           file_ + " holds " + ByteCount(in.size) + "; " + SizeRule(FileRole::CustomBios) +
+                               " and a firmware image " + ByteCount(FirmwareImageSize));
     if (in.bytes.size() != static_cast<std::size_t>(in.size)) throw IoFailure(EndOfFileCode, file_, IoStep::Read);
     const std::span<const std::uint8_t> area = std::span(in.bytes).first(BiosAreaSize);
     if (IsStandInBios(area))

@@ -56,6 +56,17 @@ std::string TrailingZerosLeftOut(std::int64_t count) {
          " left out";
 }
 
+std::string SizeRule(FileRole role) {
+  switch (role) {
+    case FileRole::Image:
+      return "a firmware image holds exactly " + ByteCount(FirmwareImageSize);
+    case FileRole::Gxb:
+      return "a gxb holds at most " + ByteCount(MaxPayloadSize);
+    default:
+      return "a bios file holds exactly " + ByteCount(BiosAreaSize);
+  }
+}
+
 std::string ExplainFailure(const IoFailure& failure) {
   switch (failure.denial()) {
     case Denial::Folder:
@@ -128,18 +139,6 @@ std::string Joined(const std::vector<std::string>& lines) {
   return text;
 }
 
-std::string Limit(FileRole role) {
-  switch (role) {
-    case FileRole::Image:
-      return "a firmware image holds exactly " + ByteCount(FirmwareImageSize);
-    case FileRole::Gxb:
-      return "a gxb holds at most " + ByteCount(MaxPayloadSize);
-    default:
-      return "a bios file holds exactly " + ByteCount(BiosAreaSize);
-  }
-}
-
-
 // "name: 99 bytes", and what became of an older file of that name and of trailing zeros.
 std::string Written(const FileFact& file, const NameOf& name) {
   std::string line = name(file.path) + ": " + ByteCount(file.size);
@@ -183,7 +182,7 @@ std::string ExplainDone(const OutcomeBox& box, const NameOf& name) {
 
 std::string WrongSize(const FileFact& file, const NameOf& name) {
   return name(file.path) + " holds " + (file.size < 0 ? "an unknown number of bytes" : ByteCount(file.size)) + "; " +
-         Limit(file.role) + ".";
+         SizeRule(file.role) + ".";
 }
 
 std::string ExplainOutcome(const OutcomeBox& box, const NameOf& name) {

@@ -30,6 +30,9 @@ using NameOf = std::function<std::string(const std::string& path)>;
 /// firmware image holds exactly 524,288 bytes."
 [[nodiscard]] std::string WrongSize(const FileFact& file, const NameOf& name = PathAsGiven);
 
+/// The size a file of a role must have: "a bios file holds exactly 32,768 bytes".
+[[nodiscard]] std::string SizeRule(FileRole role);
+
 /// The English lines (joined by newlines, no final one) that say what lies behind an
 /// outcome: which file, its size and the limit for a refusal; what was written for "Done".
 [[nodiscard]] std::string ExplainOutcome(const OutcomeBox& box, const NameOf& name = PathAsGiven);
