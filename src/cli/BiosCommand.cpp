@@ -94,7 +94,7 @@ class BiosCommand final : public Command {
     if (in.size == FirmwareImageSize) known = FindKnownFirmware(Sha1Hex(in.bytes));
     output.doc()["known_firmware"] = known ? nlohmann::ordered_json(known->name) : nlohmann::ordered_json(nullptr);
     if (StagedFile(destination, ExistingWith(force_)).Refused())
-      return output.Refuse(Outcome(OutcomeKind::DestinationExists, {{FileRole::Bios, destination, -1, 0}}));
+      return output.Refuse(Outcome(OutcomeKind::DestinationExists, {{.role = FileRole::Bios, .path = destination}}));
 
     MakeFolders(folder);
     WriteWholeFile(destination, area, ExistingWith(force_));

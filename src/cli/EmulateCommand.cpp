@@ -62,7 +62,8 @@ class EmulateCommand final : public Command {
     const InputFile input(output, image_, kWholeInput);
     const FileBytes image = ReadWholeFile(input.path(), static_cast<std::size_t>(FirmwareImageSize));
     if (image.size != FirmwareImageSize)
-      return output.Refuse(Outcome(OutcomeKind::BadSize, {{FileRole::Image, image_, image.size, 0}}));
+      return output.Refuse(
+          Outcome(OutcomeKind::BadSize, {{.role = FileRole::Image, .path = image_, .size = image.size}}));
     if (image.bytes.size() != static_cast<std::size_t>(FirmwareImageSize))
       throw IoFailure(EndOfFileCode, image_, IoStep::Read);
     const std::optional<std::string> mame = FindMame();
@@ -89,7 +90,7 @@ class EmulateCommand final : public Command {
     if (SameFile(*snapshot_, image_))
       return output.Refuse(OutcomeKind::DestinationIsInput, "the snapshot would replace the image: " + *snapshot_);
     if (StagedFile(*snapshot_, ExistingWith(force_)).Refused())
-      return output.Refuse(Outcome(OutcomeKind::DestinationExists, {{FileRole::Image, *snapshot_, -1, 0}}));
+      return output.Refuse(Outcome(OutcomeKind::DestinationExists, {{.role = FileRole::Image, .path = *snapshot_}}));
     if (!EndsInPng(*snapshot_))
       output.Warn(*snapshot_ + " will hold a PNG picture, though its name does not end in .png");
     const EmulatorFolder folder(image.bytes);

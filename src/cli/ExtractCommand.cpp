@@ -75,7 +75,7 @@ class ExtractCommand final : public Command {
     const std::set<std::uint32_t> only = only_ ? BlockNumbers(*only_) : std::set<std::uint32_t>();
     if (path_.empty() || dir_.empty())
       return output.Refuse(
-          Outcome(OutcomeKind::EmptyPath, {{path_.empty() ? FileRole::Source : FileRole::Block, {}, -1, 0}}));
+          Outcome(OutcomeKind::EmptyPath, {{.role = path_.empty() ? FileRole::Source : FileRole::Block}}));
     const InputFile input(output, path_, kWindowInput);
     RequireReadable(input.path());
     const auto wanted = [&](const FirmwareBlock& block) { return only.empty() || only.count(block.number) != 0; };

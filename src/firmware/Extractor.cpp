@@ -118,9 +118,9 @@ ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& c
           chooseBlockPath({*offered[index], index + 1, offered.size(), refusal ? &*refusal : nullptr});
       if (!answer) return std::nullopt;
       if (SameFile(*answer, path))
-        refusal = Outcome(OutcomeKind::DestinationIsInput, {{FileRole::Block, *answer, -1, 0}});
+        refusal = Outcome(OutcomeKind::DestinationIsInput, {{.role = FileRole::Block, .path = *answer}});
       else if (StagedFile(*answer, existing).Refused())
-        refusal = Outcome(OutcomeKind::DestinationExists, {{FileRole::Block, *answer, -1, 0}});
+        refusal = Outcome(OutcomeKind::DestinationExists, {{.role = FileRole::Block, .path = *answer}});
       else
         return answer;
     }
@@ -147,7 +147,8 @@ ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& c
         report.notTried += asking == Asking::AllFirst && !answers[later] ? 0u : 1u;
       throw ExtractionFailure(failure, std::move(report));
     }
-    report.written.push_back({FileRole::Block, *destination, block.length, 0, replaced});
+    report.written.push_back(
+        {.role = FileRole::Block, .path = *destination, .size = block.length, .replaced = replaced});
   }
   return report;
 }

@@ -33,18 +33,19 @@ OperationOutcome LinkFirmware(BiosChoice bios, const std::string& customBiosPath
 
 OperationOutcome LinkFirmware(BiosChoice bios, const std::string& customBiosPath, const std::string& gxbPath,
                               const ChooseSavePath& chooseSavePath, Existing existing) {
-  if (gxbPath.empty()) return Outcome(OutcomeKind::NoGxb, {{FileRole::Gxb, {}, -1, 0}});
+  if (gxbPath.empty()) return Outcome(OutcomeKind::NoGxb, {{.role = FileRole::Gxb}});
   const bool custom = bios == BiosChoice::CustomFile;
   if (custom == customBiosPath.empty())
-    return Outcome(OutcomeKind::BiosChoiceMismatch, {{FileRole::CustomBios, customBiosPath, -1, 0}});
+    return Outcome(OutcomeKind::BiosChoiceMismatch, {{.role = FileRole::CustomBios, .path = customBiosPath}});
   const std::optional<std::string> destination = chooseSavePath();
   if (!destination) return std::nullopt;
-  if (destination->empty()) return Outcome(OutcomeKind::EmptyPath, {{FileRole::Image, {}, -1, 0}});
+  if (destination->empty()) return Outcome(OutcomeKind::EmptyPath, {{.role = FileRole::Image}});
   // Writing the image over an input would lose it.
   if (SameFile(*destination, gxbPath) || (custom && SameFile(*destination, customBiosPath)))
-    return Outcome(OutcomeKind::DestinationIsInput, {{FileRole::Image, *destination, -1, 0}});
+    return Outcome(OutcomeKind::DestinationIsInput, {{.role = FileRole::Image, .path = *destination}});
   StagedFile image(*destination, existing);
-  if (image.Refused()) return Outcome(OutcomeKind::DestinationExists, {{FileRole::Image, *destination, -1, 0}});
+  if (image.Refused())
+    return Outcome(OutcomeKind::DestinationExists, {{.role = FileRole::Image, .path = *destination}});
 
   ByteFile gxb = ByteFile::OpenForReading(gxbPath);
   ByteFile& out = image.Open();
@@ -59,8 +60,9 @@ OperationOutcome LinkFirmware(BiosChoice bios, const std::string& customBiosPath
     gxb.Close();
     if (customBios) customBios->Close();
     std::vector<FileFact> wrong;
-    if (gxbSize > MaxPayloadSize) wrong.push_back({FileRole::Gxb, gxbPath, gxbSize, 0});
-    if (biosSize != BiosAreaSize) wrong.push_back({FileRole::CustomBios, customBiosPath, biosSize, 0});
+    if (gxbSize > MaxPayloadSize) wrong.push_back({.role = FileRole::Gxb, .path = gxbPath, .size = gxbSize});
+    if (biosSize != BiosAreaSize)
+      wrong.push_back({.role = FileRole::CustomBios, .path = customBiosPath, .size = biosSize});
     return Outcome(OutcomeKind::BadGxbOrBios, std::move(wrong));
   }
   const auto payloadSize = static_cast<std::size_t>(gxbSize);
@@ -98,9 +100,11 @@ OperationOutcome LinkFirmware(BiosChoice bios, const std::string& customBiosPath
   std::int64_t trailing = 0;
   while (trailing < gxbSize && payload[payloadSize - 1 - static_cast<std::size_t>(trailing)] == 0) ++trailing;
 
-  OutcomeBox done = Outcome(OutcomeKind::Done, {{FileRole::Image, *destination, FirmwareImageSize, 0, image.replaced()},
-                                                {FileRole::Gxb, gxbPath, gxbSize, trailing}});
-  if (custom) done.files.push_back({FileRole::CustomBios, customBiosPath, BiosAreaSize, 0});
+  OutcomeBox done =
+      Outcome(OutcomeKind::Done,
+              {{.role = FileRole::Image, .path = *destination, .size = FirmwareImageSize, .replaced = image.replaced()},
+               {.role = FileRole::Gxb, .path = gxbPath, .size = gxbSize, .trailingZeros = trailing}});
+  if (custom) done.files.push_back({.role = FileRole::CustomBios, .path = customBiosPath, .size = BiosAreaSize});
   done.bios = bios;
   done.biosFill = biosFill;
   return done;

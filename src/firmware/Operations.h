@@ -42,7 +42,7 @@ enum class FileRole {
 /// A file an outcome speaks of: one written, one refused, or a path that is empty.
 struct FileFact {
   FileRole role = FileRole::Image;
-  std::string path;                ///< as the caller gave it
+  std::string path{};              ///< as the caller gave it; empty for a path left empty
   std::int64_t size = -1;          ///< bytes written, or found in a refused file; -1 when not known
   std::int64_t trailingZeros = 0;  ///< a split's gxb: the zero bytes after the payload left out of it
   std::int64_t replaced = -1;      ///< a file written: the size of the file it replaced; -1 when none

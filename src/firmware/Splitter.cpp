@@ -20,17 +20,18 @@ OperationOutcome SplitFirmware(const std::string& firmwarePath, const std::strin
                                const std::string& gxbPath, Existing existing) {
   for (const auto& [path, role] : {std::pair{&firmwarePath, FileRole::Image}, std::pair{&biosPath, FileRole::Bios},
                                    std::pair{&gxbPath, FileRole::Gxb}})
-    if (path->empty()) return Outcome(OutcomeKind::EmptyPath, {{role, {}, -1, 0}});
+    if (path->empty()) return Outcome(OutcomeKind::EmptyPath, {{.role = role}});
   // A destination that is the image, or one file for both destinations, would mix or
   // lose bytes, so they are refused before anything is opened.
   if (SameFile(biosPath, firmwarePath) || SameFile(gxbPath, firmwarePath))
     return Outcome(OutcomeKind::DestinationIsInput,
-                   {{SameFile(biosPath, firmwarePath) ? FileRole::Bios : FileRole::Gxb,
-                     SameFile(biosPath, firmwarePath) ? biosPath : gxbPath, -1, 0}});
-  if (SameFile(biosPath, gxbPath)) return Outcome(OutcomeKind::SameDestinations, {{FileRole::Bios, biosPath, -1, 0}});
+                   {{.role = SameFile(biosPath, firmwarePath) ? FileRole::Bios : FileRole::Gxb,
+                     .path = SameFile(biosPath, firmwarePath) ? biosPath : gxbPath}});
+  if (SameFile(biosPath, gxbPath))
+    return Outcome(OutcomeKind::SameDestinations, {{.role = FileRole::Bios, .path = biosPath}});
   StagedFile biosOut(biosPath, existing), gxbOut(gxbPath, existing);
   for (const auto& [out, role] : {std::pair{&biosOut, FileRole::Bios}, std::pair{&gxbOut, FileRole::Gxb}})
-    if (out->Refused()) return Outcome(OutcomeKind::DestinationExists, {{role, out->destination(), -1, 0}});
+    if (out->Refused()) return Outcome(OutcomeKind::DestinationExists, {{.role = role, .path = out->destination()}});
 
   ByteFile image = ByteFile::OpenForReading(firmwarePath);
   ByteFile& bios = biosOut.Open();
@@ -38,7 +39,7 @@ OperationOutcome SplitFirmware(const std::string& firmwarePath, const std::strin
   const std::int64_t size = image.Size();
   if (size != FirmwareImageSize) {
     image.Close();
-    return Outcome(OutcomeKind::BadSize, {{FileRole::Image, firmwarePath, size, 0}});
+    return Outcome(OutcomeKind::BadSize, {{.role = FileRole::Image, .path = firmwarePath, .size = size}});
   }
 
   // The whole image in one read; the bios bytes that were read are written out before a
@@ -66,9 +67,14 @@ OperationOutcome SplitFirmware(const std::string& firmwarePath, const std::strin
                       static_cast<std::int64_t>(whole[BiosAreaSize + 2]) << 16;
   const auto found = static_cast<std::int64_t>(length);
   const std::int64_t trailing = header > found && header <= MaxPayloadSize ? header - found : 0;
-  return Outcome(OutcomeKind::Done, {{FileRole::Bios, biosPath, BiosAreaSize, 0, biosOut.replaced()},
-                                     {FileRole::Gxb, gxbPath, static_cast<std::int64_t>(length), trailing, gxbOut.replaced()},
-                                     {FileRole::Image, firmwarePath, FirmwareImageSize, 0}});
+  return Outcome(OutcomeKind::Done,
+                 {{.role = FileRole::Bios, .path = biosPath, .size = BiosAreaSize, .replaced = biosOut.replaced()},
+                  {.role = FileRole::Gxb,
+                   .path = gxbPath,
+                   .size = static_cast<std::int64_t>(length),
+                   .trailingZeros = trailing,
+                   .replaced = gxbOut.replaced()},
+                  {.role = FileRole::Image, .path = firmwarePath, .size = FirmwareImageSize}});
 }
 
 }  // namespace flashwright
