@@ -99,7 +99,24 @@ bool FileReport::sound() const {
   return false;
 }
 
-FileReport ExamineFile(const std::string& path, std::vector<std::uint8_t>* bytes) {
+namespace {
+
+// Settles `fitForDevice` once `known` is filled in.
+void JudgeFitness(FileReport& report) {
+  report.fitForDevice.reset();
+  if (report.kind != FileKind::Image) return;
+  const bool knownToBeReal = (report.known && report.known->official) ||
+                             (report.builtinBios && report.builtinSource == BiosSource::BuiltIn);
+  if (report.standInBios || report.biosFill != BlankFill::None) {
+    report.fitForDevice = false;
+  } else if (knownToBeReal) {
+    report.fitForDevice = true;
+  }
+}
+
+}  // namespace
+
+FileReport ExamineFile(const std::string& path, const HashFunction& sha1, std::vector<std::uint8_t>* bytes) {
   FileReport report;
   ByteFile file = ByteFile::OpenForReading(path);
   report.size = file.Size();
@@ -119,7 +136,13 @@ FileReport ExamineFile(const std::string& path, std::vector<std::uint8_t>* bytes
     whole.resize(static_cast<std::size_t>(report.size));
     const auto read = file.ReadUpTo(whole);
     if (read.count < whole.size()) throw IoFailure(read.failure, path, IoStep::Read);
-    if (report.kind == FileKind::Image) ExamineImage(whole, report);
+    if (report.kind == FileKind::Image) {
+      ExamineImage(whole, report);
+      if (sha1) {
+        report.sha1 = sha1(whole);
+        report.known = FindKnownFirmware(report.sha1);
+      }
+    }
     if (report.kind == FileKind::Bios) IdentifyBios(whole, report);
   }
   file.Close();
@@ -132,25 +155,6 @@ FileReport ExamineFile(const std::string& path, std::vector<std::uint8_t>* bytes
   }
   JudgeFitness(report);
   return report;
-}
-
-void JudgeFitness(FileReport& report) {
-  report.fitForDevice.reset();
-  if (report.kind != FileKind::Image) return;
-  const bool knownToBeReal = (report.known && report.known->official) ||
-                             (report.builtinBios && report.builtinSource == BiosSource::BuiltIn);
-  if (report.standInBios || report.biosFill != BlankFill::None) {
-    report.fitForDevice = false;
-  } else if (knownToBeReal) {
-    report.fitForDevice = true;
-  }
-}
-
-void RecognizePublished(FileReport& report, std::span<const std::uint8_t> image, const HashFunction& sha1) {
-  if (report.kind != FileKind::Image) return;
-  report.sha1 = sha1(image);
-  report.known = FindKnownFirmware(report.sha1);
-  JudgeFitness(report);
 }
 
 }  // namespace flashwright

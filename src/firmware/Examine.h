@@ -71,20 +71,16 @@ struct FileReport {
   [[nodiscard]] bool sound() const;
 };
 
-/// Looks at the file at `path`. A name ending in ".gxb" (any case) is a gxb; otherwise
-/// 524,288 bytes are an image and 32,768 a bios file. Never reads past the first 524,288
-/// bytes; a file that is read whole is left in `bytes` when given. Throws IoFailure when
-/// the file cannot be opened or read.
-[[nodiscard]] FileReport ExamineFile(const std::string& path, std::vector<std::uint8_t>* bytes = nullptr);
-
-/// Settles `fitForDevice` once `known` is filled in.
-void JudgeFitness(FileReport& report);
-
 /// A hash of some bytes, in lower-case hexadecimal.
 using HashFunction = std::function<std::string(std::span<const std::uint8_t> bytes)>;
 
-/// For an image whose bytes are `image`: its SHA-1 by `sha1`, the published image it is if
-/// any, and then whether it is fit for a device. Each front end passes a SHA-1 of its own.
-void RecognizePublished(FileReport& report, std::span<const std::uint8_t> image, const HashFunction& sha1);
+/// Looks at the file at `path`. A name ending in ".gxb" (any case) is a gxb; otherwise
+/// 524,288 bytes are an image and 32,768 a bios file. An image's SHA-1, by `sha1` (each
+/// front end passes one of its own; none leaves it out), tells the published image it is,
+/// and then whether it is fit for a device is settled. Never reads past the first 524,288
+/// bytes; a file that is read whole is left in `bytes` when given. Throws IoFailure when
+/// the file cannot be opened or read.
+[[nodiscard]] FileReport ExamineFile(const std::string& path, const HashFunction& sha1 = {},
+                                     std::vector<std::uint8_t>* bytes = nullptr);
 
 }  // namespace flashwright

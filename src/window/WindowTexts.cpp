@@ -120,10 +120,8 @@ QString CountOfUnreadable(const IoFailure& failure) {
 
 QString DescribeFile(const std::string& path, FileRole role, bool destination) {
   try {
-    std::vector<std::uint8_t> bytes;
-    FileReport report = ExamineFile(path, &bytes);
     // The published images are known by their SHA-1, which Qt computes without another library.
-    if (static_cast<std::int64_t>(bytes.size()) == report.size) RecognizePublished(report, bytes, QtSha1);
+    const FileReport report = ExamineFile(path, QtSha1);
     QString summary = FromUtf8(SummarizeFile(report));
     // A field that takes a file of one size says first when its file has another.
     const std::int64_t wanted = role == FileRole::CustomBios ? BiosAreaSize

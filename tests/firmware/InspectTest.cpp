@@ -127,13 +127,15 @@ TEST_F(InspectTest, SaysWhetherAnImageIsFitForADevice) {
   }
 
   // A published official image is fit whatever its bios; the community image is not judged by its name.
-  FileReport official = InspectFile(Write("fw.bin", Image(Pattern(32'768, 9), Pattern(10))));
-  official.known = KnownFirmwares()[2];
-  JudgeFitness(official);
+  // No published image is at hand, so a hash function stands in that gives each one's SHA-1.
+  const auto publishedAs = [](std::size_t index) {
+    return [index](std::span<const std::uint8_t>) { return std::string(KnownFirmwares()[index].sha1); };
+  };
+  const std::string image = Write("fw.bin", Image(Pattern(32'768, 9), Pattern(10)));
+  FileReport official = ExamineFile(image, publishedAs(2));
   EXPECT_EQ(official.fitForDevice, true);
   EXPECT_EQ(FitnessReason(official), "fit for a device: it is the official firmware 1.5.7 English");
-  official.known = KnownFirmwares()[4];
-  JudgeFitness(official);
+  official = ExamineFile(image, publishedAs(4));
   EXPECT_EQ(official.fitForDevice, std::nullopt);
 }
 
