@@ -49,8 +49,8 @@ struct FileFact {
   friend bool operator==(const FileFact&, const FileFact&) = default;
 };
 
-/// A message box for the window to show: its text and its caption, one OK button, no icon;
-/// and the facts behind it, which front ends word with ExplainOutcome.
+/// What an operation decided, as the window shows it in a message box (its text and its
+/// caption), and the facts behind it, which front ends word with ExplainOutcome.
 struct OutcomeBox {
   OutcomeKind kind;
   std::string text;
@@ -62,10 +62,6 @@ struct OutcomeBox {
   std::optional<BiosChoice> bios;
   /// A link that is done: a bios of nothing but zeros or 0xFF bytes, which starts no device.
   BlankFill biosFill = BlankFill::None;
-  /// Two outcomes are equal when they show the same box.
-  friend bool operator==(const OutcomeBox& a, const OutcomeBox& b) {
-    return a.kind == b.kind && a.text == b.text && a.caption == b.caption;
-  }
 };
 
 /// The box of a kind, from the one table of texts and captions.

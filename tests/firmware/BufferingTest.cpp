@@ -20,7 +20,7 @@ struct Ending {
   int asked = 0;
   std::string failed;  ///< the final name of the failure's path
   friend bool operator==(const Ending& a, const Ending& b) {
-    return a.outcome == b.outcome && a.code == b.code && a.asked == b.asked;
+    return ShowsBox(a.outcome, b.outcome) && a.code == b.code && a.asked == b.asked;
   }
 };
 

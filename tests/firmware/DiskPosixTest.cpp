@@ -36,7 +36,7 @@ TEST_F(DiskPosixTest, EveryCallInterruptedBySignalIsMadeAgain) {
   // A link over a file that is there: open, stat, read, write, fsync, fchmod, mkostemp, rename.
   const auto linkOver = [&] {
     Write("fw.bin", {1, 2, 3});
-    EXPECT_EQ(link(Path("fw.bin"), Existing::Replace), Outcome(OutcomeKind::Done));
+    EXPECT_PRED2(ShowsBox, link(Path("fw.bin"), Existing::Replace), Outcome(OutcomeKind::Done));
     EXPECT_EQ(Read("fw.bin"), expected);
   };
   // A refused link removes the temporary file it made: unlink.
@@ -49,7 +49,7 @@ TEST_F(DiskPosixTest, EveryCallInterruptedBySignalIsMadeAgain) {
   // A new file where existing files are refused: renameat2.
   const auto linkNew = [&] {
     std::filesystem::remove(Path("new.bin"));
-    EXPECT_EQ(link(Path("new.bin"), Existing::Refuse), Outcome(OutcomeKind::Done));
+    EXPECT_PRED2(ShowsBox, link(Path("new.bin"), Existing::Refuse), Outcome(OutcomeKind::Done));
     EXPECT_EQ(Read("new.bin"), expected);
   };
   // A private folder with folders made in it, and removed: mkdtemp, mkdir, rmdir.

@@ -39,7 +39,7 @@ TEST_F(LinkerTest, LaysOutBiosHeaderPayloadAndZeroFill) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     const Bytes gxb = Pattern(row.size, 9);
-    EXPECT_EQ(Link(BiosChoice::Stock157, "", Write("in.gxb", gxb)), kDone);
+    EXPECT_PRED2(ShowsBox, Link(BiosChoice::Stock157, "", Write("in.gxb", gxb)), kDone);
     const auto image = Read("out.bin");
     ASSERT_TRUE(image);
     ASSERT_EQ(image->size(), 524'288u);
@@ -54,7 +54,7 @@ TEST_F(LinkerTest, EveryBuiltInBiosFillsTheBiosArea) {
   for (const auto choice :
        {BiosChoice::Stock157, BiosChoice::Monitor04, BiosChoice::EuropeanFirst, BiosChoice::EuropeanBlu}) {
     SCOPED_TRACE(static_cast<int>(choice));
-    EXPECT_EQ(Link(choice, "", Write("in.gxb", Pattern(5))), kDone);
+    EXPECT_PRED2(ShowsBox, Link(choice, "", Write("in.gxb", Pattern(5))), kDone);
     EXPECT_EQ(*Read("out.bin"), Image(BuiltIn(choice), Pattern(5)));
   }
 }
@@ -122,12 +122,12 @@ TEST_F(LinkerTest, WrongSizesAreRefusedAndLeaveTheDestinationAsItWas) {
     const auto custom = row.custom ? Write("custom.bin", Pattern(*row.custom)) : std::string();
     const auto before = Snapshot();
     const OperationOutcome outcome = Link(row.custom ? BiosChoice::CustomFile : BiosChoice::Stock157, custom, gxb);
-    EXPECT_EQ(outcome, kRefused);
+    EXPECT_PRED2(ShowsBox, outcome, kRefused);
     EXPECT_EQ(ExplainOutcome(*outcome, FileNameOf), row.explained);
     EXPECT_EQ(Snapshot(), before) << "the old image is whole and nothing else is made";
   }
   std::filesystem::remove(Path("out.bin"));
-  EXPECT_EQ(Link(BiosChoice::Stock157, "", Write("in.gxb", Pattern(491'517))), kRefused);
+  EXPECT_PRED2(ShowsBox, Link(BiosChoice::Stock157, "", Write("in.gxb", Pattern(491'517))), kRefused);
   EXPECT_FALSE(Exists("out.bin")) << "a destination that was not there is not made";
 }
 
@@ -140,16 +140,16 @@ TEST_F(LinkerTest, SizesPastTwoGibibytesAreRefusedLikeAnyOther) {
     return path;
   };
   const auto gxb = huge("huge.gxb", (std::uint64_t{1} << 32) + 10);
-  EXPECT_EQ(Link(BiosChoice::Stock157, "", gxb), kRefused);
-  EXPECT_EQ(Link(BiosChoice::Stock157, "", huge("two.gxb", std::uint64_t{1} << 31)), kRefused);
+  EXPECT_PRED2(ShowsBox, Link(BiosChoice::Stock157, "", gxb), kRefused);
+  EXPECT_PRED2(ShowsBox, Link(BiosChoice::Stock157, "", huge("two.gxb", std::uint64_t{1} << 31)), kRefused);
   const auto custom = huge("huge.bin", (std::uint64_t{1} << 32) + 32768);
-  EXPECT_EQ(Link(BiosChoice::CustomFile, custom, Write("in.gxb", Pattern(3))), kRefused);
+  EXPECT_PRED2(ShowsBox, Link(BiosChoice::CustomFile, custom, Write("in.gxb", Pattern(3))), kRefused);
   EXPECT_FALSE(Exists("out.bin"));
 }
 
 TEST_F(LinkerTest, CustomBiosOfTheRightSizeIsCopiedWhateverItHolds) {
   for (const Bytes& bios : {Bytes(32768, 0), Pattern(32768, 77)}) {
-    EXPECT_EQ(Link(BiosChoice::CustomFile, Write("custom.bin", bios), Write("in.gxb", Pattern(7))), kDone);
+    EXPECT_PRED2(ShowsBox, Link(BiosChoice::CustomFile, Write("custom.bin", bios), Write("in.gxb", Pattern(7))), kDone);
     EXPECT_EQ(*Read("out.bin"), Image(bios, Pattern(7)));
   }
 }
@@ -181,13 +181,13 @@ TEST_F(LinkerTest, FailuresBeforeAndAfterTheDestinationIsCreated) {
 
 TEST_F(LinkerTest, DoneSaysWhatWasWrittenAndWithWhichBios) {
   const OperationOutcome builtIn = Link(BiosChoice::Monitor04, "", Write("in.gxb", WithZeros(Pattern(1000), 2)));
-  ASSERT_EQ(builtIn, kDone);
+  ASSERT_PRED2(ShowsBox, builtIn, kDone);
   EXPECT_EQ(ExplainOutcome(*builtIn, FileNameOf),
             "out.bin: 524,288 bytes\n"
             "bios: Bios v1.5.7 with Tolvane bios monitor 0.4 (monitor04, " + BiosSourceText(BiosChoice::Monitor04) + ")\n"
             "gxb: in.gxb, 1,002 bytes, ending in 2 zero bytes that a split will leave out");
   const OperationOutcome custom = Link(BiosChoice::CustomFile, Write("mine.bin", Pattern(32768)), Path("in.gxb"));
-  ASSERT_EQ(custom, kDone);
+  ASSERT_PRED2(ShowsBox, custom, kDone);
   EXPECT_EQ(ExplainOutcome(*custom, FileNameOf),
             "out.bin: 524,288 bytes, replacing a file of 524,288 bytes\nbios: mine.bin\ngxb: in.gxb, 1,002 bytes, "
             "ending in 2 zero bytes that a split will leave out");
@@ -195,21 +195,22 @@ TEST_F(LinkerTest, DoneSaysWhatWasWrittenAndWithWhichBios) {
 
 TEST_F(LinkerTest, LargerOldDestinationEndsAtExactlyOneImage) {
   Write("out.bin", Pattern(600'000));
-  EXPECT_EQ(Link(BiosChoice::EuropeanFirst, "", Write("in.gxb", Pattern(3))), kDone);
+  EXPECT_PRED2(ShowsBox, Link(BiosChoice::EuropeanFirst, "", Write("in.gxb", Pattern(3))), kDone);
   EXPECT_EQ(Read("out.bin")->size(), 524'288u);
 }
 
 TEST_F(LinkerTest, SplittingALinkedImageGivesBackItsParts) {
   const Bytes gxb = Pattern(1000, 4);
   const Bytes bios = Pattern(32768, 8);
-  EXPECT_EQ(Link(BiosChoice::CustomFile, Write("custom.bin", bios), Write("in.gxb", gxb)), kDone);
-  EXPECT_EQ(SplitFirmware(Path("out.bin"), Path("bios.bin"), Path("fw.gxb")), kDone);
+  EXPECT_PRED2(ShowsBox, Link(BiosChoice::CustomFile, Write("custom.bin", bios), Write("in.gxb", gxb)), kDone);
+  EXPECT_PRED2(ShowsBox, SplitFirmware(Path("out.bin"), Path("bios.bin"), Path("fw.gxb")), kDone);
   EXPECT_EQ(Read("bios.bin"), bios);
   EXPECT_EQ(Read("fw.gxb"), gxb);
 
   // The bios file so cut is a custom bios that reproduces the image's bios area.
   answers_ = ScriptedAnswers{{Path("again.bin")}};
-  EXPECT_EQ(LinkFirmware(BiosChoice::CustomFile, Path("bios.bin"), Path("fw.gxb"), answers_.callback()), kDone);
+  EXPECT_PRED2(ShowsBox, LinkFirmware(BiosChoice::CustomFile, Path("bios.bin"), Path("fw.gxb"), answers_.callback()),
+               kDone);
   EXPECT_EQ(Read("again.bin"), Read("out.bin"));
 }
 

@@ -71,8 +71,8 @@ TEST_F(SameFileTest, SplitRefusesADestinationThatIsTheImage) {
   for (const auto& [name, alias] : Aliases()) {
     SCOPED_TRACE(name);
     const OutcomeBox refused = Outcome(OutcomeKind::DestinationIsInput);
-    EXPECT_EQ(SplitFirmware(Path("real/input.bin"), alias, Path("fw.gxb")), refused);
-    EXPECT_EQ(SplitFirmware(Path("real/input.bin"), Path("bios.bin"), alias), refused);
+    EXPECT_PRED2(ShowsBox, SplitFirmware(Path("real/input.bin"), alias, Path("fw.gxb")), refused);
+    EXPECT_PRED2(ShowsBox, SplitFirmware(Path("real/input.bin"), Path("bios.bin"), alias), refused);
     EXPECT_EQ(Read("real/input.bin"), image);
     EXPECT_FALSE(Exists("bios.bin"));
     EXPECT_FALSE(Exists("fw.gxb"));
@@ -92,7 +92,7 @@ TEST_F(SameFileTest, SplitRefusesOneFileForBothDestinations) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(SplitFirmware(image, row.bios, row.gxb), Outcome(OutcomeKind::SameDestinations));
+    EXPECT_PRED2(ShowsBox, SplitFirmware(image, row.bios, row.gxb), Outcome(OutcomeKind::SameDestinations));
   }
   EXPECT_EQ(Read("real/old.bin"), (Bytes{1, 2, 3}));
   EXPECT_FALSE(Exists("real/new.bin"));
@@ -105,10 +105,11 @@ TEST_F(SameFileTest, LinkRefusesADestinationThatIsAnInput) {
     SCOPED_TRACE(name);
     ScriptedAnswers answers{{alias, alias}};
     const OutcomeBox refused = Outcome(OutcomeKind::DestinationIsInput);
-    EXPECT_EQ(LinkFirmware(BiosChoice::Stock157, "", Path("real/input.bin"), answers.callback()), refused);
+    EXPECT_PRED2(ShowsBox, LinkFirmware(BiosChoice::Stock157, "", Path("real/input.bin"), answers.callback()), refused);
     Write("real/input.bin", Pattern(32768, 6));
-    EXPECT_EQ(LinkFirmware(BiosChoice::CustomFile, Path("real/input.bin"), Write("in.gxb", {1}), answers.callback()),
-              refused);
+    EXPECT_PRED2(ShowsBox,
+                 LinkFirmware(BiosChoice::CustomFile, Path("real/input.bin"), Write("in.gxb", {1}), answers.callback()),
+                 refused);
     EXPECT_EQ(Read("real/input.bin"), Pattern(32768, 6));
     Write("real/input.bin", Pattern(10));
   }

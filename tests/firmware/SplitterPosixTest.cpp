@@ -24,7 +24,7 @@ TEST_F(SplitterPosixTest, DevicesAreWrittenWhereTheyStand) {
   Write("bios.bin", {1, 2, 3});
   EXPECT_EQ(FailureCode([&] { (void)SplitFirmware(Path("image.bin"), Path("bios.bin"), "/dev/full"); }), 112);
   EXPECT_EQ(Read("bios.bin"), (Bytes{1, 2, 3})) << "nothing is put in place when the other file fails";
-  EXPECT_EQ(SplitFirmware(Path("image.bin"), Path("bios.bin"), "/dev/null"), kDone);
+  EXPECT_PRED2(ShowsBox, SplitFirmware(Path("image.bin"), Path("bios.bin"), "/dev/null"), kDone);
   EXPECT_EQ(Read("bios.bin"), bios_);
 }
 
@@ -46,7 +46,7 @@ TEST_F(SplitterPosixTest, ALinkIsWrittenThroughAndTheModeKept) {
   const auto target = Write("real/bios.bin", {1});
   ::chmod(target.c_str(), 0640);
   std::filesystem::create_symlink("real/bios.bin", dir_ / "bios.bin");
-  EXPECT_EQ(SplitFirmware(Path("image.bin"), Path("bios.bin"), Path("fw.gxb")), kDone);
+  EXPECT_PRED2(ShowsBox, SplitFirmware(Path("image.bin"), Path("bios.bin"), Path("fw.gxb")), kDone);
   EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "bios.bin"));
   EXPECT_EQ(Read("real/bios.bin"), bios_);
   struct stat info {};
@@ -59,7 +59,7 @@ TEST_F(SplitterPosixTest, ReadOnlyImageSplitsForAnUnprivilegedUser) {
   ::chmod(image.c_str(), 0444);
   const int status = RunUnprivileged(dir_, [&] {
     const auto outcome = SplitFirmware(image, Path("bios.bin"), Path("fw.gxb"));
-    return outcome == kDone ? 0 : 91;
+    return ShowsBox(outcome, kDone) ? 0 : 91;
   });
   if (status == kFolderUnreachable) GTEST_SKIP() << "the test folder is out of an unprivileged user's reach";
   EXPECT_EQ(status, 0);

@@ -39,7 +39,7 @@ TEST_F(SplitterTest, GivesBackTheBiosAndThePayloadUpToItsLastNonZeroByte) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(Split(row.image), kDone);
+    EXPECT_PRED2(ShowsBox, Split(row.image), kDone);
     EXPECT_EQ(Read("bios.bin"), bios_);
     EXPECT_EQ(Read("fw.gxb"), row.gxb);
     EXPECT_EQ(Read("image.bin"), row.image);
@@ -54,7 +54,7 @@ TEST_F(SplitterTest, WrongSizeLeavesBothDestinationsAsTheyWere) {
     Write("image.bin", Pattern(size));
     const auto before = Snapshot();
     const OperationOutcome outcome = SplitFirmware(Path("image.bin"), Path("bios.bin"), Path("fw.gxb"));
-    EXPECT_EQ(outcome, Outcome(OutcomeKind::BadSize));
+    EXPECT_PRED2(ShowsBox, outcome, Outcome(OutcomeKind::BadSize));
     EXPECT_EQ(ExplainOutcome(*outcome, FileNameOf),
               "image.bin holds " + ByteCount(static_cast<std::int64_t>(size)) +
                   "; a firmware image holds exactly 524,288 bytes.");
@@ -79,7 +79,7 @@ TEST_F(SplitterTest, DoneSaysWhatWasWrittenAndTheZerosLeftOut) {
     std::filesystem::remove(Path("bios.bin"));
     std::filesystem::remove(Path("fw.gxb"));
     const OperationOutcome outcome = Split(Image(bios_, row.gxb));
-    ASSERT_EQ(outcome, kDone);
+    ASSERT_PRED2(ShowsBox, outcome, kDone);
     EXPECT_EQ(ExplainOutcome(*outcome, FileNameOf), row.explained);
     EXPECT_NE(ExplainOutcome(*outcome).find(Path("fw.gxb") + ": "), std::string::npos) << "paths as given by default";
   }
@@ -103,7 +103,7 @@ TEST_F(SplitterTest, AnEmptyPathTouchesNothing) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(SplitFirmware(row.firmware, row.bios, row.gxb), Outcome(OutcomeKind::EmptyPath));
+    EXPECT_PRED2(ShowsBox, SplitFirmware(row.firmware, row.bios, row.gxb), Outcome(OutcomeKind::EmptyPath));
     EXPECT_EQ(Read("bios.bin"), (Bytes{1, 2}));
     EXPECT_FALSE(Exists("fw.gxb"));
   }
@@ -147,7 +147,7 @@ TEST_F(SplitterTest, FailuresLeaveBothDestinationsAsTheyWere) {
 
 TEST_F(SplitterTest, LargerOldBiosFileEndsAtExactly32768Bytes) {
   Write("bios.bin", Pattern(100'000));
-  EXPECT_EQ(Split(Image(bios_, Pattern(10))), kDone);
+  EXPECT_PRED2(ShowsBox, Split(Image(bios_, Pattern(10))), kDone);
   EXPECT_EQ(Read("bios.bin"), bios_);
 }
 

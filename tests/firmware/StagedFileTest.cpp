@@ -129,7 +129,7 @@ TEST_F(StagedFileTest, ExistingFilesAreRefusedBeforeAnythingIsReadWhereTheCaller
             "old.bin: the file exists.");
 
   // Devices are written where they stand, and files that are not there are made.
-  EXPECT_EQ(split(Path("new.bin"), NullDevicePath()), Outcome(OutcomeKind::Done));
+  EXPECT_PRED2(ShowsBox, split(Path("new.bin"), NullDevicePath()), Outcome(OutcomeKind::Done));
   EXPECT_EQ(Read("new.bin"), Pattern(32768, 2));
 }
 
@@ -190,9 +190,10 @@ TEST_F(StagedFileTest, ALongNameStillWorks) {
     NamingDisk disk;
     ScopedDisk scoped(disk);
     ScriptedAnswers answers{{Path(row.file)}};
-    EXPECT_EQ(LinkFirmware(BiosChoice::Stock157, "", Path("in.gxb"), answers.callback()), Outcome(OutcomeKind::Done));
+    EXPECT_PRED2(ShowsBox, LinkFirmware(BiosChoice::Stock157, "", Path("in.gxb"), answers.callback()),
+                 Outcome(OutcomeKind::Done));
     EXPECT_EQ(Read(row.file)->size(), 524'288u);
-    EXPECT_EQ(SplitFirmware(Path("image.bin"), Path("b.bin"), Path(row.file)), Outcome(OutcomeKind::Done));
+    EXPECT_PRED2(ShowsBox, SplitFirmware(Path("image.bin"), Path("b.bin"), Path(row.file)), Outcome(OutcomeKind::Done));
     EXPECT_EQ(Read(row.file), Pattern(10));
     ASSERT_FALSE(disk.patterns.empty());
     EXPECT_EQ(disk.patterns[0], "." + row.kept + ".flashwright-XXXXXX");

@@ -118,6 +118,11 @@ void WriteFileAt(const std::string& path, const Bytes& bytes) {
   ASSERT_TRUE(out.good()) << path;
 }
 
+bool ShowsBox(const OperationOutcome& shown, const OperationOutcome& expected) {
+  if (!shown || !expected) return shown.has_value() == expected.has_value();
+  return shown->kind == expected->kind && shown->text == expected->text && shown->caption == expected->caption;
+}
+
 int FailureCode(const std::function<void()>& action) {
   try {
     action();
@@ -128,3 +133,7 @@ int FailureCode(const std::function<void()>& action) {
 }
 
 }  // namespace flashwright::test
+
+void flashwright::PrintTo(const OutcomeBox& box, std::ostream* out) {
+  *out << OutcomeKindName(box.kind) << " (\"" << box.text << "\")";
+}

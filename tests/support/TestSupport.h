@@ -69,7 +69,16 @@ void WriteFileAt(const std::string& path, const Bytes& bytes);
 [[nodiscard]] bool OnWindows();
 [[nodiscard]] const char* NullDevicePath();
 [[nodiscard]] std::int32_t AlreadyThereCode();
+/// Whether an operation showed the box `expected` shows (its kind, its text and its caption),
+/// or, like it, none; the facts behind a box are checked apart where a test cares.
+[[nodiscard]] bool ShowsBox(const OperationOutcome& shown, const OperationOutcome& expected);
+
 /// The code of the IoFailure that `action` raises; 0 if it raises none.
 int FailureCode(const std::function<void()>& action);
 
 }  // namespace flashwright::test
+
+namespace flashwright {
+/// An outcome as a failed check prints it: its kind's name and its text.
+void PrintTo(const OutcomeBox& box, std::ostream* out);
+}  // namespace flashwright
