@@ -488,14 +488,8 @@ std::optional<IoFailure> TForm1::RefreshCount() {
   const QString why = failure ? texts::CountOfUnreadable(*failure) : QString();
   Label11->setToolTip(why);
   if (why.isEmpty() && countSign_ == nullptr) return failure;
-  if (countSign_ == nullptr) {
-    // Made the first time it is needed: nothing at start.
-    const int side = QFontMetrics(font()).height();
-    countSign_ = new QLabel(surface_);
-    countSign_->setObjectName("CountSign");
-    countSign_->setPixmap(WarningIcon(side, devicePixelRatioF()).pixmap(side, side));
-    countSign_->resize(side, side);
-  }
+  // Made the first time it is needed: nothing at start.
+  if (countSign_ == nullptr) countSign_ = MakeWarningSign(surface_, "CountSign");
   countSign_->setToolTip(why);
   countSign_->move(Label11->x() + Label11->width() + static_cast<int>(std::lround(4 * scale_)), Label11->y());
   countSign_->setVisible(!why.isEmpty());

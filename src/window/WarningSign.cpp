@@ -2,6 +2,8 @@
 // theme, which costs the start several milliseconds and a megabyte.
 #include "WarningSign.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
@@ -25,4 +27,13 @@ QIcon WarningIcon(int size, qreal pixelRatio) {
   painter.end();
   pixmap.setDevicePixelRatio(pixelRatio);
   return QIcon(pixmap);
+}
+
+QLabel* MakeWarningSign(QWidget* parent, const char* name) {
+  const int side = QFontMetrics(parent->font()).height();
+  auto* sign = new QLabel(parent);
+  sign->setObjectName(name);
+  sign->setPixmap(WarningIcon(side, parent->devicePixelRatioF()).pixmap(side, side));
+  sign->resize(side, side);
+  return sign;
 }

@@ -2,5 +2,11 @@
 // The warning sign beside a stand-in bios and a count that cannot be read.
 #include <QIcon>
 
+class QLabel;
+class QWidget;
+
 /// A yellow triangle with an exclamation mark, `size` pixels a side at `pixelRatio`.
 QIcon WarningIcon(int size, qreal pixelRatio);
+
+/// A label on `parent` that shows the sign as high as `parent`'s text, named `name`.
+QLabel* MakeWarningSign(QWidget* parent, const char* name);
