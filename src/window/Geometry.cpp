@@ -1,5 +1,10 @@
 #include "Geometry.h"
 
+#include <QFontMetrics>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +14,27 @@ constexpr double kDesignTextHeight = 13.0;
 constexpr double kSteps = 64.0;
 
 }  // namespace
+
+ScaleNeed LabelNeed(const QLabel& label, int room) { return {label.sizeHint().width() + 1.0, static_cast<double>(room)}; }
+
+std::array<ScaleNeed, 2> ButtonNeeds(const QAbstractButton& button, int width, int height) {
+  // The style's contents rectangle of a large button tells the margins round the caption.
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = button.text();
+  option.rect = QRect(0, 0, 1000, 1000);
+  const bool radio = qobject_cast<const QRadioButton*>(&button) != nullptr;
+  const QStyle& style = *button.style();
+  const QRect contents =
+      style.subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, &button);
+  const QFontMetrics metrics(button.font());
+  int textWidth = button.text().isEmpty() ? 0 : metrics.horizontalAdvance(button.text()) + 2;
+  if (!button.icon().isNull()) textWidth += button.iconSize().width() + 4;  // the icon stands before the text
+  const double down = radio ? style.pixelMetric(QStyle::PM_ExclusiveIndicatorHeight)
+                            : metrics.height() + 1000.0 - contents.height();
+  return {ScaleNeed{textWidth + 1000.0 - contents.width(), static_cast<double>(width)},
+          ScaleNeed{down, static_cast<double>(height)}};
+}
 
 double LayoutScale(double textHeight, std::span<const ScaleNeed> needs) {
   double scale = textHeight / kDesignTextHeight;

@@ -1,12 +1,17 @@
 #pragma once
-// The window's size and place as arithmetic, without a window: the one factor by which its
-// layout, drawn in units for a font whose text is 13 pixels high, is scaled to the font and
-// the captions it shows, and where it stands on the screen.
+// The window's size and place: what each caption asks of the layout in its style, the one
+// factor by which the layout, drawn in units for a font whose text is 13 pixels high, is
+// scaled to the font and those captions, and where the window stands on the screen. All
+// but the first is arithmetic, without a window.
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <array>
 #include <span>
+
+class QAbstractButton;
+class QLabel;
 
 /// What one control asks of the scale: `content` pixels (its caption and the margins its
 /// style draws around it) where the layout gives it `room` units.
@@ -14,6 +19,13 @@ struct ScaleNeed {
   double content = 0;
   double room = 1;
 };
+
+/// What a label's caption asks where the layout gives it `room` units across.
+[[nodiscard]] ScaleNeed LabelNeed(const QLabel& label, int room);
+/// What a button's caption asks, with the margins its style draws round it and the icon
+/// before it, where the layout gives it `width` x `height` units: across, then down (for a
+/// radio button, the height of its indicator).
+[[nodiscard]] std::array<ScaleNeed, 2> ButtonNeeds(const QAbstractButton& button, int width, int height);
 
 /// The text height against the 13 pixels the layout was drawn for, raised to what every
 /// control needs so that each caption shows whole, and rounded up to a tidy 1/64.

@@ -17,8 +17,6 @@
 #include <QScrollArea>
 #include <QScreen>
 #include <QShortcut>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QToolTip>
 #include <QUrl>
 #include <algorithm>
@@ -318,28 +316,17 @@ void TForm1::PlaceControls() {
   };
 
   // One factor for the whole layout, from what each caption needs in this font.
-  const QFontMetrics metrics(font());
   std::vector<ScaleNeed> needs;
   for (const Place& place : places) {
     if (auto* label = qobject_cast<QLabel*>(place.control)) {
-      needs.push_back({label->sizeHint().width() + 1.0, static_cast<double>(labelLimits.at(label) - place.left)});
+      needs.push_back(LabelNeed(*label, labelLimits.at(label) - place.left));
     } else if (auto* button = qobject_cast<QAbstractButton*>(place.control)) {
-      QStyleOptionButton option;
-      option.initFrom(button);
-      option.text = button->text();
-      option.rect = QRect(0, 0, 1000, 1000);
-      const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
-      const QRect contents = style()->subElementRect(
-          radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, button);
-      int textWidth = button->text().isEmpty() ? 0 : metrics.horizontalAdvance(button->text()) + 2;
-      if (!button->icon().isNull()) textWidth += button->iconSize().width() + 4;  // the icon stands before the text
-      needs.push_back({textWidth + 1000.0 - contents.width(), static_cast<double>(place.width)});
-      const double height = radio ? style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight)
-                                  : metrics.height() + 1000.0 - contents.height();
-      needs.push_back({height, static_cast<double>(place.height)});
+      const auto [across, down] = ButtonNeeds(*button, place.width, place.height);
+      needs.push_back(across);
+      needs.push_back(down);
     }
   }
-  scale_ = LayoutScale(metrics.height(), needs);
+  scale_ = LayoutScale(QFontMetrics(font()).height(), needs);
 
   const auto scaled = [this](int unit) { return static_cast<int>(std::lround(unit * scale_)); };
   for (const Place& place : places) {
