@@ -15,6 +15,8 @@
 
 #include "WindowSystem.h"
 
+namespace flashwright::window {
+
 namespace boxes {
 namespace {
 
@@ -73,3 +75,5 @@ bool AskYesNo(QWidget* parent, const QString& caption, const QString& text, cons
 }
 
 }  // namespace boxes
+
+}  // namespace flashwright::window

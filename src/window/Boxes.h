@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace flashwright::window {
+
 namespace boxes {
 
 /// A box with its caption as title, a text, the lines below it, one OK button and no icon.
@@ -15,3 +17,5 @@ void ShowError(QWidget* parent, const QString& caption, const QString& text, con
 [[nodiscard]] bool AskYesNo(QWidget* parent, const QString& caption, const QString& text, const QString& informative);
 
 }  // namespace boxes
+
+}  // namespace flashwright::window

@@ -3,6 +3,8 @@
 // how it names itself to the task bar. One implementation per system, chosen by the build.
 #include <QString>
 
+namespace flashwright::window {
+
 /// The folder of the program's settings: $XDG_CONFIG_HOME/flashwright (by default
 /// ~/.config/flashwright) on Linux, %APPDATA%\Flashwright on Windows.
 [[nodiscard]] QString SettingsFolder();
@@ -15,3 +17,5 @@
 /// Windows it groups them on the task bar (the AppUserModelID). Elsewhere Qt's desktop file
 /// name does this, and nothing more is needed.
 void DeclareApplicationId(const QString& id);
+
+}  // namespace flashwright::window

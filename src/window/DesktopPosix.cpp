@@ -3,6 +3,8 @@
 
 #include "Desktop.h"
 
+namespace flashwright::window {
+
 QString SettingsFolder() {
   const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
   // A relative XDG_CONFIG_HOME is not valid and is ignored.
@@ -12,3 +14,5 @@ QString SettingsFolder() {
 QString StyleName() { return QStringLiteral("Fusion"); }
 
 void DeclareApplicationId(const QString&) {}
+
+}  // namespace flashwright::window

@@ -7,6 +7,8 @@
 
 #include "Desktop.h"
 
+namespace flashwright::window {
+
 QString SettingsFolder() {
   const QString data = qEnvironmentVariable("APPDATA");
   return QDir::toNativeSeparators((data.isEmpty() ? QDir::homePath() : data) + "/Flashwright");
@@ -17,3 +19,5 @@ QString StyleName() { return QStringLiteral("windowsvista"); }
 void DeclareApplicationId(const QString& id) {
   SetCurrentProcessExplicitAppUserModelID(reinterpret_cast<const wchar_t*>(id.utf16()));
 }
+
+}  // namespace flashwright::window

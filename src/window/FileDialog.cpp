@@ -26,6 +26,8 @@
 
 #include "Desktop.h"
 
+namespace flashwright::window {
+
 namespace {
 
 // "Bios file (*.bin)" -> "Bios file (*.bin) (*.bin)"; "All files (*.*)" -> "All files (*.*) (*)".
@@ -168,3 +170,5 @@ std::optional<QString> FileDialog::Run(const QString& title, NameOnOpening name,
   Keep();
   return path_;
 }
+
+}  // namespace flashwright::window

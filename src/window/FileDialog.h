@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace flashwright::window {
+
 /// A file dialog that remembers, from one confirmed use to the next, the full path chosen
 /// and the filter selected; the folder and the filter are kept between runs too, in the
 /// user's settings. The Qt dialog is built on the first Run (building one lists its
@@ -51,3 +53,5 @@ class FileDialog : public QObject {
   QString folder_;  ///< from an earlier run, until a path is confirmed in this one
   bool recalled_ = false;
 };
+
+}  // namespace flashwright::window

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace flashwright::window {
+
 namespace {
 
 constexpr double kDesignTextHeight = 13.0;
@@ -57,3 +59,5 @@ double ShrinkToFit(QSize client, QMargins frame, QSize available) {
   const double factor = std::min(across, down);
   return factor >= 1 ? 1.0 : std::max(1.0, std::floor(factor * kSteps)) / kSteps;
 }
+
+}  // namespace flashwright::window

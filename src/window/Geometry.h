@@ -13,6 +13,8 @@
 class QAbstractButton;
 class QLabel;
 
+namespace flashwright::window {
+
 /// What one control asks of the scale: `content` pixels (its caption and the margins its
 /// style draws around it) where the layout gives it `room` units.
 struct ScaleNeed {
@@ -40,3 +42,5 @@ struct ScaleNeed {
 /// puts around it, to fit in `available`: 1 when it fits as it is, else the largest factor
 /// below 1 that fits, in sixty-fourths.
 [[nodiscard]] double ShrinkToFit(QSize client, QMargins frame, QSize available);
+
+}  // namespace flashwright::window

@@ -6,6 +6,8 @@
 #include "Desktop.h"
 #include "Version.h"
 
+namespace flashwright::window {
+
 const char* ProgramVersion() { return FLASHWRIGHT_VERSION; }
 
 void NameApplication() {
@@ -21,3 +23,5 @@ void NameApplication() {
     icon.addFile(QString(":/icons/%1/" FLASHWRIGHT_APP_ID ".png").arg(size), QSize(size, size));
   QApplication::setWindowIcon(icon);
 }
+
+}  // namespace flashwright::window

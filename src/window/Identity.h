@@ -2,6 +2,8 @@
 // Who the program says it is to the desktop: its name, version, application id and icon.
 #include <string_view>
 
+namespace flashwright::window {
+
 /// The application title: the window caption and the caption of the error box.
 inline constexpr std::string_view ApplicationTitle = "Flashwright 2";
 
@@ -12,3 +14,5 @@ void NameApplication();
 
 /// The program's version: "2.0.0.3".
 [[nodiscard]] const char* ProgramVersion();
+
+}  // namespace flashwright::window

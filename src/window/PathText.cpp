@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QLineEdit>
 
+namespace flashwright::window {
+
 // With the system's own separators, so that a path the core names back (in a summary, in an
 // error) reads as the system writes paths: with backslashes on Windows.
 std::string CorePath(const QString& path) { return QDir::toNativeSeparators(path).toUtf8().toStdString(); }
@@ -12,3 +14,5 @@ QString PathText(const std::string& path) {
 }
 
 std::string PathOf(const QLineEdit* field) { return CorePath(field->text()); }
+
+}  // namespace flashwright::window

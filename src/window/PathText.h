@@ -7,9 +7,13 @@
 
 class QLineEdit;
 
+namespace flashwright::window {
+
 /// A path as Qt holds it, as the core takes it.
 [[nodiscard]] std::string CorePath(const QString& path);
 /// A path the core gives back, as Qt shows it.
 [[nodiscard]] QString PathText(const std::string& path);
 /// The path in a field, as the core takes it.
 [[nodiscard]] std::string PathOf(const QLineEdit* field);
+
+}  // namespace flashwright::window

@@ -13,6 +13,8 @@
 #include "WindowSystem.h"
 #include "WindowTexts.h"
 
+using namespace flashwright::window;
+
 namespace {
 
 constexpr const char* kUsage =

@@ -30,7 +30,7 @@
 #include "WarningSign.h"
 #include "WindowTexts.h"
 
-using namespace flashwright;
+namespace flashwright::window {
 
 namespace {
 
@@ -614,3 +614,5 @@ QString TForm1::FieldTip(const QLineEdit* field) const {
   LookAgainForBiosFiles();
   return texts::DescribeFile(PathOf(field), role, destination);
 }
+
+}  // namespace flashwright::window

@@ -20,6 +20,8 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 
+namespace flashwright::window {
+
 /// A divider: a lowered line along the right edge of its strip.
 class TBevel : public QWidget {
  public:
@@ -156,3 +158,4 @@ class TForm1 : public QWidget {
   QLabel* countSign_ = nullptr;
 };
 
+}  // namespace flashwright::window

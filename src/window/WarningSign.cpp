@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace flashwright::window {
+
 QIcon WarningIcon(int size, qreal pixelRatio) {
   const int side = static_cast<int>(std::ceil(size * pixelRatio));
   QPixmap pixmap(side, side);
@@ -37,3 +39,5 @@ QLabel* MakeWarningSign(QWidget* parent, const char* name) {
   sign->resize(side, side);
   return sign;
 }
+
+}  // namespace flashwright::window

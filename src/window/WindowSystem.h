@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace flashwright::window {
+
 /// Qt titles a window whose title is empty after the application; a box with an empty
 /// caption must show an empty title. Call once the box is shown.
 void KeepEmptyTitleEmpty(QWidget& window);
@@ -25,3 +27,5 @@ class NoDisplayGuard {
   NoDisplayGuard(const NoDisplayGuard&) = delete;
   NoDisplayGuard& operator=(const NoDisplayGuard&) = delete;
 };
+
+}  // namespace flashwright::window

@@ -14,6 +14,8 @@
 #include "WindowSystem.h"
 #include "WindowTexts.h"
 
+namespace flashwright::window {
+
 void KeepEmptyTitleEmpty(QWidget& window) {
   if (!window.windowTitle().isEmpty() || QGuiApplication::platformName() != "xcb") return;
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -70,3 +72,4 @@ NoDisplayGuard::~NoDisplayGuard() {
   if (!lastPlatformWarning.isEmpty()) qWarning("%s", qPrintable(lastPlatformWarning));
 }
 
+}  // namespace flashwright::window

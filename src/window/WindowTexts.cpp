@@ -7,7 +7,7 @@
 
 #include "PathText.h"
 
-using namespace flashwright;
+namespace flashwright::window {
 
 namespace texts {
 namespace {
@@ -141,3 +141,5 @@ QString NoDisplay(const QString& cause) {
 }
 
 }  // namespace texts
+
+}  // namespace flashwright::window

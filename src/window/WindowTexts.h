@@ -9,6 +9,8 @@
 
 #include "firmware/Firmware.h"
 
+namespace flashwright::window {
+
 namespace texts {
 
 /// A field as the window names it: the text of the label beside it, without its " :".
@@ -64,3 +66,5 @@ QString DescribeFile(const std::string& path, flashwright::FileRole role, bool d
 QString NoDisplay(const QString& cause);
 
 }  // namespace texts
+
+}  // namespace flashwright::window

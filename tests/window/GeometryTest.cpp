@@ -7,6 +7,8 @@
 
 namespace {
 
+using namespace flashwright::window;
+
 TEST(LayoutScale, FollowsTheTextAndTheWidestCaptionInSixtyFourths) {
   const struct {
     const char* name;

@@ -17,6 +17,8 @@
 
 namespace flashwright::test {
 
+using namespace flashwright::window;
+
 using Answers = std::vector<ModalScript::Answer>;
 const auto Confirm = ModalScript::Confirm;
 const auto Cancel = ModalScript::Cancel;

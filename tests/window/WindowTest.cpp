@@ -1027,7 +1027,7 @@ int main(int argc, char** argv) {
   // server, where Wine does not pass QT_ variables on), also when the tests are only listed.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", FLASHWRIGHT_TEST_PLATFORM);
   QApplication application(argc, argv);
-  QApplication::setStyle(QStyleFactory::create(StyleName()));
+  QApplication::setStyle(QStyleFactory::create(flashwright::window::StyleName()));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -25,6 +25,8 @@
 #include "support/TestSupport.h"
 
 namespace flashwright::test {
+
+using namespace flashwright::window;
 namespace {
 
 xcb_connection_t* Connection() { return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection(); }
@@ -240,7 +242,7 @@ TEST_F(X11Test, TheWholeFrameLiesOnTheScreenAndEveryCaptionIsWhole) {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  NameApplication();
+  flashwright::window::NameApplication();
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
