@@ -374,15 +374,7 @@ void TForm1::ShowOutcome(const OperationOutcome& outcome, const QString& extra) 
   QString informative =
       texts::Behind(*outcome, [this](FileRole role) { return FieldOf(role); }, texts::FieldName(Label2->text()));
   if (!extra.isEmpty()) informative += (informative.isEmpty() ? "" : "\n") + extra;
-  ShowBox(QString::fromStdString(outcome->caption), QString::fromStdString(outcome->text), informative);
-}
-
-void TForm1::ShowBox(const QString& caption, const QString& text, const QString& informative) {
-  boxes::Show(this, caption, text, informative);
-}
-
-bool TForm1::ConfirmStandIn(BiosChoice choice) {
-  return boxes::AskYesNo(this, texts::StandInTitle(), texts::StandInQuestion(choice), texts::StandInQuestionDetail());
+  boxes::Show(this, QString::fromStdString(outcome->caption), QString::fromStdString(outcome->text), informative);
 }
 
 void TForm1::ShowErrorBox(const QString& message, const QString& informative) {
@@ -456,7 +448,9 @@ void TForm1::Button4Click() {
     const bool standIn = choice != BiosChoice::CustomFile && BiosIsStandIn(choice);
     // Asked once the inputs agree, before anything is chosen or written.
     const auto destination = [&]() -> std::optional<std::string> {
-      if (standIn && !ConfirmStandIn(choice)) return std::nullopt;
+      if (standIn &&
+          !boxes::AskYesNo(this, texts::StandInTitle(), texts::StandInQuestion(choice), texts::StandInQuestionDetail()))
+        return std::nullopt;
       const auto path = SaveDialog1->Run("Firmware image to write", FileDialog::NameOnOpening::Cleared);
       return path ? std::optional(CorePath(*path)) : std::nullopt;
     };
@@ -499,9 +493,11 @@ void TForm1::Button10Click() {
     const std::optional<IoFailure> unreadable = RefreshCount();
     const std::string source = PathOf(Edit3);
     if (source.empty())
-      return ShowBox(texts::NothingCaption(), texts::NothingToExtract(), texts::EmptyField(FieldOf(FileRole::Source)));
+      return boxes::Show(this, texts::NothingCaption(), texts::NothingToExtract(),
+                         texts::EmptyField(FieldOf(FileRole::Source)));
     if (unreadable)
-      return ShowBox(texts::NothingCaption(), texts::NothingToExtract(), texts::UnreadableSource(*unreadable));
+      return boxes::Show(this, texts::NothingCaption(), texts::NothingToExtract(),
+                         texts::UnreadableSource(*unreadable));
     ExtractReport report;
     // Each question after the first proposes the folder the answer before it chose.
     QString folder = QFileInfo(Edit3->text()).absolutePath();
@@ -512,12 +508,14 @@ void TForm1::Button10Click() {
     } catch (const ExtractionFailure& failure) {
       // The failure first, then what was kept and what was never tried.
       ShowFailure(failure);
-      return ShowBox(texts::StoppedCaption(), texts::StoppedText(), texts::ExtractedDetail(failure.report()));
+      return boxes::Show(this, texts::StoppedCaption(), texts::StoppedText(), texts::ExtractedDetail(failure.report()));
     }
     if (report.offered == 0)
-      return ShowBox(texts::NothingCaption(), texts::NothingToExtract(), texts::NoBlockOffered(report, source));
-    ShowBox(texts::ExtractedCaption(), report.written.empty() ? texts::NothingWritten() : texts::ExtractedText(),
-            texts::ExtractedDetail(report));
+      return boxes::Show(this, texts::NothingCaption(), texts::NothingToExtract(),
+                         texts::NoBlockOffered(report, source));
+    boxes::Show(this, texts::ExtractedCaption(),
+                report.written.empty() ? texts::NothingWritten() : texts::ExtractedText(),
+                texts::ExtractedDetail(report));
   });
 }
 

@@ -131,13 +131,10 @@ class TForm1 : public QWidget {
   bool Browse(FileDialog* dialog, QLineEdit* field, const QString& title, bool fromField = false);
   /// Shows an operation's box with the line that says what lies behind it (and `extra` below).
   void ShowOutcome(const flashwright::OperationOutcome& outcome, const QString& extra = {});
-  void ShowBox(const QString& caption, const QString& text, const QString& informative);
   void ShowErrorBox(const QString& message, const QString& informative = {});
   /// Asks where to write one block, proposing the name the command line gives it in
   /// `folder`, which then becomes the folder of the answer.
   std::optional<std::string> AskForBlock(const std::string& source, const flashwright::BlockAsk& ask, QString& folder);
-  /// Asks whether to make an image with a stand-in bios; No is the default.
-  [[nodiscard]] bool ConfirmStandIn(flashwright::BiosChoice choice);
   /// The name the window shows beside the field of a role: "Firmware to split (.bin)", ...
   [[nodiscard]] QString FieldOf(flashwright::FileRole role) const;
   /// What the file named in a field is, for its tooltip.
