@@ -1,4 +1,8 @@
-// The tests' facts of a POSIX system.
+// The tests' facts of a POSIX system, and the helpers only POSIX systems offer.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/PosixSupport.h"
 #include "support/TestSupport.h"
 
 namespace flashwright::test {
@@ -10,5 +14,39 @@ const char* NullDevicePath() { return "/dev/null"; }
 std::int32_t AlreadyThereCode() { return codes::FileExists; }
 
 std::filesystem::path FsPath(const std::string& utf8) { return std::filesystem::path(utf8); }
+
+int RunInChild(const std::function<int()>& body) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    int status = 111;
+    try {
+      status = body();
+    } catch (...) {
+      status = 112;
+    }
+    ::_exit(status);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int RunUnprivileged(const std::filesystem::path& folder, const std::function<int()>& body) {
+  std::filesystem::permissions(folder, std::filesystem::perms::all);
+  return RunInChild([&] {
+    if (::geteuid() == 0) {
+      const uid_t nobody = 65534;
+      if (::setresgid(nobody, nobody, nobody) != 0 || ::setresuid(nobody, nobody, nobody) != 0) return 90;
+    }
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) return kFolderUnreachable;
+    return body();
+  });
+}
+
+void CheckTypesWhileDescriptorsAreFree() {
+  (void)ByteFile::TryOpenForReading("/");
+  const IoFailure failure(4, "/");
+  (void)SummarizeFailure(failure);
+}
 
 }  // namespace flashwright::test
