@@ -45,7 +45,7 @@ class BiosCommand final : public Command {
       output.Line(std::string(BiosKey(choice)) + ": " + std::string(BiosCaption(choice)));
       output.Line("  from      " + (slot.source == BiosSource::File ? slot.path : BiosSourceText(choice)));
       output.Line("  sha-256   " + sha256);
-      output.Line(std::string("  stand-in  ") + (standIn ? "yes: it boots no device, it runs in the emulator only" : "no"));
+      output.Line(std::string("  stand-in  ") + (standIn ? "yes: it " + StandInEffect() : "no"));
       for (const IgnoredBiosFile& file : slot.ignored) {
         output.Line("  passed over " + PassedOver(file));
         ignored.push_back({{"path", file.path}, {"size", file.size < 0 ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(file.size)}});
@@ -84,8 +84,8 @@ class BiosCommand final : public Command {
     if (in.bytes.size() != static_cast<std::size_t>(in.size)) throw IoFailure(EndOfFileCode, file_, IoStep::Read);
     const std::span<const std::uint8_t> area = std::span(in.bytes).first(BiosAreaSize);
     if (IsStandInBios(area))
-      return output.Refuse(CliOutcome::StandInBios, file_ + " holds one of Flashwright's own stand-in bios images, "
-                                                    "which boot no device; import a bios dumped from your own GP32");
+      return output.Refuse(CliOutcome::StandInBios, file_ + " holds a stand-in bios of Flashwright's own, which " +
+                                                      StandInEffect() + "; import a bios dumped from your own GP32");
     if (const BlankFill fill = BlankFillOf(area); fill != BlankFill::None && !force_)
       return output.Refuse(CliOutcome::BlankBios, file_ + (in.size == FirmwareImageSize ? "'s bios is " : " is ") +
                                                       BlankWords(fill) + ", which starts no device; give --force to "

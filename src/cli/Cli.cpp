@@ -20,9 +20,8 @@ constexpr std::size_t kOptionColumn = 26;
 
 std::string VersionText() {
   std::string text = std::string("flashwright-cli ") + FLASHWRIGHT_VERSION + " for " FLASHWRIGHT_SYSTEM +
-                     "\nbuilt-in bios images: " +
-                     (BuiltinBiosAreStandIns() ? "stand-ins that boot no device (they run in an emulator)"
-                                               : "real dumps");
+                     "\nbuilt-in bios: " +
+                     (BuiltinBiosAreStandIns() ? "stand-ins; each " + StandInEffect() : std::string("real dumps"));
   for (BiosChoice choice : kBuiltinBiosChoices) text += "\n  " + SlotLine(choice);
   return text;
 }

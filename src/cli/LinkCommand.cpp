@@ -68,8 +68,8 @@ class LinkCommand final : public Command {
     const auto choose = [&]() -> std::optional<std::string> {
       if (standIn && !custom && !allowStandIn_) {
         refused = output.Refuse(CliOutcome::StandInBios,
-                                "the bios " + bios_ + " is a stand-in built into the program, and a firmware linked "
-                                "with it would boot no device; give a bios file with --bios FILE, put your own in "
+                                "the bios " + bios_ + " is a stand-in built into the program, which " + StandInEffect() +
+                                    "; give a bios file with --bios FILE, put your own in "
                                 "place (see 'flashwright-cli bios'), or give --allow-stand-in to link anyway");
         return std::nullopt;
       }
@@ -95,7 +95,7 @@ class LinkCommand final : public Command {
     if (!outcome) return output.Refuse(CliOutcome::Error, "nothing was linked");
     if (outcome->kind != OutcomeKind::Done) return output.Refuse(*outcome);
 
-    if (standIn) output.Warn("the image holds the stand-in bios " + bios_ + ": it will not boot a device (it runs in the emulator only)");
+    if (standIn) output.Warn("the image holds the stand-in bios " + bios_ + ", which " + StandInEffect());
     for (const std::string& blank : BlankInputs(*outcome)) output.Warn(blank);
     for (const FileFact& file : outcome->files) {
       if (file.role != FileRole::Gxb || file.trailingZeros == 0) continue;

@@ -109,6 +109,8 @@ std::string AsSentence(std::string text) {
   return text;
 }
 
+std::string StandInEffect() { return "boots no device and runs only in an emulator"; }
+
 std::string BlankWords(BlankFill fill) {
   switch (fill) {
     case BlankFill::Zeros:
@@ -273,7 +275,7 @@ std::string BiosWords(const FileReport& report) {
   std::string words = std::string(BiosKey(*report.builtinBios)) + " (" + std::string(BiosCaption(*report.builtinBios)) + ")";
   switch (report.builtinSource) {
     case BiosSource::StandIn:
-      return words + ", a stand-in that runs only in an emulator and boots no device";
+      return words + ", a stand-in that " + StandInEffect();
     case BiosSource::BuiltIn:
       return words + ", built into the program";
     case BiosSource::File:
@@ -285,7 +287,7 @@ std::string BiosWords(const FileReport& report) {
 std::string FitnessReason(const FileReport& report) {
   if (report.kind != FileKind::Image) return {};
   if (report.standInBios)
-    return "not fit for a device: its bios is one of Flashwright's stand-ins, which run only in an emulator";
+    return "not fit for a device: its bios is a stand-in of Flashwright's, which " + StandInEffect();
   if (report.biosFill != BlankFill::None)
     return "not fit for a device: its bios is " + BlankWords(report.biosFill) + ", which start nothing";
   if (report.known && report.known->official) return "fit for a device: it is the " + std::string(report.known->name);

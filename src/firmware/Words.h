@@ -54,6 +54,10 @@ using NameOf = std::function<std::string(const std::string& path)>;
 /// What a split did with the zero bytes a gxb ended in: "4 trailing zero bytes left out".
 [[nodiscard]] std::string TrailingZerosLeftOut(std::int64_t count);
 
+/// What a stand-in bios does, said the same way wherever a stand-in is named: "boots no
+/// device and runs only in an emulator". It follows "which", "that" or "it".
+[[nodiscard]] std::string StandInEffect();
+
 /// What a blank bios holds, in words: "all zero bytes", "all 0xFF bytes, as an erased chip reads".
 [[nodiscard]] std::string BlankWords(BlankFill fill);
 /// Why the image a link made will not start a device, one fragment each: an empty gxb, a

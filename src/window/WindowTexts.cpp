@@ -56,7 +56,7 @@ QString Behind(const OutcomeBox& box, const std::function<QString(FileRole)>& fi
   }
 }
 
-QString StandInDone() { return QStringLiteral("The image holds a stand-in bios: it will not boot a device."); }
+QString StandInDone() { return FromUtf8(AsSentence("the image holds a stand-in bios, which " + StandInEffect())); }
 
 QString StandInTitle() { return QStringLiteral("Stand-in bios"); }
 
@@ -67,15 +67,15 @@ QString StandInQuestion(BiosChoice choice) {
 }
 
 QString StandInQuestionDetail() {
-  return QStringLiteral("An image made with this stand-in will NOT start a GP32: the image runs only in an emulator. "
-                        "Never flash it to a device. Make the image anyway?");
+  return FromUtf8(AsSentence("a stand-in " + StandInEffect())) +
+         QStringLiteral(" Never flash an image made with it to a device. Make the image anyway?");
 }
 
 QString BiosButtonTip(BiosChoice choice) {
   const BiosSlot& slot = BiosSlotOf(choice);
   QString tip;
   if (slot.source == BiosSource::StandIn)
-    tip = QStringLiteral("This build carries stand-in bios images: a firmware made with them will not boot a device.");
+    tip = FromUtf8(AsSentence("this build carries stand-in bios images; each " + StandInEffect()));
   else if (slot.source == BiosSource::File)
     tip = QStringLiteral("Your bios file: %1").arg(PathText(slot.path));
   for (const IgnoredBiosFile& ignored : slot.ignored)

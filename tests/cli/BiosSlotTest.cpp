@@ -143,11 +143,11 @@ TEST_F(BiosSlotTest, ImportRefusesWhatIsNoBiosOfTheUsers) {
        "flashwright-cli: short.bin holds 30,000 bytes; a bios file holds exactly 32,768 bytes and a firmware image "
        "524,288 bytes\n"},
       {"the program's own stand-in", "stand-in.bin", "stand-in-bios",
-       "flashwright-cli: stand-in.bin holds one of Flashwright's own stand-in bios images, which boot no device; "
-       "import a bios dumped from your own GP32\n"},
+       "flashwright-cli: stand-in.bin holds a stand-in bios of Flashwright's own, which boots no device and runs "
+       "only in an emulator; import a bios dumped from your own GP32\n"},
       {"an image with a stand-in", "stand-in image.bin", "stand-in-bios",
-       "flashwright-cli: stand-in image.bin holds one of Flashwright's own stand-in bios images, which boot no "
-       "device; import a bios dumped from your own GP32\n"},
+       "flashwright-cli: stand-in image.bin holds a stand-in bios of Flashwright's own, which boots no device and "
+       "runs only in an emulator; import a bios dumped from your own GP32\n"},
       {"a bios of zeros", "zeros.bin", "blank-bios",
        "flashwright-cli: zeros.bin is all zero bytes, which starts no device; give --force to import it all the "
        "same\n"},

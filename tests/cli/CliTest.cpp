@@ -64,8 +64,8 @@ TEST_F(CliTest, RefusalsLeaveEveryFileAsItWas) {
       {"image would replace the gxb", {"link", "ok.gxb", "--bios", "fw.bin", "-o", "ok.gxb", "--force"},
        "destination-is-input", "flashwright-cli: ok.gxb is a file this job reads; choose another firmware image.\n"},
       {"stand-in bios", {"link", "ok.gxb", "--bios", "monitor04"}, "stand-in-bios",
-       "flashwright-cli: the bios monitor04 is a stand-in built into the program, and a firmware linked with it would "
-       "boot no device; give a bios file with --bios FILE, put your own in place (see 'flashwright-cli bios'), or give "
+       "flashwright-cli: the bios monitor04 is a stand-in built into the program, which boots no device and runs "
+       "only in an emulator; give a bios file with --bios FILE, put your own in place (see 'flashwright-cli bios'), or give "
        "--allow-stand-in to link anyway\n"},
   };
   for (const auto& row : rows) {
@@ -116,7 +116,7 @@ TEST_F(CliTest, LinkLaysOutTheChosenBios) {
     EXPECT_EQ(Read(row.output), Image(row.bios, gxb));
     const bool warned = *row.builtIn != '\0' && BuiltinBiosAreStandIns();
     EXPECT_EQ(Unwrapped(run.err), warned ? "flashwright-cli: warning: the image holds the stand-in bios " +
-                                    std::string(row.builtIn) + ": it will not boot a device (it runs in the emulator only)\n"
+                                    std::string(row.builtIn) + ", which boots no device and runs only in an emulator\n"
                               : "");
   }
 }
@@ -344,12 +344,13 @@ TEST_F(CliTest, InfoTellsWhatAFileIsAndWhetherItIsSound) {
   const Ran text = Cli({"info", "good.bin"});
   EXPECT_EQ(text.exit, 0);
   // Within 80 columns: a hash on a line of its own, a long sentence on under its value's column.
-  const std::string standIn = BuiltinBiosAreStandIns() ? ", a\n                    stand-in that runs only in an emulator and "
-                                                         "boots no device"
+  const std::string standIn = BuiltinBiosAreStandIns() ? ", a\n                    stand-in that boots no device and runs only in an "
+                                                         "emulator"
                                                        : ", built\n                    into the program";
   const std::string fitness = BuiltinBiosAreStandIns()
-                                  ? "not fit for a device: its bios is one of Flashwright's\n                    "
-                                    "stand-ins, which run only in an emulator"
+                                  ? "not fit for a device: its bios is a stand-in of\n                    "
+                                    "Flashwright's, which boots no device and runs only in an\n                    "
+                                    "emulator"
                                   : "fit for a device: its bios is a real image built into the\n                    "
                                     "program";
   EXPECT_EQ(text.out, "good.bin\n"
@@ -439,8 +440,8 @@ TEST_F(CliTest, WrongUsageExitsWith2AndHelpWith0) {
   const Ran version = Cli({"--version"});
   EXPECT_EQ(version.exit, 0);
   const std::string source = BuiltinBiosAreStandIns() ? "a stand-in built into the program" : "built into the program";
-  EXPECT_EQ(version.out, std::string("flashwright-cli 2.0.0.3 for " FLASHWRIGHT_SYSTEM "\nbuilt-in bios images: ") +
-                             (BuiltinBiosAreStandIns() ? "stand-ins that boot no device (they run in an emulator)"
+  EXPECT_EQ(version.out, std::string("flashwright-cli 2.0.0.3 for " FLASHWRIGHT_SYSTEM "\nbuilt-in bios: ") +
+                             (BuiltinBiosAreStandIns() ? "stand-ins; each boots no device and runs only in an emulator"
                                                        : "real dumps") +
                              "\n  stock157: " + source + "\n  monitor04: " + source + "\n  european-first: " + source +
                              "\n  european-blu: " + source + "\n");

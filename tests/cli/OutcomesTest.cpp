@@ -36,7 +36,7 @@ TEST(CliOutcomes, EveryKindHasItsNameExitCodeAndSentence) {
   } rows[] = {
       {CliOutcome::Done, "done", 0, nullptr},
       {CliOutcome::StandInBios, "stand-in-bios", 1,
-       "the bios monitor04 is a stand-in built into the program, and a firmware linked with it would boot no device"},
+       "the bios monitor04 is a stand-in built into the program, which boots no device and runs only in an emulator"},
       {CliOutcome::BlankBios, "blank-bios", 1, "zeros.bin is all zero bytes, which starts no device"},
       {CliOutcome::NoSuchBlock, "no-such-block", 1, "multi.bin: there is no block 4; the file holds 3 firmware markers"},
       {CliOutcome::NotAFolder, "not-a-folder", 1, "out is a file, not a folder; -d names the folder to write into"},

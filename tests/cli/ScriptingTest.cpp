@@ -238,8 +238,9 @@ TEST_F(ScriptingTest, InfoSaysWhetherAnImageIsFitForADevice) {
   EXPECT_EQ(stand["fit_for_device"], BuiltinBiosAreStandIns() ? json(false) : json(true));
   EXPECT_EQ(stand["bios"]["stand_in"], BuiltinBiosAreStandIns());
   if (BuiltinBiosAreStandIns()) {
-    EXPECT_NE(Unwrapped(Cli({"info", "stand.bin"}).out).find(" for a device      not fit for a device: its bios is one of "
-                                                             "Flashwright's stand-ins, which run only in an emulator"),
+    EXPECT_NE(Unwrapped(Cli({"info", "stand.bin"}).out).find(" for a device      not fit for a device: its bios is a stand-in of "
+                                                             "Flashwright's, which boots no device and runs only in an "
+                                                             "emulator"),
               std::string::npos);
   }
 }

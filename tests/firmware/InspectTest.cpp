@@ -113,7 +113,8 @@ TEST_F(InspectTest, SaysWhetherAnImageIsFitForADevice) {
       {"a stand-in built into the program", BuiltIn(BiosChoice::EuropeanFirst),
        BuiltinBiosAreStandIns() ? std::optional(false) : std::optional(true), nullptr},
       {"a stand-in of an earlier build", noticed, false,
-       "not fit for a device: its bios is one of Flashwright's stand-ins, which run only in an emulator"},
+       "not fit for a device: its bios is a stand-in of Flashwright's, which boots no device and runs only in an "
+       "emulator"},
       {"a bios of the user's own", Pattern(32'768, 9), std::nullopt,
        "cannot tell whether it suits a device: its bios is not one the program knows to be real"},
   };

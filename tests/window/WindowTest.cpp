@@ -96,7 +96,7 @@ TEST_F(WindowTest, EveryControlHasItsCaption) {
   EXPECT_FALSE(Find<QLabel>("Label13")->text().isEmpty());
   EXPECT_FALSE(Find<QLabel>("Label14")->text().isEmpty());
   for (const char* name : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"}) {
-    EXPECT_EQ(Find(name)->toolTip().contains("will not boot"), BuiltinBiosAreStandIns()) << name;
+    EXPECT_EQ(Find(name)->toolTip().contains("boots no device and runs only in an emulator"), BuiltinBiosAreStandIns()) << name;
     EXPECT_EQ(!Find<QRadioButton>(name)->icon().isNull(), BuiltinBiosAreStandIns()) << name << ": the warning icon";
   }
   EXPECT_TRUE(Find<QRadioButton>("RadioButton5")->icon().isNull());
@@ -385,7 +385,7 @@ TEST_F(WindowTest, MakeFirmwareFollowsTheRadioButtonsAndTheCustomBiosField) {
     const QString key = QString::fromUtf8(BiosKey(choice).data());
     EXPECT_EQ(shown[1].informative, "out.bin: 524,288 bytes\nbios: " + caption + " (" + key + ", " +
                                         QString::fromStdString(BiosSourceText(choice)) + ")\ngxb: in.gxb, 10 bytes" +
-                                        (BiosIsStandIn(choice) ? "\nThe image holds a stand-in bios: it will not boot a device." : ""));
+                                        (BiosIsStandIn(choice) ? "\nThe image holds a stand-in bios, which boots no device and runs only in an emulator." : ""));
     const auto bios = BiosImage(choice);
     EXPECT_EQ(Read("out.bin"), Image(Bytes(bios.begin(), bios.end()), Pattern(10)));
   }
@@ -456,8 +456,8 @@ TEST_F(WindowTest, AStandInBiosIsUsedOnlyAfterAYes) {
   EXPECT_EQ(no[0].title, "Stand-in bios");
   EXPECT_EQ(no[0].text, "The built-in \u201CBios v1.5.7 with Tolvane bios monitor 0.4\u201D slot holds Flashwright's "
                        "stand-in, not a real bios.");
-  EXPECT_EQ(no[0].informative, "An image made with this stand-in will NOT start a GP32: the image runs only in an "
-                               "emulator. Never flash it to a device. Make the image anyway?");
+  EXPECT_EQ(no[0].informative, "A stand-in boots no device and runs only in an emulator. Never flash an image made "
+                               "with it to a device. Make the image anyway?");
   EXPECT_EQ(no[0].defaultButton, "&No");
   EXPECT_EQ(no[0].buttons, 2);
   EXPECT_EQ(Snapshot().size(), 1u) << "nothing written";
@@ -882,11 +882,11 @@ TEST_F(WindowTest, ACountOfAFileThatCannotBeReadSaysWhy) {
 TEST_F(WindowTest, HoveringAFilledFieldTellsWhatItsFileIs) {
   const auto bios = BiosImage(BiosChoice::Stock157);
   const std::string standIn = BiosIsStandIn(BiosChoice::Stock157)
-                                  ? ", a stand-in that runs only in an emulator and boots no device"
+                                  ? ", a stand-in that boots no device and runs only in an emulator"
                                   : ", built into the program";
   const std::string fitness = BiosIsStandIn(BiosChoice::Stock157)
-                                  ? "Not fit for a device: its bios is one of Flashwright's stand-ins, which run only "
-                                    "in an emulator."
+                                  ? "Not fit for a device: its bios is a stand-in of Flashwright's, which boots no "
+                                    "device and runs only in an emulator."
                                   : "Fit for a device: its bios is a real image built into the program.";
   const struct {
     const char* field;
