@@ -78,9 +78,7 @@ class BiosCommand final : public Command {
     const InputFile input(output, file_, kWholeInput);
     const FileBytes in = ReadWholeFile(input.path(), static_cast<std::size_t>(FirmwareImageSize));
     if (in.size != BiosAreaSize && in.size != FirmwareImageSize)
-      return output.Refuse(OutcomeKind::BadSize,
-                           file_ + " holds " + ByteCount(in.size) + "; " + SizeRule(FileRole::CustomBios) +
-                               " and a firmware image " + ByteCount(FirmwareImageSize));
+      return output.Refuse(Outcome(OutcomeKind::BadSize, {{.role = FileRole::Dump, .path = file_, .size = in.size}}));
     if (in.bytes.size() != static_cast<std::size_t>(in.size)) throw IoFailure(EndOfFileCode, file_, IoStep::Read);
     const std::span<const std::uint8_t> area = std::span(in.bytes).first(BiosAreaSize);
     if (IsStandInBios(area))

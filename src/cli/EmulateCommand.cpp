@@ -57,8 +57,10 @@ class EmulateCommand final : public Command {
     if (!(seconds_ > 0 && seconds_ <= 600)) throw UsageError{"--seconds takes a number of seconds above 0, at most 600"};
     if (!snapshot_ && secondsOption_->count() > 0)
       throw UsageError{"--seconds goes with --snapshot: without it MAME's window runs until you quit it"};
-    if (image_.empty() || (snapshot_ && snapshot_->empty()))
-      return output.Refuse(OutcomeKind::EmptyPath, "a path is empty");
+    std::vector<FileFact> empty;
+    if (image_.empty()) empty.push_back({.role = FileRole::Image});
+    if (snapshot_ && snapshot_->empty()) empty.push_back({.role = FileRole::Snapshot});
+    if (!empty.empty()) return output.Refuse(Outcome(OutcomeKind::EmptyPath, std::move(empty)));
     const InputFile input(output, image_, kWholeInput);
     const FileBytes image = ReadWholeFile(input.path(), static_cast<std::size_t>(FirmwareImageSize));
     if (image.size != FirmwareImageSize)
@@ -88,9 +90,9 @@ class EmulateCommand final : public Command {
     }
 
     if (SameFile(*snapshot_, image_))
-      return output.Refuse(OutcomeKind::DestinationIsInput, "the snapshot would replace the image: " + *snapshot_);
+      return output.Refuse(Outcome(OutcomeKind::DestinationIsInput, {{.role = FileRole::Snapshot, .path = *snapshot_}}));
     if (StagedFile(*snapshot_, ExistingWith(force_)).Refused())
-      return output.Refuse(Outcome(OutcomeKind::DestinationExists, {{.role = FileRole::Image, .path = *snapshot_}}));
+      return output.Refuse(Outcome(OutcomeKind::DestinationExists, {{.role = FileRole::Snapshot, .path = *snapshot_}}));
     if (!EndsInPng(*snapshot_))
       output.Warn(*snapshot_ + " will hold a PNG picture, though its name does not end in .png");
     const EmulatorFolder folder(image.bytes);

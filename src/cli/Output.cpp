@@ -128,10 +128,8 @@ std::string Output::Shown(const std::string& path) const {
 int Output::Refuse(const OutcomeBox& box) {
   OutcomeBox shown = box;
   for (FileFact& file : shown.files) file.path = Shown(file.path);
-  return Refuse(shown.kind, RefusalText(shown));
+  return Stop(OutcomeKindName(shown.kind), ExitRefused, RefusalText(shown));
 }
-
-int Output::Refuse(OutcomeKind kind, const std::string& text) { return Stop(OutcomeKindName(kind), ExitRefused, text); }
 
 int Output::Fail(const IoFailure& failure) {
   const std::string path = Shown(failure.path());

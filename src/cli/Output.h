@@ -66,8 +66,6 @@ class Output {
   int Refuse(CliOutcome outcome, const std::string& text);
   /// Ends the command with an operation's refusal: 1.
   int Refuse(const OutcomeBox& box);
-  /// Ends the command with a refusal of a kind an operation also makes, in the command's own words: 1.
-  int Refuse(OutcomeKind kind, const std::string& text);
   /// Ends the command with a failed file step: 3.
   int Fail(const IoFailure& failure);
   /// Ends the command as used wrongly: 2. `hint` is an extra line for people.

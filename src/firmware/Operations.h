@@ -37,6 +37,8 @@ enum class FileRole {
   CustomBios,  ///< the linker's custom bios file
   Block,       ///< a block the extractor wrote
   Source,      ///< the extractor's multi-firmware file
+  Dump,        ///< a bios to import into a slot: a bios file, or a firmware image whose bios is taken
+  Snapshot,    ///< the picture of the screen the emulator takes
 };
 
 /// A file an outcome speaks of: one written, one refused, or a path that is empty.

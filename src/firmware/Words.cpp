@@ -47,6 +47,10 @@ std::string RoleName(FileRole role) {
       return "block file";
     case FileRole::Source:
       return "multi-firmware file";
+    case FileRole::Dump:
+      return "bios to import";
+    case FileRole::Snapshot:
+      return "snapshot";
   }
   return "file";
 }
@@ -62,6 +66,8 @@ std::string SizeRule(FileRole role) {
       return "a firmware image holds exactly " + ByteCount(FirmwareImageSize);
     case FileRole::Gxb:
       return "a gxb holds at most " + ByteCount(MaxPayloadSize);
+    case FileRole::Dump:
+      return SizeRule(FileRole::Bios) + " and a firmware image " + ByteCount(FirmwareImageSize);
     default:
       return "a bios file holds exactly " + ByteCount(BiosAreaSize);
   }

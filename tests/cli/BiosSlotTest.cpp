@@ -141,7 +141,7 @@ TEST_F(BiosSlotTest, ImportRefusesWhatIsNoBiosOfTheUsers) {
   } rows[] = {
       {"a file of another size", "short.bin", "bad-size",
        "flashwright-cli: short.bin holds 30,000 bytes; a bios file holds exactly 32,768 bytes and a firmware image "
-       "524,288 bytes\n"},
+       "524,288 bytes.\n"},
       {"the program's own stand-in", "stand-in.bin", "stand-in-bios",
        "flashwright-cli: stand-in.bin holds a stand-in bios of Flashwright's own, which boots no device and runs "
        "only in an emulator; import a bios dumped from your own GP32\n"},
