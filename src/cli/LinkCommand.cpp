@@ -53,8 +53,7 @@ class LinkCommand final : public Command {
     } else {
       const BiosSlot& slot = BiosSlotOf(choice);
       for (const IgnoredBiosFile& ignored : slot.ignored)
-        output.Warn(bios_ + ": passed over " + PassedOver(ignored) + ": a file in a slot holds exactly " +
-                    ByteCount(BiosAreaSize));
+        output.Warn(bios_ + ": passed over " + PassedOver(ignored) + ": " + SizeRule(FileRole::Bios));
       output.doc()["bios"] = {{"builtin", bios_},
                               {"source", BiosSourceKey(slot.source)},
                               {"path", slot.path.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(slot.path)},

@@ -91,7 +91,7 @@ TEST_F(BiosSlotTest, TheFirstFileOfTheRightSizeIsTakenAndOthersAreSaid) {
   const Ran link = Run({"link", "game.gxb", "--bios", "stock157", "-o", "fw.bin"});
   EXPECT_EQ(link.exit, 0) << link.err;
   EXPECT_NE(Unwrapped(link.err).find("warning: stock157: passed over " + Path("data/flashwright/bios/stock157.bin") +
-                                     " (100 bytes, not 32,768): a file in a slot holds exactly 32,768 bytes"),
+                                     " (100 bytes, not 32,768): a bios file holds exactly 32,768 bytes"),
             std::string::npos)
       << link.err;
 
