@@ -17,9 +17,6 @@ namespace flashwright::cli {
 /// What to do when MAME is not found, in a sentence: where it was looked for and how to get it.
 [[nodiscard]] std::string NoMameAdvice();
 
-/// The device that reads as empty and swallows what is written: "/dev/null", "NUL".
-[[nodiscard]] const char* NullDevice();
-
 /// Where a program's standard streams go: files, by path. An empty path shares the command
 /// line's own stream; where output and errors name one file, both go into it.
 struct Streams {

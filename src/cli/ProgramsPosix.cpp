@@ -50,7 +50,6 @@ std::string NoMameAdvice() {
          "the emulator";
 }
 
-const char* NullDevice() { return "/dev/null"; }
 
 int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
                const std::vector<std::string>& extraEnvironment, const Streams& streams) {

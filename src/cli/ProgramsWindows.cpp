@@ -61,7 +61,6 @@ std::string NoMameAdvice() {
          "https://www.mamedev.org/ and add its folder to PATH to run an image in the emulator";
 }
 
-const char* NullDevice() { return "NUL"; }
 
 int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
                const std::vector<std::string>& extraEnvironment, const Streams& streams) {

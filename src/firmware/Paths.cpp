@@ -60,4 +60,6 @@ std::string PathRules::WithoutExtension(const std::string& path) const {
   return path.substr(0, dot);
 }
 
+const char* PathRules::NullDevice() const noexcept { return style == PathStyle::Windows ? "NUL" : "/dev/null"; }
+
 }  // namespace flashwright

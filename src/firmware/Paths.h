@@ -31,6 +31,8 @@ struct PathRules {
   [[nodiscard]] std::string JoinPath(const std::string& folder, const std::string& name) const;
   /// `path` less its final extension ("dir/fw.bin" -> "dir/fw"); a leading dot is not one.
   [[nodiscard]] std::string WithoutExtension(const std::string& path) const;
+  /// The device that reads as empty and swallows what is written: "/dev/null", "NUL".
+  [[nodiscard]] const char* NullDevice() const noexcept;
 };
 
 [[nodiscard]] inline bool IsSeparator(char c) noexcept { return PathRules{}.IsSeparator(c); }
@@ -41,5 +43,6 @@ struct PathRules {
   return PathRules{}.JoinPath(folder, name);
 }
 [[nodiscard]] inline std::string WithoutExtension(const std::string& path) { return PathRules{}.WithoutExtension(path); }
+[[nodiscard]] inline const char* NullDevice() noexcept { return PathRules{}.NullDevice(); }
 
 }  // namespace flashwright

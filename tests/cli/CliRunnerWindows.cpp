@@ -2,6 +2,7 @@
 // standard streams files.
 #include "CliRunner.h"
 #include "cli/Programs.h"
+#include "firmware/Paths.h"
 
 namespace flashwright::test {
 namespace {
@@ -11,7 +12,7 @@ Ran Started(const std::string& program, const std::string& folder, const std::ve
   const std::string outPath = folder + ".out", errPath = folder + ".err";
   std::vector<std::string> argv{program};
   argv.insert(argv.end(), args.begin(), args.end());
-  const int exit = cli::RunProgram(argv, folder, {}, {input.empty() ? cli::NullDevice() : input, outPath, errPath});
+  const int exit = cli::RunProgram(argv, folder, {}, {input.empty() ? NullDevice() : input, outPath, errPath});
   Ran run{exit, Text(ReadFileAt(outPath)), Text(ReadFileAt(errPath))};
   std::filesystem::remove(FsPath(outPath));
   std::filesystem::remove(FsPath(errPath));

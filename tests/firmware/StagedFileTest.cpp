@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "firmware/Paths.h"
 #include "support/DiskProxy.h"
 #include "support/FaultDisk.h"
 #include "support/TestSupport.h"
@@ -129,7 +130,7 @@ TEST_F(StagedFileTest, ExistingFilesAreRefusedBeforeAnythingIsReadWhereTheCaller
             "old.bin: the file exists.");
 
   // Devices are written where they stand, and files that are not there are made.
-  EXPECT_PRED2(ShowsBox, split(Path("new.bin"), NullDevicePath()), Outcome(OutcomeKind::Done));
+  EXPECT_PRED2(ShowsBox, split(Path("new.bin"), NullDevice()), Outcome(OutcomeKind::Done));
   EXPECT_EQ(Read("new.bin"), Pattern(32768, 2));
 }
 

@@ -5,8 +5,6 @@ namespace flashwright::test {
 
 bool OnWindows() { return true; }
 
-const char* NullDevicePath() { return "NUL"; }
-
 // The system's own code for a file made where one already is, as Windows gives it.
 std::int32_t AlreadyThereCode() { return codes::AlreadyExists; }
 

@@ -64,10 +64,9 @@ std::optional<Bytes> ReadFileAt(const std::string& path);
 void WriteFileAt(const std::string& path, const Bytes& bytes);
 
 /// What differs between the systems the tests run on, one file each (HostPosix.cpp,
-/// HostWindows.cpp): whether this is Windows, the device that swallows what is written to
-/// it, and the code the system gives for a file made where one already is.
+/// HostWindows.cpp): whether this is Windows, and the code the system gives for a file made
+/// where one already is.
 [[nodiscard]] bool OnWindows();
-[[nodiscard]] const char* NullDevicePath();
 [[nodiscard]] std::int32_t AlreadyThereCode();
 /// Whether an operation showed the box `expected` shows (its kind, its text and its caption),
 /// or, like it, none; the facts behind a box are checked apart where a test cares.
