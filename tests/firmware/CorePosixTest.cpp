@@ -114,8 +114,6 @@ TEST_F(ByteFilePosixTest, TooManyOpenFilesIsCode4) {
   EXPECT_EQ(status, 4);
 }
 
-const OutcomeBox kDone = Outcome(OutcomeKind::Done);
-
 class SplitterPosixTest : public TempDirTest {
  protected:
   const Bytes bios_ = Pattern(BiosAreaSize, 3);

@@ -7,7 +7,6 @@
 namespace flashwright::test {
 namespace {
 
-const OutcomeBox kDone = Outcome(OutcomeKind::Done);
 const OutcomeBox kRefused = Outcome(OutcomeKind::BadGxbOrBios);
 
 Bytes BuiltIn(BiosChoice choice) {

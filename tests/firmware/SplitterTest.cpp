@@ -7,8 +7,6 @@
 namespace flashwright::test {
 namespace {
 
-const OutcomeBox kDone = Outcome(OutcomeKind::Done);
-
 class SplitterTest : public TempDirTest {
  protected:
   OperationOutcome Split(const Bytes& image) {

@@ -71,6 +71,8 @@ void WriteFileAt(const std::string& path, const Bytes& bytes);
 /// Whether an operation showed the box `expected` shows (its kind, its text and its caption),
 /// or, like it, none; the facts behind a box are checked apart where a test cares.
 [[nodiscard]] bool ShowsBox(const OperationOutcome& shown, const OperationOutcome& expected);
+/// The box of an operation that did its job, with nothing to add.
+inline const OutcomeBox kDone = Outcome(OutcomeKind::Done);
 
 /// The code of the IoFailure that `action` raises; 0 if it raises none.
 int FailureCode(const std::function<void()>& action);
