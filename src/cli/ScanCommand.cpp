@@ -19,8 +19,10 @@ constexpr std::size_t kOffsetWidth = 7, kLengthWidth = 10;
 // "150,030  0x00024A0E": the decimal right-aligned, then the hexadecimal; a negative offset
 // (a block that would start before the file) has no hexadecimal.
 std::string NumberText(std::int64_t value, std::size_t width) {
-  const std::string decimal = value < 0 ? "-" + Thousands(static_cast<std::uint64_t>(-value))
-                                        : Thousands(static_cast<std::uint64_t>(value));
+  // The sign is appended to, not put before, the digits: g++ 12 wrongly sees an overlap in
+  // "-" + string at -O3 (its -Wrestrict false positive).
+  std::string decimal(value < 0 ? 1 : 0, '-');
+  decimal.append(Thousands(static_cast<std::uint64_t>(value < 0 ? -value : value)));
   return Column(decimal, width) + "  " + (value < 0 ? std::string(10, ' ') : Hex32(static_cast<std::uint64_t>(value)));
 }
 
@@ -29,9 +31,9 @@ std::string Heading(const std::string& text, std::size_t width) { return Column(
 
 class ScanCommand final : public Command {
  public:
-  void Define(CLI::App& app) override {
-    app.add_option("FILE", path_, "The multi-firmware file, or - for standard input; its first 524,288 bytes are read")
-        ->required();
+  void Define(Arguments& args) override {
+    args.Value("FILE", path_, "The multi-firmware file, or - for standard input; its first 524,288 bytes are read")
+        .Required();
   }
 
   int Run(Output& output) override {
