@@ -14,22 +14,20 @@ BiosChoice SlotNamed(const std::string& name) {
 
 class BiosCommand final : public Command {
  public:
-  void Define(CLI::App& app) override {
-    app.require_subcommand(1);
-    list_ = app.add_subcommand("list", "Each slot: where its bytes come from, SHA-256, stand-in or not");
-    import_ = app.add_subcommand("import", "Put a bios of yours in a slot: a 32,768-byte bios file, or an image");
-    import_->add_option("SLOT", slot_, "stock157, monitor04, european-first or european-blu")->required();
-    import_->add_option("FILE", file_, "A bios file, or a 524,288-byte image whose first 32,768 bytes are taken")
-        ->required();
-    import_->add_flag("-f,--force", force_, "Replace a file of yours already in the slot; import a blank bios");
-    remove_ = app.add_subcommand("remove", "Take your file out of a slot");
-    remove_->add_option("SLOT", slot_, "stock157, monitor04, european-first or european-blu")->required();
-    for (CLI::App* sub : {list_, import_, remove_}) sub->footer(BiosFoldersInWords());
+  void Define(Arguments& args) override {
+    list_ = args.Subcommand("list", "Each slot: where its bytes come from, SHA-256, stand-in or not");
+    import_ = args.Subcommand("import", "Put a bios of yours in a slot: a 32,768-byte bios file, or an image");
+    import_.Value("SLOT", slot_, "stock157, monitor04, european-first or european-blu").Required();
+    import_.Value("FILE", file_, "A bios file, or a 524,288-byte image whose first 32,768 bytes are taken").Required();
+    import_.Flag("-f,--force", force_, "Replace a file of yours already in the slot; import a blank bios");
+    remove_ = args.Subcommand("remove", "Take your file out of a slot");
+    remove_.Value("SLOT", slot_, "stock157, monitor04, european-first or european-blu").Required();
+    for (Arguments* sub : {&list_, &import_, &remove_}) sub->Footer(BiosFoldersInWords());
   }
 
   int Run(Output& output) override {
-    if (list_->parsed()) return List(output);
-    if (import_->parsed()) return Import(output);
+    if (list_.Given()) return List(output);
+    if (import_.Given()) return Import(output);
     return Remove(output);
   }
 
@@ -121,9 +119,7 @@ class BiosCommand final : public Command {
     return output.Done();
   }
 
-  CLI::App* list_ = nullptr;
-  CLI::App* import_ = nullptr;
-  CLI::App* remove_ = nullptr;
+  Arguments list_, import_, remove_;
   std::string slot_, file_;
   bool force_ = false;
 };

@@ -178,7 +178,8 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   for (const CommandEntry& entry : Commands()) {
     Selected selected{app.add_subcommand(entry.name, entry.summary), entry.make()};
     selected.app->footer(entry.examples);
-    selected.command->Define(*selected.app);
+    Arguments args(*selected.app);
+    selected.command->Define(args);
     commands.push_back(std::move(selected));
   }
   Flags flags;

@@ -1,11 +1,11 @@
 #pragma once
-// One unit per subcommand: it declares its options on its own CLI11 subcommand, then runs
+// One unit per subcommand: it declares its arguments and options, then runs
 // with the values parsed into it and reports through an Output.
-#include <CLI/CLI.hpp>
 #include <memory>
 #include <span>
 #include <string>
 
+#include "cli/Arguments.h"
 #include "cli/Output.h"
 #include "firmware/Firmware.h"
 
@@ -15,7 +15,7 @@ class Command {
  public:
   virtual ~Command() = default;
   /// Declares the command's own arguments and options (and subcommands of its own).
-  virtual void Define(CLI::App& app) = 0;
+  virtual void Define(Arguments& args) = 0;
   /// Does the job; returns the exit code. An IoFailure or a UsageError may leave it.
   virtual int Run(Output& output) = 0;
 };

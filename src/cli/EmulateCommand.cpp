@@ -43,19 +43,20 @@ std::string WhyNoSnapshot(const EmulatorRun& run) {
 
 class EmulateCommand final : public Command {
  public:
-  void Define(CLI::App& app) override {
-    app.add_option("IMAGE", image_, "The firmware image to run (524,288 bytes); it is never changed")->required();
-    app.add_option("--snapshot", snapshot_, "Run without a window and save the screen as a 320x240 PNG")
-        ->option_text("FILE.png");
-    secondsOption_ = app.add_option("--seconds", seconds_, "With --snapshot: the machine's seconds to run first (default 2)")
-                        ->option_text("N");
-    app.add_flag("-f,--force", force_, "Replace a snapshot file that exists");
+  void Define(Arguments& args) override {
+    args.Value("IMAGE", image_, "The firmware image to run (524,288 bytes); it is never changed").Required();
+    args.Value("--snapshot", snapshot_, "Run without a window and save the screen as a 320x240 PNG")
+        .ValueText("FILE.png");
+    secondsOption_ =
+        args.Value("--seconds", seconds_, "With --snapshot: the machine's seconds to run first (default 2)")
+            .ValueText("N");
+    args.Flag("-f,--force", force_, "Replace a snapshot file that exists");
   }
 
   int Run(Output& output) override {
     output.doc()["image"] = image_;
     if (!(seconds_ > 0 && seconds_ <= 600)) throw UsageError{"--seconds takes a number of seconds above 0, at most 600"};
-    if (!snapshot_ && secondsOption_->count() > 0)
+    if (!snapshot_ && secondsOption_.Given())
       throw UsageError{"--seconds goes with --snapshot: without it MAME's window runs until you quit it"};
     std::vector<FileFact> empty;
     if (image_.empty()) empty.push_back({.role = FileRole::Image});
@@ -135,7 +136,7 @@ class EmulateCommand final : public Command {
   std::string image_;
   std::optional<std::string> snapshot_;
   double seconds_ = 2;
-  CLI::Option* secondsOption_ = nullptr;
+  Argument secondsOption_;
   bool force_ = false;
 };
 

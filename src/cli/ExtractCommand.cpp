@@ -52,22 +52,22 @@ std::string Extracted(std::size_t count) {
 
 class ExtractCommand final : public Command {
  public:
-  void Define(CLI::App& app) override {
-    app.add_option("FILE", path_, "The multi-firmware file; only its first 524,288 bytes are read")->required();
-    app.add_option("-d,--dir", dir_, "The folder to write into, made when it is not there (default: the current folder)")
-        ->option_text("DIR");
-    app.add_option("--only", only_, "Only these blocks, by their number in scan's list (1,3)")->option_text("N,N");
-    app.add_option("--name", pattern_, "The name of each block's file (default {name}-{n}.gxb): {name} is FILE's "
+  void Define(Arguments& args) override {
+    args.Value("FILE", path_, "The multi-firmware file; only its first 524,288 bytes are read").Required();
+    args.Value("-d,--dir", dir_, "The folder to write into, made when it is not there (default: the current folder)")
+        .ValueText("DIR");
+    args.Value("--only", only_, "Only these blocks, by their number in scan's list (1,3)").ValueText("N,N");
+    args.Value("--name", pattern_, "The name of each block's file (default {name}-{n}.gxb): {name} is FILE's "
                                        "name less its extension, {n} the block's number")
-        ->check(
+        .Check(
             [](const std::string& pattern) -> std::string {
               if (pattern.find("{n}") == std::string::npos) return "the pattern must hold {n}";
               if (pattern.find('/') != std::string::npos) return "the pattern names a file, not a folder: no /";
               return {};
             },
             "PATTERN")
-        ->option_text("PATTERN");
-    app.add_flag("-f,--force", force_, "Replace files that exist");
+        .ValueText("PATTERN");
+    args.Flag("-f,--force", force_, "Replace files that exist");
   }
 
   int Run(Output& output) override {

@@ -29,9 +29,9 @@ nlohmann::ordered_json OrNull(const std::optional<bool>& value) {
 
 class InfoCommand final : public Command {
  public:
-  void Define(CLI::App& app) override {
-    app.add_option("FILE", path_, "The file to look at, or - for standard input; at most 524,288 bytes are read")
-        ->required();
+  void Define(Arguments& args) override {
+    args.Value("FILE", path_, "The file to look at, or - for standard input; at most 524,288 bytes are read")
+        .Required();
   }
 
   int Run(Output& output) override {

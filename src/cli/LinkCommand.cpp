@@ -16,16 +16,16 @@ bool FileIsStandIn(const std::string& path) {
 
 class LinkCommand final : public Command {
  public:
-  void Define(CLI::App& app) override {
-    app.add_option("GXB", gxb_, "The gxb to put in the image (at most 491,516 bytes)")->required();
-    app.add_option("--bios", bios_,
+  void Define(Arguments& args) override {
+    args.Value("GXB", gxb_, "The gxb to put in the image (at most 491,516 bytes)").Required();
+    args.Value("--bios", bios_,
                    "stock157 (the default), monitor04, european-first, european-blu, or a 32,768-byte bios file")
-        ->option_text("NAME|FILE");
-    app.add_option("-o,--output", output_,
+        .ValueText("NAME|FILE");
+    args.Value("-o,--output", output_,
                    "The image to write (default: GXB less its extension, plus .bin); - for standard output")
-        ->option_text("IMAGE");
-    app.add_flag("-f,--force", force_, "Replace an image that exists");
-    app.add_flag("--allow-stand-in", allowStandIn_, "Link with a stand-in bios, which boots no device");
+        .ValueText("IMAGE");
+    args.Flag("-f,--force", force_, "Replace an image that exists");
+    args.Flag("--allow-stand-in", allowStandIn_, "Link with a stand-in bios, which boots no device");
   }
 
   int Run(Output& output) override {

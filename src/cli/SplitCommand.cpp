@@ -6,13 +6,13 @@ namespace {
 
 class SplitCommand final : public Command {
  public:
-  void Define(CLI::App& app) override {
-    app.add_option("IMAGE", image_, "The firmware image to split (524,288 bytes)")->required();
-    app.add_option("--bios", bios_, "The bios file to write (default: IMAGE less its extension, plus .bios.bin)")
-        ->option_text("FILE");
-    app.add_option("--gxb", gxb_, "The gxb file to write (default: IMAGE less its extension, plus .gxb)")
-        ->option_text("FILE");
-    app.add_flag("-f,--force", force_, "Replace files that exist");
+  void Define(Arguments& args) override {
+    args.Value("IMAGE", image_, "The firmware image to split (524,288 bytes)").Required();
+    args.Value("--bios", bios_, "The bios file to write (default: IMAGE less its extension, plus .bios.bin)")
+        .ValueText("FILE");
+    args.Value("--gxb", gxb_, "The gxb file to write (default: IMAGE less its extension, plus .gxb)")
+        .ValueText("FILE");
+    args.Flag("-f,--force", force_, "Replace files that exist");
   }
 
   int Run(Output& output) override {
