@@ -67,7 +67,10 @@ class X11Test : public TempDirTest {
     form_ = std::make_unique<TForm1>();
     form_->show();
   }
-  void TearDown() override { form_.reset(); }
+  void TearDown() override {
+    form_.reset();
+    TempDirTest::TearDown();
+  }
 
   // Clicks a button and reads the titles of each modal window that comes up, then
   // cancels it (a box is closed).
