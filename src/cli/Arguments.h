@@ -1,7 +1,7 @@
 #pragma once
 // What a command declares of its arguments: names, help, where each value goes. The parser
-// behind it (CLI11) is known to Arguments.cpp and Cli.cpp alone: its headers are the largest
-// a command would otherwise compile, and every command and every check of one paid for them.
+// behind it (CLI11) is known to Cli.cpp alone: its headers are the largest a command would
+// otherwise compile, and every command and every check of one paid for them.
 #include <functional>
 #include <optional>
 #include <string>

@@ -5,15 +5,62 @@
 #include <exception>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Version.h"
+#include "cli/Arguments.h"
 #include "cli/Command.h"
 #include "cli/Output.h"
 #include "firmware/IoFailure.h"
 #include "unitbios/unitbios.h"
 
 namespace flashwright::cli {
+
+// What the commands declare goes to CLI11 as it is; this is the one file that compiles its
+// headers.
+Argument& Argument::Required() {
+  option_->required();
+  return *this;
+}
+
+Argument& Argument::ValueText(const std::string& text) {
+  option_->option_text(text);
+  return *this;
+}
+
+Argument& Argument::Check(std::function<std::string(const std::string&)> check, const std::string& name) {
+  option_->check(std::move(check), name);
+  return *this;
+}
+
+bool Argument::Given() const { return option_->count() > 0; }
+
+Argument Arguments::Value(const std::string& names, std::string& into, const std::string& help) {
+  return Argument(app_->add_option(names, into, help));
+}
+
+Argument Arguments::Value(const std::string& names, std::optional<std::string>& into, const std::string& help) {
+  return Argument(app_->add_option(names, into, help));
+}
+
+Argument Arguments::Value(const std::string& names, double& into, const std::string& help) {
+  return Argument(app_->add_option(names, into, help));
+}
+
+Argument Arguments::Flag(const std::string& names, bool& into, const std::string& help) {
+  return Argument(app_->add_flag(names, into, help));
+}
+
+Arguments Arguments::Subcommand(const std::string& name, const std::string& help) {
+  app_->require_subcommand(1);
+  return Arguments(*app_->add_subcommand(name, help));
+}
+
+void Arguments::Footer(const std::string& text) { app_->footer(text); }
+
+bool Arguments::Given() const { return app_->parsed(); }
+
 namespace {
 
 constexpr std::size_t kOptionColumn = 26;
