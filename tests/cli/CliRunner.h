@@ -21,11 +21,6 @@ struct Ran {
 
 inline std::string Text(const std::optional<Bytes>& bytes) { return bytes ? std::string(bytes->begin(), bytes->end()) : ""; }
 
-inline Bytes BuiltIn(BiosChoice choice) {
-  const auto image = BiosImage(choice);
-  return Bytes(image.begin(), image.end());
-}
-
 class CliTest : public TempDirTest {
  protected:
   /// Runs the program in the test folder, its output and errors caught in files.

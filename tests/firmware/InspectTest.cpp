@@ -8,11 +8,6 @@
 namespace flashwright::test {
 namespace {
 
-Bytes BuiltIn(BiosChoice choice) {
-  const auto image = BiosImage(choice);
-  return Bytes(image.begin(), image.end());
-}
-
 class InspectTest : public TempDirTest {};
 
 TEST_F(InspectTest, AnImageRelinksExactlyWhenSplitAndLinkGiveItBack) {

@@ -9,11 +9,6 @@ namespace {
 
 const OutcomeBox kRefused = Outcome(OutcomeKind::BadGxbOrBios);
 
-Bytes BuiltIn(BiosChoice choice) {
-  const auto image = BiosImage(choice);
-  return Bytes(image.begin(), image.end());
-}
-
 class LinkerTest : public TempDirTest {
  protected:
   OperationOutcome Link(BiosChoice bios, const std::string& custom, const std::string& gxb) {

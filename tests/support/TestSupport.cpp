@@ -38,6 +38,11 @@ Bytes Block(std::uint32_t length, std::uint8_t seed) {
   return block;
 }
 
+Bytes BuiltIn(BiosChoice choice) {
+  const auto image = BiosImage(choice);
+  return Bytes(image.begin(), image.end());
+}
+
 Bytes MultiFirmware(std::size_t size, const std::vector<std::pair<std::size_t, Bytes>>& blocks) {
   Bytes file(size, 0);
   for (const auto& [offset, block] : blocks)

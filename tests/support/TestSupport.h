@@ -23,6 +23,8 @@ Bytes Pattern(std::size_t count, std::uint8_t seed = 1);
 Bytes Image(const Bytes& bios, const Bytes& gxb);
 /// `bytes` followed by `zeros` zero bytes.
 Bytes WithZeros(Bytes bytes, std::size_t zeros);
+/// The bytes of a bios built into the program.
+Bytes BuiltIn(BiosChoice choice);
 
 /// One embedded block of a multi-firmware file: length L at offsets 20..22 and the
 /// marker at 30..35, the rest filled with the block's own pattern.
