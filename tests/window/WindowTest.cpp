@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -1028,6 +1029,12 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", FLASHWRIGHT_TEST_PLATFORM);
   QApplication application(argc, argv);
   QApplication::setStyle(QStyleFactory::create(flashwright::window::StyleName()));
+  // Qt keeps its own dialogs' state where XDG_CONFIG_HOME first pointed, and each test points
+  // it at a folder of its own that the test removes: Qt's file would bring that folder back.
+  const QString qtSettings = qEnvironmentVariable("XDG_CONFIG_HOME");
+  if (!qtSettings.isEmpty())
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+      QSettings::setPath(format, QSettings::UserScope, qtSettings);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
