@@ -18,24 +18,16 @@ cache=${FLASHWRIGHT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/flashwright}
 # A shared Qt (DLLs, replaceable as LGPL-3 asks) with only what the window and its tests use.
 # Debian's source leaves out the tablet headers; the Windows platform plugin needs OpenGL, which
 # Qt then loads from Windows at run time.
-toolchain='set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)'
-options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
+# The toolchain is the program's own; what it does, not its comments, names the cached Qt.
+toolchain=cmake/mingw-w64-x86_64.cmake
+options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON -DCMAKE_FIND_ROOT_PATH_MODE_PACKAGE=ONLY
          -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
          -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
          -DINPUT_opengl=dynamic -DFEATURE_tabletevent=OFF -DFEATURE_androiddeployqt=OFF
          -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
          -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_system_zlib=OFF)
 compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
-key=$(printf '%s\n' "$toolchain" "${options[@]}" "$compiler" | sha256sum | cut -c1-12)
+key=$( { grep -v -e '^ *#' -e '^ *$' "$toolchain"; printf '%s\n' "${options[@]}" "$compiler"; } | sha256sum | cut -c1-12)
 prefix="$cache/qt-$version-windows-x64-$key"
 
 if [ -f "$prefix/.complete" ]; then
@@ -63,8 +55,7 @@ apt-get "${apt_options[@]}" update >&2
 (cd "$work" && apt-get "${apt_options[@]}" source --download-only "qt6-base=$version" >&2)
 dpkg-source -x "$work"/qt6-base_*.dsc "$work/source" >&2
 
-printf '%s\n' "$toolchain" > "$work/toolchain.cmake"
-cmake -S "$work/source" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
+cmake -S "$work/source" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/$toolchain" \
   -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" > "$work/configure.log" 2>&1 \
   || { tail -n 60 "$work/configure.log" >&2; exit 1; }
 
