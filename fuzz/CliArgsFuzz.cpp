@@ -8,14 +8,15 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "FuzzSupport.h"
 #include "cli/Cli.h"
+#include "cli/Command.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool inScratch = ::chdir(fuzz::ScratchDir().c_str()) == 0 &&
@@ -51,12 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ostringstream out, err;
   const int code = flashwright::cli::Run(static_cast<int>(argv.size()), argv.data(), out, err);
   if (code < 0 || code > 3) fuzz::Fail("exit code " + std::to_string(code));
-  static const std::set<std::string> kCommands{"split", "link", "scan", "extract", "info", "bios", "emulate"};
   // An option anywhere may ask for help or the version first, which is no usage error.
   bool options = false;
   for (std::size_t i = 1; i < args.size(); ++i) options = options || (!args[i].empty() && args[i][0] == '-');
   const std::string& first = args[1];
-  if (!options && !first.empty() && kCommands.count(first) == 0 && code != 2)
+  const auto commands = flashwright::cli::Commands();
+  const bool known = std::any_of(commands.begin(), commands.end(),
+                                 [&](const flashwright::cli::CommandEntry& entry) { return first == entry.name; });
+  if (!options && !first.empty() && !known && code != 2)
     fuzz::Fail("an unknown command did not exit 2");
   if (code == 2 && err.str().empty()) fuzz::Fail("a usage error said nothing");
   fuzz::ClearScratch();

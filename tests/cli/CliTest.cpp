@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CliRunner.h"
+#include "cli/Command.h"
 #include "firmware/Inspect.h"
 
 namespace flashwright::test {
@@ -430,9 +431,9 @@ TEST_F(CliTest, WrongUsageExitsWith2AndHelpWith0) {
   const Ran help = Cli({"--help"});
   EXPECT_EQ(help.exit, 0);
   EXPECT_NE(help.out.find("Examples:"), std::string::npos);
-  for (const char* command : {"split", "link", "scan", "extract", "info"}) {
-    SCOPED_TRACE(command);
-    const Ran commandHelp = Cli({command, "--help"});
+  for (const cli::CommandEntry& entry : cli::Commands()) {
+    SCOPED_TRACE(entry.name);
+    const Ran commandHelp = Cli({entry.name, "--help"});
     EXPECT_EQ(commandHelp.exit, 0);
     EXPECT_NE(commandHelp.out.find("Example"), std::string::npos);
     EXPECT_NE(commandHelp.out.find("--json"), std::string::npos);

@@ -5,10 +5,18 @@
 #include <sstream>
 
 #include "CliRunner.h"
+#include "cli/Command.h"
 #include "firmware/Inspect.h"
 
 namespace flashwright::test {
 namespace {
+
+// The commands as a usage error lists them, from the program's own table: "split, link, ...".
+std::string Listed() {
+  std::string names;
+  for (const cli::CommandEntry& entry : cli::Commands()) names += (names.empty() ? "" : ", ") + std::string(entry.name);
+  return names;
+}
 
 class ScriptingTest : public CliTest {
  protected:
@@ -29,18 +37,17 @@ TEST_F(ScriptingTest, EveryOutcomeIsOneJsonDocumentUsageErrorsToo) {
     std::vector<std::string> args;
     int exit;
     const char* outcome;
-    const char* message;  // the message, where one is given
+    std::optional<std::string> message;  // the message, where one is given
   } rows[] = {
-      {"an unknown command", {"bogus", "--json"}, 2, "usage",
-       "unknown command 'bogus'; the commands are split, link, scan, extract, info, bios, emulate"},
-      {"no command", {"--json"}, 2, "usage", "a command is required: split, link, scan, extract, info, bios, emulate"},
+      {"an unknown command", {"bogus", "--json"}, 2, "usage", "unknown command 'bogus'; the commands are " + Listed()},
+      {"no command", {"--json"}, 2, "usage", "a command is required: " + Listed()},
       {"a missing argument", {"--json", "split"}, 2, "usage", "IMAGE is required"},
       {"an unknown option", {"link", "x.gxb", "--nope", "--json"}, 2, "usage", "unknown option '--nope'"},
       {"a block number of 0", {"extract", "fw.bin", "--only", "0", "--json"}, 2, "usage",
        "--only takes block numbers from 1, separated by commas"},
       {"a block list with a gap", {"extract", "fw.bin", "--only", "1,,2", "--json"}, 2, "usage",
        "--only takes block numbers from 1, separated by commas"},
-      {"flags before the command", {"--json", "-q", "scan", "fw.bin"}, 0, "done", nullptr},
+      {"flags before the command", {"--json", "-q", "scan", "fw.bin"}, 0, "done", std::nullopt},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -50,10 +57,10 @@ TEST_F(ScriptingTest, EveryOutcomeIsOneJsonDocumentUsageErrorsToo) {
     ASSERT_NO_THROW(doc = json::parse(run.out)) << run.out;
     EXPECT_EQ(doc["outcome"], row.outcome);
     EXPECT_EQ(doc["exit_code"], row.exit);
-    if (row.message != nullptr) {
-      EXPECT_EQ(doc["message"], row.message);
+    if (row.message) {
+      EXPECT_EQ(doc["message"], *row.message);
       const std::string err = Unwrapped(run.err);
-      EXPECT_EQ(err.substr(0, err.find('\n') + 1), "flashwright-cli: " + std::string(row.message) + "\n")
+      EXPECT_EQ(err.substr(0, err.find('\n') + 1), "flashwright-cli: " + *row.message + "\n")
           << "one sentence for people as well";
     }
   }
@@ -66,8 +73,8 @@ TEST_F(ScriptingTest, UsageMessagesNameWhatIsWrongAndStayShort) {
     std::string err;
   } rows[] = {
       {"an unknown command", {"bogus"},
-       "flashwright-cli: unknown command 'bogus'; the commands are split, link, scan, extract, info, bios, emulate\n"
-       "Run 'flashwright-cli --help' for what each does.\n"},
+       "flashwright-cli: unknown command 'bogus'; the commands are " + Listed() +
+           "\nRun 'flashwright-cli --help' for what each does.\n"},
       {"block 0", {"extract", "multi.bin", "--only", "0"},
        "flashwright-cli: --only takes block numbers from 1, separated by commas\n"
        "Run 'flashwright-cli extract --help' for its options.\n"},
@@ -92,8 +99,8 @@ TEST_F(ScriptingTest, UsageMessagesNameWhatIsWrongAndStayShort) {
        "flashwright-cli: the following argument was not expected: b.bin\n"
        "Run 'flashwright-cli split --help' for its options.\n"},
       {"an unknown option and no command", {"--frobnicate"},
-       "flashwright-cli: unknown option '--frobnicate'; a command is required: split, link, scan, extract, info, "
-       "bios, emulate\nRun 'flashwright-cli --help' for what each does.\n"},
+       "flashwright-cli: unknown option '--frobnicate'; a command is required: " + Listed() +
+           "\nRun 'flashwright-cli --help' for what each does.\n"},
       {"an option without its value", {"emulate", "fw.bin", "--snapshot"},
        "flashwright-cli: --snapshot needs a value: FILE.png\nRun 'flashwright-cli emulate --help' for its options.\n"},
       {"a number that is none", {"emulate", "fw.bin", "--seconds", "abc"},
@@ -154,10 +161,9 @@ TEST_F(ScriptingTest, EveryLineForPeopleFitsEightyColumns) {
 }
 
 TEST_F(ScriptingTest, EveryHelpPageFitsEightyColumns) {
-  const std::vector<std::vector<std::string>> pages = {
-      {"--help"}, {"split", "--help"}, {"link", "--help"}, {"scan", "--help"}, {"extract", "--help"},
-      {"info", "--help"}, {"bios", "--help"}, {"bios", "list", "--help"}, {"bios", "import", "--help"},
-      {"bios", "remove", "--help"}, {"emulate", "--help"}, {"--version"}};
+  std::vector<std::vector<std::string>> pages = {
+      {"--help"}, {"--version"}, {"bios", "list", "--help"}, {"bios", "import", "--help"}, {"bios", "remove", "--help"}};
+  for (const cli::CommandEntry& entry : cli::Commands()) pages.push_back({entry.name, "--help"});
   for (const auto& page : pages) {
     SCOPED_TRACE(::testing::PrintToString(page));
     const Ran run = Cli(page);

@@ -57,11 +57,19 @@ if [ "$with_window" = 1 ]; then
   done
 fi
 
-# Every option that a command's --help names is in the manual page.
+# Every option that a command's --help names is in the manual page: the commands as the
+# program's own help lists them, each command's own commands as its help lists them.
 cli="$root/usr/bin/flashwright-cli"
 page=$(zcat "$root/usr/share/man/man1/flashwright-cli.1.gz" | sed 's/\\-/-/g')
+subcommands() { "$cli" $1 --help | sed -n '/^Subcommands:/,/^$/s/^  \([a-z][a-z-]*\) .*/\1/p'; }
+commands=("")
+for command in $(subcommands ""); do
+  commands+=("$command")
+  for sub in $(subcommands "$command"); do commands+=("$command $sub"); done
+done
+[ ${#commands[@]} -gt 7 ] || { echo "flashwright-cli --help lists too few commands: ${commands[*]}"; exit 1; }
 missing=0
-for command in "" split link scan extract info bios "bios list" "bios import" "bios remove" emulate; do
+for command in "${commands[@]}"; do
   for option in $("$cli" $command --help | grep -oE '(^|[ ,])--?[a-z][a-z-]*' | sed 's/^[ ,]*//' | sort -u); do
     if ! grep -qF -- "$option" <<<"$page"; then
       echo "flashwright-cli.1 does not mention $option (from: flashwright-cli $command --help)"
