@@ -1,11 +1,12 @@
 // How a command ends: every kind of the command line's own with its name, exit code and
 // a sentence as it reaches the user, the core's refusals in the command line's words, and
-// the manual page's list of outcomes against the one table.
+// the manual page's lists of outcomes and of commands against the program's tables.
 #include <fstream>
 #include <set>
 #include <sstream>
 
 #include "CliRunner.h"
+#include "cli/Command.h"
 #include "cli/Output.h"
 
 namespace flashwright::test {
@@ -100,16 +101,17 @@ TEST(CliOutcomes, TheCoresRefusalsEndWithItsNameAndTheCommandLinesWords) {
   }
 }
 
-// The names that head the rows under OUTCOMES in flashwright-cli(1): ".TP", then ".B name".
-std::set<std::string> ManualPageOutcomes() {
+// The first words that head the rows under `section` in flashwright-cli(1): ".TP", then
+// ".B name ..." ("bios" for ".B bios list").
+std::set<std::string> ManualPageRows(const std::string& section) {
   std::ifstream page(FLASHWRIGHT_SOURCE_DIR "/share/man/flashwright-cli.1");
   std::set<std::string> names;
   bool inside = false, rowStarts = false;
   for (std::string line; std::getline(page, line);) {
-    if (line.rfind(".SH", 0) == 0) inside = line == ".SH OUTCOMES";
+    if (line.rfind(".SH", 0) == 0) inside = line == ".SH " + section;
     if (inside && rowStarts && line.rfind(".B ", 0) == 0) {
       std::string name;
-      for (std::size_t at = 3; at < line.size(); ++at)
+      for (std::size_t at = 3; at < line.size() && line[at] != ' '; ++at)
         if (line[at] != '\\') name += line[at];
       names.insert(name);
     }
@@ -122,7 +124,13 @@ TEST(CliOutcomes, TheManualPageListsEveryOutcomeAndNoOther) {
   std::set<std::string> table;
   for (OutcomeKind kind : OutcomeKinds()) table.insert(std::string(OutcomeKindName(kind)));
   for (CliOutcome outcome : cli::CliOutcomes()) table.insert(std::string(cli::OutcomeName(outcome)));
-  EXPECT_EQ(ManualPageOutcomes(), table);
+  EXPECT_EQ(ManualPageRows("OUTCOMES"), table);
+}
+
+TEST(CliOutcomes, TheManualPageDescribesEveryCommand) {
+  const std::set<std::string> described = ManualPageRows("COMMANDS");
+  for (const cli::CommandEntry& entry : cli::Commands())
+    EXPECT_EQ(described.count(entry.name), 1u) << "flashwright-cli.1 has no section for " << entry.name;
 }
 
 }  // namespace
