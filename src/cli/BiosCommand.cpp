@@ -112,7 +112,7 @@ class BiosCommand final : public Command {
     FileStatus status;
     if (path.empty() || CurrentDisk().Stat(path, status, false) != 0)
       return output.Refuse(CliOutcome::NoFile, "no file of yours fills " + slot_ + (path.empty() ? "" : " (" + path + ")"));
-    if (const int removed = CurrentDisk().Remove(path); removed != 0) throw IoFailure(-removed, path, IoStep::Unknown);
+    if (const int removed = CurrentDisk().Remove(path); removed != 0) throw FailedStep(-removed, path, IoStep::Unknown);
     output.doc()["removed"] = path;
     output.Line("removed " + path);
     output.Line(SlotLine(choice));

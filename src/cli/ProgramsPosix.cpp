@@ -77,7 +77,7 @@ int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
   pid_t child = 0;
   const int error = posix_spawn(&child, argv[0].c_str(), &actions, nullptr, args.data(), env.data());
   posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) throw IoFailure(SystemErrorCode(error, argv[0]), argv[0], IoStep::Open);
+  if (error != 0) throw FailedStep(SystemErrorCode(error, argv[0], CurrentDisk()), argv[0], IoStep::Open);
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }

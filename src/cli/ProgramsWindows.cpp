@@ -99,7 +99,7 @@ int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
   const DWORD failure = GetLastError();
   for (const HANDLE handle : opened)
     if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
-  if (!started) throw IoFailure(static_cast<std::int32_t>(failure), argv[0], IoStep::Open);
+  if (!started) throw FailedStep(static_cast<std::int32_t>(failure), argv[0], IoStep::Open);
   WaitForSingleObject(process.hProcess, INFINITE);
   DWORD status = 0;
   GetExitCodeProcess(process.hProcess, &status);

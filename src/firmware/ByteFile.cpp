@@ -9,7 +9,7 @@ namespace flashwright {
 
 ByteFile ByteFile::OpenForReading(const std::string& path) {
   const int fd = CurrentDisk().OpenForReading(path);
-  if (fd < 0) throw IoFailure(-fd, path, IoStep::Open);
+  if (fd < 0) throw FailedStep(-fd, path, IoStep::Open);
   return ByteFile(path, fd);
 }
 
@@ -21,7 +21,7 @@ std::optional<ByteFile> ByteFile::TryOpenForReading(const std::string& path) {
 
 ByteFile ByteFile::CreateForWriting(const std::string& path) {
   const int fd = CurrentDisk().CreateForWriting(path);
-  if (fd < 0) throw IoFailure(-fd, path, IoStep::Create);
+  if (fd < 0) throw FailedStep(-fd, path, IoStep::Create);
   return ByteFile(path, fd);
 }
 
@@ -41,7 +41,7 @@ ByteFile::~ByteFile() { TryClose(); }
 std::int32_t ByteFile::CodeOf(std::int64_t result) { return result == 0 ? ShortWriteCode : static_cast<std::int32_t>(-result); }
 
 void ByteFile::Fail(std::int64_t negativeCode, IoStep step) const {
-  throw IoFailure(static_cast<std::int32_t>(-negativeCode), path_, step);
+  throw FailedStep(static_cast<std::int32_t>(-negativeCode), path_, step);
 }
 
 void ByteFile::ReadByte(std::uint8_t& byte) {
@@ -61,7 +61,7 @@ bool ByteFile::TryReadByte(std::uint8_t& byte) {
 
 void ByteFile::WriteByte(std::uint8_t byte) {
   const auto n = CurrentDisk().Write(fd_, &byte, 1);
-  if (n != 1) throw IoFailure(CodeOf(n), path_, IoStep::Write);
+  if (n != 1) throw FailedStep(CodeOf(n), path_, IoStep::Write);
 }
 
 void ByteFile::WriteBytes(std::span<const std::uint8_t> bytes) {
@@ -77,7 +77,7 @@ void ByteFile::WriteBytes(std::span<const std::uint8_t> bytes) {
       ++done;
     }
   }
-  if (lastFailure != 0) throw IoFailure(lastFailure, path_, IoStep::Write);
+  if (lastFailure != 0) throw FailedStep(lastFailure, path_, IoStep::Write);
 }
 
 std::int64_t ByteFile::Size() {
@@ -129,7 +129,7 @@ void ByteFile::WriteAll(std::span<const std::uint8_t> bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const auto n = CurrentDisk().Write(fd_, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) throw IoFailure(CodeOf(n), path_, IoStep::Write);
+    if (n <= 0) throw FailedStep(CodeOf(n), path_, IoStep::Write);
     done += static_cast<std::size_t>(n);
   }
 }

@@ -135,7 +135,7 @@ FileReport ExamineFile(const std::string& path, const HashFunction& sha1, std::v
     std::vector<std::uint8_t>& whole = bytes != nullptr ? *bytes : own;
     whole.resize(static_cast<std::size_t>(report.size));
     const auto read = file.ReadUpTo(whole);
-    if (read.count < whole.size()) throw IoFailure(read.failure, path, IoStep::Read);
+    if (read.count < whole.size()) throw FailedStep(read.failure, path, IoStep::Read);
     if (report.kind == FileKind::Image) {
       ExamineImage(whole, report);
       if (sha1) {

@@ -21,7 +21,7 @@ bool MakeFolders(const std::string& path) {
   // Another program may have made it in the meantime.
   const bool there = made == -codes::FileExists || made == -codes::AlreadyExists;
   if (there && disk.Stat(path, status, true) == 0 && status.type == FileType::Folder) return false;
-  if (made != 0) throw IoFailure(-made, path, IoStep::Create);
+  if (made != 0) throw FailedStep(-made, path, IoStep::Create);
   return true;
 }
 
@@ -43,7 +43,7 @@ PrivateFolder::PrivateFolder(const std::string& purpose) {
   DiskInterface& disk = CurrentDisk();
   const std::string pattern = JoinPath(disk.TemporaryFolder(), "flashwright-" + purpose + "-XXXXXX");
   if (const int made = disk.CreateUniqueFolder(pattern, path_); made != 0)
-    throw IoFailure(-made, pattern, IoStep::Create);
+    throw FailedStep(-made, pattern, IoStep::Create);
 }
 
 PrivateFolder::~PrivateFolder() { RemoveTree(path_); }

@@ -19,32 +19,32 @@ struct CodeRow {
 
 // Every code that a file step can raise, with the two texts that describe it.
 constexpr CodeRow kCodeTexts[] = {
-    {1, nullptr, "this kind of file cannot be opened (a socket, or a device with nothing behind it)"},
-    {2, "Fichier introuvable", "the file does not exist"},
-    {3, "Nom de fichier incorrect", "a folder on its path does not exist"},
-    {4, "Trop de fichiers ouverts", "too many files are open"},
-    {5, "Accès au fichier refusé", "access denied, or the path is a folder"},
-    {6, nullptr, "the file handle is not valid"},
+    {codes::CannotOpenKind, nullptr, "this kind of file cannot be opened (a socket, or a device with nothing behind it)"},
+    {codes::FileNotFound, "Fichier introuvable", "the file does not exist"},
+    {codes::PathNotFound, "Nom de fichier incorrect", "a folder on its path does not exist"},
+    {codes::TooManyOpenFiles, "Trop de fichiers ouverts", "too many files are open"},
+    {codes::AccessDenied, "Accès au fichier refusé", "access denied, or the path is a folder"},
+    {codes::InvalidHandle, nullptr, "the file handle is not valid"},
     {15, nullptr, "the drive does not exist"},
     {19, nullptr, "the disk is write-protected"},
     {21, nullptr, "the device is not ready"},
-    {32, nullptr, "the file is in use"},
+    {codes::SharingViolation, nullptr, "the file is in use"},
     {33, nullptr, "another program has locked a part of the file"},
-    {80, nullptr, "the file exists"},
+    {codes::FileExists, nullptr, "the file exists"},
     {66, nullptr, "the name is a device's (CON, AUX, PRN, COM1, LPT1, ...), and no such device is there"},
-    {87, nullptr, "the request is not valid for this file"},
+    {codes::InvalidParameter, nullptr, "the request is not valid for this file"},
     {EndOfFileCode, "Lecture au-delà de la fin de fichier", "the file ended before the bytes that were to be read"},
     {ShortWriteCode, "Disque plein", "the disk took fewer bytes than were written"},
     {106, "Saisie numérique incorrecte", "a number was not valid"},
-    {112, nullptr, "the disk is full"},
+    {codes::DiskFull, nullptr, "the disk is full"},
     {123, nullptr, "the name holds a character Windows does not allow in names (< > : \" | ? *)"},
     {161, nullptr, "the path is not valid"},
-    {183, nullptr, "a file or folder of that name exists"},
-    {206, nullptr, "the file name or its path is too long"},
-    {223, nullptr, "the file would be larger than the system allows"},
-    {267, nullptr, "a file stands where a folder is needed"},
-    {1117, nullptr, "the device reported an input/output error"},
-    {1921, nullptr, "the path has too many levels of symbolic links"},
+    {codes::AlreadyExists, nullptr, "a file or folder of that name exists"},
+    {codes::NameTooLong, nullptr, "the file name or its path is too long"},
+    {codes::FileTooLarge, nullptr, "the file would be larger than the system allows"},
+    {codes::NotAFolder, nullptr, "a file stands where a folder is needed"},
+    {codes::DeviceError, nullptr, "the device reported an input/output error"},
+    {codes::TooManyLinks, nullptr, "the path has too many levels of symbolic links"},
 };
 
 const CodeRow* Find(std::int32_t code) {
@@ -53,8 +53,6 @@ const CodeRow* Find(std::int32_t code) {
   return row == std::end(kCodeTexts) ? nullptr : row;
 }
 
-// open(2) says ENOENT both for a missing file and for a missing folder on its path;
-// Windows tells them apart, so look at the folder that would hold the file.
 bool FolderOfPathExists(const std::string& path, DiskInterface& disk) {
   FileStatus status;
   return disk.Stat(FolderOf(path), status, true) == 0 && status.type == FileType::Folder;
@@ -62,9 +60,8 @@ bool FolderOfPathExists(const std::string& path, DiskInterface& disk) {
 
 // Access is denied for one of four reasons a user can act on; which one shows at the
 // path once the step has failed.
-Denial WhyDenied(const std::string& path, IoStep step) {
+Denial WhyDenied(const std::string& path, IoStep step, DiskInterface& disk) {
   if (path.empty()) return Denial::Unseen;
-  DiskInterface& disk = CurrentDisk();
   const bool writing = step == IoStep::Create || step == IoStep::Write || step == IoStep::Replace;
   const bool reading = step == IoStep::Open || step == IoStep::Read;
   FileStatus status;
@@ -82,9 +79,17 @@ Denial WhyDenied(const std::string& path, IoStep step) {
 
 }  // namespace
 
-IoFailure::IoFailure(std::int32_t code, std::string path, IoStep step)
-    : std::runtime_error(IoFailureMessage(code)), code_(code), step_(step), message_(what()), path_(std::move(path)) {
-  if (code_ == codes::AccessDenied) denial_ = WhyDenied(path_, step_);
+IoFailure::IoFailure(std::int32_t code, std::string path, IoStep step, Denial denial)
+    : std::runtime_error(IoFailureMessage(code)),
+      code_(code),
+      step_(step),
+      message_(what()),
+      path_(std::move(path)),
+      denial_(denial) {}
+
+IoFailure FailedStep(std::int32_t code, std::string path, IoStep step) {
+  const Denial denial = code == codes::AccessDenied ? WhyDenied(path, step, CurrentDisk()) : Denial::Unseen;
+  return IoFailure(code, std::move(path), step, denial);
 }
 
 std::string IoFailureMessage(std::int32_t code) {
@@ -107,50 +112,53 @@ std::string ErrorBoxText(std::string_view message) {
   return text;
 }
 
-std::int32_t SystemErrorCode(int error, const std::string& path) { return SystemErrorCode(error, path, CurrentDisk()); }
-
 std::int32_t SystemErrorCode(int error, const std::string& path, DiskInterface& disk) {
+  const std::int32_t code = SystemErrorCode(error);
+  return code == codes::FileNotFound && (path.empty() || !FolderOfPathExists(path, disk)) ? codes::PathNotFound : code;
+}
+
+std::int32_t SystemErrorCode(int error) {
   switch (error) {
     case ENOENT:
-      return !path.empty() && FolderOfPathExists(path, disk) ? 2 : 3;
+      return codes::FileNotFound;
     case ENOTDIR:
-      return 3;
+      return codes::PathNotFound;
     case EMFILE:
     case ENFILE:
-      return 4;
+      return codes::TooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
-      return 5;
+      return codes::AccessDenied;
     case ENXIO:
     case ENODEV:
-      return 1;
+      return codes::CannotOpenKind;
     case EBADF:
-      return 6;
+      return codes::InvalidHandle;
     case EINVAL:
-      return 87;
+      return codes::InvalidParameter;
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
 #endif
-      return 112;
+      return codes::DiskFull;
     case ENAMETOOLONG:
-      return 206;
+      return codes::NameTooLong;
     case EFBIG:
-      return 223;
+      return codes::FileTooLarge;
     case EEXIST:
-      return 80;
+      return codes::FileExists;
     case EBUSY:
 #ifdef ETXTBSY
     case ETXTBSY:
 #endif
-      return 32;
+      return codes::SharingViolation;
     case EIO:
-      return 1117;
+      return codes::DeviceError;
 #ifdef ELOOP
     case ELOOP:
-      return 1921;
+      return codes::TooManyLinks;
 #endif
     default:
       return error;

@@ -19,16 +19,16 @@ inline constexpr std::int32_t ShortWriteCode = 101;
 /// failures in this numbering.
 namespace codes {
 inline constexpr std::int32_t CannotOpenKind = 1, FileNotFound = 2, PathNotFound = 3, TooManyOpenFiles = 4,
-                              AccessDenied = 5, SharingViolation = 32, FileExists = 80, InvalidParameter = 87,
-                              DiskFull = 112, AlreadyExists = 183, NameTooLong = 206, NotAFolder = 267,
-                              TooManyLinks = 1921;
+                              AccessDenied = 5, InvalidHandle = 6, SharingViolation = 32, FileExists = 80,
+                              InvalidParameter = 87, DiskFull = 112, AlreadyExists = 183, NameTooLong = 206,
+                              FileTooLarge = 223, NotAFolder = 267, DeviceError = 1117, TooManyLinks = 1921;
 }
 
 /// Which kind of file step failed, for telling a person what could not be done.
 enum class IoStep { Unknown, Open, Create, Read, Write, Measure, Close, Replace };
 
-/// Why access was denied, as the path showed once the step had failed: a cause a user can
-/// act on, or none seen.
+/// Why access was denied, as the path showed once the step had failed (FailedStep): a cause
+/// a user can act on, or none seen.
 enum class Denial {
   Unseen,
   Folder,                 ///< the path is a folder
@@ -37,13 +37,14 @@ enum class Denial {
   FolderTakesNoNewFiles,  ///< the folder that would hold the file lets no new file be made in it
 };
 
-/// Raised by a failed checked file step; what() is the same text as message().
+/// Raised by a failed checked file step; what() is the same text as message(). A value: it
+/// is made from what it is given and looks at nothing on the disk.
 class IoFailure : public std::runtime_error {
  public:
   /// The message is looked up from the code; `path` names the file of the failed step
-  /// (empty when none is known). Access denied (5) is told apart by a look at the path now:
-  /// see Denial.
-  explicit IoFailure(std::int32_t code, std::string path = {}, IoStep step = IoStep::Unknown);
+  /// (empty when none is known).
+  explicit IoFailure(std::int32_t code, std::string path = {}, IoStep step = IoStep::Unknown,
+                     Denial denial = Denial::Unseen);
   [[nodiscard]] std::int32_t code() const noexcept { return code_; }
   /// The French message, e.g. "Fichier introuvable".
   [[nodiscard]] const std::string& message() const noexcept { return message_; }
@@ -57,8 +58,13 @@ class IoFailure : public std::runtime_error {
   IoStep step_;
   std::string message_;
   std::string path_;
-  Denial denial_ = Denial::Unseen;
+  Denial denial_;
 };
+
+/// The failure of a file step on `path` with `code`, with the cause a look at the path shows
+/// now that the step has failed: why access was denied (5). The one place where making a
+/// failure looks at the disk; each front end tells the user that cause.
+[[nodiscard]] IoFailure FailedStep(std::int32_t code, std::string path, IoStep step);
 
 /// The message for a code, e.g. 2 -> "Fichier introuvable", 32 -> "Erreur E/S 32".
 [[nodiscard]] std::string IoFailureMessage(std::int32_t code);
@@ -70,10 +76,12 @@ class IoFailure : public std::runtime_error {
 /// character's code is greater than that of ".".
 [[nodiscard]] std::string ErrorBoxText(std::string_view message);
 
-/// The Windows system error code that stands for the C library's errno `error` from a call
-/// on `path`. ENOENT is told apart by looking at the path's folder on `disk`: 2 when it
-/// exists, 3 when not.
-[[nodiscard]] std::int32_t SystemErrorCode(int error, const std::string& path);
+/// The Windows system error code that stands for the C library's errno `error`, by meaning:
+/// ENOENT is "file not found" (2); ENOTDIR, a folder on the path is none, "path not found" (3).
+[[nodiscard]] std::int32_t SystemErrorCode(int error);
+/// The code of a call on `path` that failed with errno `error`, as Windows would give it: C
+/// says ENOENT for a missing file and for a missing folder on its path alike, so a look at
+/// the folder that would hold the file on `disk` tells 2 (it exists) from 3 (it does not).
 [[nodiscard]] std::int32_t SystemErrorCode(int error, const std::string& path, DiskInterface& disk);
 
 }  // namespace flashwright

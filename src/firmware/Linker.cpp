@@ -20,7 +20,7 @@ void CopyAfter(ByteFile& input, ByteFile& out, std::span<std::uint8_t> buffer, s
   const auto read = input.ReadUpTo(buffer.subspan(prefix, count));
   if (read.count < count) {
     out.WriteAll(buffer.first(prefix + read.count));
-    throw IoFailure(read.failure, input.path(), IoStep::Read);
+    throw FailedStep(read.failure, input.path(), IoStep::Read);
   }
 }
 

@@ -48,7 +48,7 @@ OperationOutcome SplitFirmware(const std::string& firmwarePath, const std::strin
   const std::span<std::uint8_t> whole(buffer.get(), FirmwareImageSize);
   const auto read = image.ReadUpTo(whole);
   bios.WriteAll(whole.first(std::min<std::size_t>(read.count, BiosAreaSize)));
-  if (read.count < whole.size()) throw IoFailure(read.failure, firmwarePath, IoStep::Read);
+  if (read.count < whole.size()) throw FailedStep(read.failure, firmwarePath, IoStep::Read);
 
   // The payload ends at its last non-zero byte: trailing zero bytes are fill.
   const auto payload = whole.subspan(PayloadOffset);

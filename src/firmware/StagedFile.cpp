@@ -44,7 +44,7 @@ StagedFile::~StagedFile() {
   if (!temporary_.empty() && !committed_) CurrentDisk().Remove(temporary_);
 }
 
-void StagedFile::Raise(int negativeCode, IoStep step) const { throw IoFailure(-negativeCode, destination_, step); }
+void StagedFile::Raise(int negativeCode, IoStep step) const { throw FailedStep(-negativeCode, destination_, step); }
 
 bool StagedFile::Refused() const {
   if (existing_ == Existing::Replace) return false;

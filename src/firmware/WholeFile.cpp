@@ -20,7 +20,7 @@ FileBytes ReadWholeFile(const std::string& path, std::size_t limit) {
   whole.bytes.resize(std::min(limit, static_cast<std::size_t>(std::max<std::int64_t>(whole.size, 0))));
   const auto read = file.ReadUpTo(whole.bytes);
   // A file may end sooner than it said; a read that fails otherwise is a failure.
-  if (read.failure != 0 && read.failure != EndOfFileCode) throw IoFailure(read.failure, path, IoStep::Read);
+  if (read.failure != 0 && read.failure != EndOfFileCode) throw FailedStep(read.failure, path, IoStep::Read);
   whole.bytes.resize(read.count);
   file.Close();
   return whole;
@@ -38,7 +38,7 @@ std::vector<std::uint8_t> ReadStream(const std::string& path, std::size_t limit)
   DiskInterface& disk = CurrentDisk();
   const bool standard = path == kStandardStreamName;
   const int in = standard ? disk.StandardStream(0) : disk.OpenWaiting(path);
-  if (in < 0) throw IoFailure(-in, path, IoStep::Open);
+  if (in < 0) throw FailedStep(-in, path, IoStep::Open);
   std::vector<std::uint8_t> bytes(limit);
   std::size_t count = 0;
   std::int64_t failed = 0;
@@ -51,7 +51,7 @@ std::vector<std::uint8_t> ReadStream(const std::string& path, std::size_t limit)
     count += static_cast<std::size_t>(n);
   }
   if (!standard) disk.Close(in);
-  if (failed < 0) throw IoFailure(static_cast<std::int32_t>(-failed), path, IoStep::Read);
+  if (failed < 0) throw FailedStep(static_cast<std::int32_t>(-failed), path, IoStep::Read);
   bytes.resize(count);
   return bytes;
 }

@@ -51,6 +51,44 @@ TEST(IoFailureMessages, EachCodeHasItsFrenchTextAndEnglishExplanation) {
   }
 }
 
+class FailedStepTest : public TempDirTest {};
+
+// A failure is a value made from what it is given; only FailedStep, where a file step has
+// failed, looks at the path for a cause the user can act on.
+TEST_F(FailedStepTest, OnlyAFailedStepLooksAtThePathForTheCause) {
+  std::filesystem::create_directory(dir_ / "folder");
+  const struct {
+    const char* name;
+    std::int32_t code;
+    std::string path;
+    IoStep step;
+    Denial denial;  ///< what FailedStep sees
+    const char* explanation;
+  } rows[] = {
+      {"a folder created", codes::AccessDenied, Path("folder"), IoStep::Create, Denial::Folder, "it is a folder"},
+      {"a folder opened", codes::AccessDenied, Path("folder"), IoStep::Open, Denial::Folder, "it is a folder"},
+      {"access denied to nothing there", codes::AccessDenied, Path("gone.bin"), IoStep::Open, Denial::Unseen,
+       "access denied, or the path is a folder"},
+      {"another code", codes::FileNotFound, Path("folder"), IoStep::Open, Denial::Unseen, "the file does not exist"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    DiskProxy counting;
+    const ScopedDisk scoped(counting);
+    const IoFailure made(row.code, row.path, row.step);
+    EXPECT_EQ(counting.calls(), 0) << "a failure made directly looks at nothing";
+    EXPECT_EQ(made.denial(), Denial::Unseen);
+    const IoFailure seen = FailedStep(row.code, row.path, row.step);
+    EXPECT_EQ(seen.code(), row.code);
+    EXPECT_EQ(seen.path(), row.path);
+    EXPECT_EQ(seen.denial(), row.denial);
+    EXPECT_EQ(ExplainFailure(seen), row.explanation);
+    if (row.code != codes::AccessDenied) {
+      EXPECT_EQ(counting.calls(), 0) << "only a denial has a cause to look for";
+    }
+  }
+}
+
 // A code the program has no words for is told in the system's own words, where it has any.
 TEST(IoFailureMessages, ACodeWithoutWordsOfItsOwnIsToldInTheSystemsWords) {
   struct SystemWords final : DiskProxy {

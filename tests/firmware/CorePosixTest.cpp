@@ -35,9 +35,9 @@ TEST_F(ByteFilePosixTest, ErrnoMapsOntoWindowsCodesByMeaning) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.error);
-    EXPECT_EQ(SystemErrorCode(row.error, row.path), row.code);
+    EXPECT_EQ(SystemErrorCode(row.error, row.path, SystemDisk()), row.code);
   }
-  EXPECT_EQ(SystemErrorCode(ENOENT, "relative-missing.bin"), 2) << "a bare name lives in the working folder";
+  EXPECT_EQ(SystemErrorCode(ENOENT, "relative-missing.bin", SystemDisk()), 2) << "a bare name lives in the working folder";
 }
 
 TEST_F(ByteFilePosixTest, OpeningFailsWithTheCodeOfTheCause) {
