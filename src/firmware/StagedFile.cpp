@@ -4,7 +4,6 @@
 
 #include "firmware/Disk.h"
 #include "firmware/IoFailure.h"
-#include "firmware/Operations.h"
 #include "firmware/SameFile.h"
 #include "firmware/Paths.h"
 
