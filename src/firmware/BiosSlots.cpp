@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "firmware/Disk.h"
 #include "firmware/IoFailure.h"
@@ -42,7 +43,7 @@ Set& TheSet() {
 }
 
 std::size_t SlotIndex(BiosChoice choice) {
-  (void)EmbeddedBiosImage(choice);  // refuses CustomFile
+  if (choice == BiosChoice::CustomFile) throw std::invalid_argument("A custom bios file fills no built-in slot");
   return static_cast<std::size_t>(choice);
 }
 
