@@ -23,10 +23,10 @@ OperationOutcome SplitFirmware(const std::string& firmwarePath, const std::strin
     if (path->empty()) return Outcome(OutcomeKind::EmptyPath, {{.role = role}});
   // A destination that is the image, or one file for both destinations, would mix or
   // lose bytes, so they are refused before anything is opened.
-  if (SameFile(biosPath, firmwarePath) || SameFile(gxbPath, firmwarePath))
-    return Outcome(OutcomeKind::DestinationIsInput,
-                   {{.role = SameFile(biosPath, firmwarePath) ? FileRole::Bios : FileRole::Gxb,
-                     .path = SameFile(biosPath, firmwarePath) ? biosPath : gxbPath}});
+  if (SameFile(biosPath, firmwarePath))
+    return Outcome(OutcomeKind::DestinationIsInput, {{.role = FileRole::Bios, .path = biosPath}});
+  if (SameFile(gxbPath, firmwarePath))
+    return Outcome(OutcomeKind::DestinationIsInput, {{.role = FileRole::Gxb, .path = gxbPath}});
   if (SameFile(biosPath, gxbPath))
     return Outcome(OutcomeKind::SameDestinations, {{.role = FileRole::Bios, .path = biosPath}});
   StagedFile biosOut(biosPath, existing), gxbOut(gxbPath, existing);
