@@ -130,7 +130,7 @@ QString DescribeFile(const std::string& path, FileRole role, bool destination) {
     if (destination || wanted < 0 || report.size == wanted) return summary;
     return FromUtf8(WrongSize({role, path, report.size}, NameOnly)) + QStringLiteral("\n") + summary;
   } catch (const IoFailure& failure) {
-    if (destination && failure.code() == 2) return QStringLiteral("No file is there yet: it will be made.");
+    if (destination && failure.code() == codes::FileNotFound) return QStringLiteral("No file is there yet: it will be made.");
     return FailureSummary(failure);
   }
 }
