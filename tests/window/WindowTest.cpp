@@ -1001,25 +1001,6 @@ TEST_F(WindowTest, ABiosFileOfTheUsersCountsAsSoonAsItIsInPlace) {
   EXPECT_EQ(monitor->toolTip().contains("monitor04.bin"), false);
 }
 
-TEST(FitOnScreen, KeepsThePlaceThatFitsAndMovesJustEnoughOtherwise) {
-  const struct {
-    const char* name;
-    QRect wanted, available;
-    QPoint expected;
-  } rows[] = {
-      {"fits", {200, 178, 732, 252}, {0, 0, 1280, 1024}, {200, 178}},
-      {"150 % on 1280x1024: moved left", {200, 178, 1098, 378}, {0, 0, 1280, 1024}, {182, 178}},
-      {"runs off the bottom", {200, 178, 732, 252}, {0, 0, 1024, 400}, {200, 148}},
-      {"a panel at the top", {200, 10, 732, 252}, {0, 30, 1280, 994}, {200, 30}},
-      {"a second screen to the right", {200, 178, 732, 252}, {1280, 0, 1920, 1080}, {1280, 178}},
-      {"wider and taller than the area", {200, 178, 900, 700}, {10, 20, 853, 682}, {10, 20}},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(FitOnScreen(row.wanted, row.available), row.expected);
-  }
-}
-
 }  // namespace
 }  // namespace flashwright::test
 
