@@ -5,13 +5,11 @@
 
 namespace flashwright::window {
 
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
 // With the system's own separators, so that a path the core names back (in a summary, in an
 // error) reads as the system writes paths: with backslashes on Windows.
 std::string CorePath(const QString& path) { return QDir::toNativeSeparators(path).toUtf8().toStdString(); }
-
-QString PathText(const std::string& path) {
-  return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
-}
 
 std::string PathOf(const QLineEdit* field) { return CorePath(field->text()); }
 

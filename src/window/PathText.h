@@ -1,18 +1,19 @@
 #pragma once
-// Where the window's texts and the core's paths meet: the core takes a path as UTF-8 on
-// every system, Qt holds it as UTF-16. Every conversion of a path, either way, goes through
-// here, so that no name is ever passed through a system code page.
+// Where the window's texts and the core's meet: the core holds every text, a path or a
+// sentence, as UTF-8 on every system, Qt holds it as UTF-16. Every conversion, either way,
+// goes through here, so that no name is ever passed through a system code page.
 #include <QString>
 #include <string>
+#include <string_view>
 
 class QLineEdit;
 
 namespace flashwright::window {
 
+/// A text the core gives (a path, a sentence, a caption), as Qt shows it.
+[[nodiscard]] QString Text(std::string_view text);
 /// A path as Qt holds it, as the core takes it.
 [[nodiscard]] std::string CorePath(const QString& path);
-/// A path the core gives back, as Qt shows it.
-[[nodiscard]] QString PathText(const std::string& path);
 /// The path in a field, as the core takes it.
 [[nodiscard]] std::string PathOf(const QLineEdit* field);
 

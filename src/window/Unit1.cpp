@@ -79,7 +79,7 @@ void TBevel::paintEvent(QPaintEvent*) {
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName("Form1");
-  setWindowTitle(QString::fromUtf8(ApplicationTitle.data(), static_cast<int>(ApplicationTitle.size())));
+  setWindowTitle(Text(ApplicationTitle));
   setFont(WindowFont());
   scroller_ = new QScrollArea(this);
   scroller_->setFrameShape(QFrame::NoFrame);
@@ -374,15 +374,15 @@ void TForm1::ShowOutcome(const OperationOutcome& outcome, const QString& extra) 
   QString informative =
       texts::Behind(*outcome, [this](FileRole role) { return FieldOf(role); }, texts::FieldName(Label2->text()));
   if (!extra.isEmpty()) informative += (informative.isEmpty() ? "" : "\n") + extra;
-  boxes::Show(this, QString::fromStdString(outcome->caption), QString::fromStdString(outcome->text), informative);
+  boxes::Show(this, Text(outcome->caption), Text(outcome->text), informative);
 }
 
-void TForm1::ShowErrorBox(const QString& message, const QString& informative) {
-  boxes::ShowError(this, windowTitle(), QString::fromStdString(ErrorBoxText(message.toStdString())), informative);
+void TForm1::ShowErrorBox(const std::string& message, const QString& informative) {
+  boxes::ShowError(this, windowTitle(), Text(ErrorBoxText(message)), informative);
 }
 
 void TForm1::ShowFailure(const IoFailure& failure) {
-  ShowErrorBox(QString::fromStdString(failure.message()), texts::FailureSummary(failure));
+  ShowErrorBox(failure.message(), texts::FailureSummary(failure));
 }
 
 void TForm1::Guarded(const std::function<void()>& work) {
@@ -391,7 +391,7 @@ void TForm1::Guarded(const std::function<void()>& work) {
   } catch (const IoFailure& failure) {
     ShowFailure(failure);
   } catch (const std::exception& error) {
-    ShowErrorBox(QString::fromLocal8Bit(error.what()));
+    ShowErrorBox(error.what());
   } catch (...) {
     ShowErrorBox("Unknown error");
   }
@@ -523,8 +523,8 @@ std::optional<std::string> TForm1::AskForBlock(const std::string& source, const 
   // An answer the extraction would not take is said, and the same block asked for again.
   if (ask.refused != nullptr) ShowOutcome(*ask.refused);
   // In the folder of the answer before, under the name the command line gives the block.
-  const QString proposal = QDir(folder).filePath(PathText(BlockFileName(source, ask.block.number)));
-  const auto path = SaveDialog4->Run(QString::fromStdString(BlockQuestion(ask.block, ask.number, ask.offered)),
+  const QString proposal = QDir(folder).filePath(Text(BlockFileName(source, ask.block.number)));
+  const auto path = SaveDialog4->Run(Text(BlockQuestion(ask.block, ask.number, ask.offered)),
                                      FileDialog::NameOnOpening::Proposed, proposal);
   if (!path) return std::nullopt;
   folder = QFileInfo(*path).absolutePath();

@@ -131,7 +131,8 @@ class TForm1 : public QWidget {
   bool Browse(FileDialog* dialog, QLineEdit* field, const QString& title, bool fromField = false);
   /// Shows an operation's box with the line that says what lies behind it (and `extra` below).
   void ShowOutcome(const flashwright::OperationOutcome& outcome, const QString& extra = {});
-  void ShowErrorBox(const QString& message, const QString& informative = {});
+  /// The error box of a failure's message (the core's text), with `informative` below it.
+  void ShowErrorBox(const std::string& message, const QString& informative = {});
   /// Asks where to write one block, proposing the name the command line gives it in
   /// `folder`, which then becomes the folder of the answer.
   std::optional<std::string> AskForBlock(const std::string& source, const flashwright::BlockAsk& ask, QString& folder);

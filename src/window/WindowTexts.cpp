@@ -12,8 +12,6 @@ namespace flashwright::window {
 namespace texts {
 namespace {
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 // The core words a file by its name; the window shows names as its file dialogs do.
 std::string NameOnly(const std::string& path) { return FileNameOf(path); }
 
@@ -52,22 +50,22 @@ QString Behind(const OutcomeBox& box, const std::function<QString(FileRole)>& fi
           .arg(Quoted("Open"));
     }
     default:
-      return FromUtf8(ExplainOutcome(box, NameOnly));
+      return Text(ExplainOutcome(box, NameOnly));
   }
 }
 
-QString StandInDone() { return FromUtf8(AsSentence("the image holds a stand-in bios, which " + StandInEffect())); }
+QString StandInDone() { return Text(AsSentence("the image holds a stand-in bios, which " + StandInEffect())); }
 
 QString StandInTitle() { return QStringLiteral("Stand-in bios"); }
 
 QString StandInQuestion(BiosChoice choice) {
   // The caption names the slot; what the slot holds is the stand-in, not the bios it is named after.
   return QStringLiteral("The built-in %1 slot holds Flashwright's stand-in, not a real bios.")
-      .arg(Quoted(QString::fromUtf8(BiosCaption(choice).data(), static_cast<qsizetype>(BiosCaption(choice).size()))));
+      .arg(Quoted(Text(BiosCaption(choice))));
 }
 
 QString StandInQuestionDetail() {
-  return FromUtf8(AsSentence("a stand-in " + StandInEffect())) +
+  return Text(AsSentence("a stand-in " + StandInEffect())) +
          QStringLiteral(" Never flash an image made with it to a device. Make the image anyway?");
 }
 
@@ -75,11 +73,11 @@ QString BiosButtonTip(BiosChoice choice) {
   const BiosSlot& slot = BiosSlotOf(choice);
   QString tip;
   if (slot.source == BiosSource::StandIn)
-    tip = FromUtf8(AsSentence("this build carries stand-in bios images; each " + StandInEffect()));
+    tip = Text(AsSentence("this build carries stand-in bios images; each " + StandInEffect()));
   else if (slot.source == BiosSource::File)
-    tip = QStringLiteral("Your bios file: %1").arg(PathText(slot.path));
+    tip = QStringLiteral("Your bios file: %1").arg(Text(slot.path));
   for (const IgnoredBiosFile& ignored : slot.ignored)
-    tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + QStringLiteral("Not used: ") + FromUtf8(PassedOver(ignored));
+    tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + QStringLiteral("Not used: ") + Text(PassedOver(ignored));
   return tip;
 }
 
@@ -87,7 +85,7 @@ QString ExtractedDetail(const ExtractReport& report) {
   // Names alone when every file went into one folder, whole paths when they went into several.
   std::set<std::string> folders;
   for (const FileFact& file : report.written) folders.insert(FolderOf(file.path));
-  QStringList lines = FromUtf8(ExplainExtraction(report, folders.size() > 1 ? PathAsGiven : NameOnly)).split('\n');
+  QStringList lines = Text(ExplainExtraction(report, folders.size() > 1 ? PathAsGiven : NameOnly)).split('\n');
   // A long list would run off a small screen and hide the box's OK button: its first files
   // are shown, and how many more there are; the lines after the list stay.
   const qsizetype files = static_cast<qsizetype>(report.written.size());
@@ -106,13 +104,13 @@ QString NothingCaption() { return QStringLiteral("Warning"); }
 QString NothingToExtract() { return QStringLiteral("No firmware to extract"); }
 QString EmptyField(const QString& field) { return QStringLiteral("The field %1 is empty.").arg(Quoted(field)); }
 QString NothingWritten() { return QStringLiteral("Nothing written"); }
-QString FailureSummary(const IoFailure& failure) { return FromUtf8(SummarizeFailure(failure)); }
+QString FailureSummary(const IoFailure& failure) { return Text(SummarizeFailure(failure)); }
 // The French line the error box would show, then the English one, as every file-system error is told.
 QString UnreadableSource(const IoFailure& failure) {
-  return FromUtf8(ErrorBoxText(failure.message())) + QStringLiteral("\n") + FailureSummary(failure);
+  return Text(ErrorBoxText(failure.message())) + QStringLiteral("\n") + FailureSummary(failure);
 }
 QString NoBlockOffered(const ExtractReport& report, const std::string& source) {
-  return FromUtf8(WhyNothingIsOffered(report, source, NameOnly));
+  return Text(WhyNothingIsOffered(report, source, NameOnly));
 }
 QString CountOfUnreadable(const IoFailure& failure) {
   return QStringLiteral("The file cannot be read. ") + FailureSummary(failure);
@@ -122,13 +120,13 @@ QString DescribeFile(const std::string& path, FileRole role, bool destination) {
   try {
     // The published images are known by their SHA-1, which Qt computes without another library.
     const FileReport report = ExamineFile(path, QtSha1);
-    QString summary = FromUtf8(SummarizeFile(report));
+    QString summary = Text(SummarizeFile(report));
     // A field that takes a file of one size says first when its file has another.
     const std::int64_t wanted = role == FileRole::CustomBios ? BiosAreaSize
                                 : role == FileRole::Image   ? FirmwareImageSize
                                                             : -1;
     if (destination || wanted < 0 || report.size == wanted) return summary;
-    return FromUtf8(WrongSize({role, path, report.size}, NameOnly)) + QStringLiteral("\n") + summary;
+    return Text(WrongSize({role, path, report.size}, NameOnly)) + QStringLiteral("\n") + summary;
   } catch (const IoFailure& failure) {
     if (destination && failure.code() == codes::FileNotFound) return QStringLiteral("No file is there yet: it will be made.");
     return FailureSummary(failure);
