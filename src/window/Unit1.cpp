@@ -340,6 +340,7 @@ void TForm1::PlaceControls() {
                                  scaled(place.top + place.height) - top);
     }
   }
+  PlaceCountSign();
   surface_->setFixedSize(scaled(kClientWidth), scaled(kClientHeight));
   setFixedSize(surface_->size().boundedTo(room_));
 }
@@ -472,9 +473,14 @@ std::optional<IoFailure> TForm1::RefreshCount() {
   // Made the first time it is needed: nothing at start.
   if (countSign_ == nullptr) countSign_ = MakeWarningSign(surface_, "CountSign");
   countSign_->setToolTip(why);
-  countSign_->move(Label11->x() + Label11->width() + static_cast<int>(std::lround(4 * scale_)), Label11->y());
   countSign_->setVisible(!why.isEmpty());
+  PlaceCountSign();
   return failure;
+}
+
+void TForm1::PlaceCountSign() {
+  if (countSign_ != nullptr)
+    countSign_->move(Label11->x() + Label11->width() + static_cast<int>(std::lround(4 * scale_)), Label11->y());
 }
 
 void TForm1::Button9Click() {

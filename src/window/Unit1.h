@@ -140,6 +140,8 @@ class TForm1 : public QWidget {
   [[nodiscard]] QString FieldOf(flashwright::FileRole role) const;
   /// What the file named in a field is, for its tooltip.
   [[nodiscard]] QString FieldTip(const QLineEdit* field) const;
+  /// Puts the warning sign of the count just right of the count.
+  void PlaceCountSign();
   /// Shows a failed file step in the error box, with the line in English below it.
   void ShowFailure(const flashwright::IoFailure& failure);
   /// Runs a handler's work; whatever error leaves it is shown in the error box.
