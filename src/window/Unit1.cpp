@@ -227,6 +227,14 @@ void TForm1::CreateControls() {
                                Edit2,        Button2,      Edit4,        Edit5,        Edit6,        Button3, Button4,
                                Button5,      Button6,      Button7,      Button8,      Edit3,        Button9, Button10};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+  // A field is named by its caption, which a screen reader reads with it; the custom bios
+  // field and its radio button, whose row has no caption, by what they choose.
+  for (const PathField& field : PathFields()) {
+    field.edit->setAccessibleName(FieldName(field));
+    if (field.label != nullptr) field.label->setBuddy(field.edit);
+  }
+  RadioButton5->setAccessibleName(Text(BiosCaption(BiosChoice::CustomFile)));
 }
 
 // A stand-in slot gets a warning sign; a slot the user filled with a file says which.
@@ -355,25 +363,29 @@ bool TForm1::Browse(FileDialog* dialog, QLineEdit* field, const QString& title, 
   return path.has_value();
 }
 
+std::array<TForm1::PathField, 6> TForm1::PathFields() const {
+  return {{{Edit4, Label6, FileRole::Image, false, FileKind::Image},
+           {Edit5, Label7, FileRole::Bios, true, std::nullopt},
+           {Edit6, Label8, FileRole::Gxb, true, std::nullopt},
+           {Edit3, Label9, FileRole::Source, false, FileKind::Other},
+           {Edit2, Label2, FileRole::Gxb, false, FileKind::Gxb},
+           {Edit1, nullptr, FileRole::CustomBios, false, FileKind::Bios}}};
+}
+
+QString TForm1::FieldName(const PathField& field) {
+  return field.label != nullptr ? texts::FieldName(field.label->text()) : Text(BiosCaption(BiosChoice::CustomFile));
+}
+
 QString TForm1::FieldOf(FileRole role) const {
-  switch (role) {
-    case FileRole::Image:
-      return texts::FieldName(Label6->text());
-    case FileRole::Bios:
-      return texts::FieldName(Label7->text());
-    case FileRole::Gxb:
-      return texts::FieldName(Label8->text());
-    case FileRole::Source:
-      return texts::FieldName(Label9->text());
-    default:
-      return texts::FieldName(Label1->text());
-  }
+  for (const PathField& field : PathFields())
+    if (field.role == role) return FieldName(field);
+  return Text(RoleName(role));
 }
 
 void TForm1::ShowOutcome(const OperationOutcome& outcome, const QString& extra) {
   if (!outcome) return;
   QString informative =
-      texts::Behind(*outcome, [this](FileRole role) { return FieldOf(role); }, texts::FieldName(Label2->text()));
+      texts::Behind(*outcome, [this](FileRole role) { return FieldOf(role); }, FieldName(PathFields()[4]));
   if (!extra.isEmpty()) informative += (informative.isEmpty() ? "" : "\n") + extra;
   boxes::Show(this, Text(outcome->caption), Text(outcome->text), informative);
 }
@@ -591,32 +603,23 @@ void TForm1::PlaceFile(const QString& path) {
   } catch (const IoFailure&) {
     // A file that cannot be read goes to the extractor, whose count says why.
   }
-  switch (kind) {
-    case FileKind::Image:
-      return Edit4->setText(path);
-    case FileKind::Gxb:
-      return Edit2->setText(path);
-    case FileKind::Bios:
-      Edit1->setText(path);
-      return RadioButton5->setChecked(true);
-    case FileKind::Other:
-      break;
+  for (const PathField& field : PathFields()) {
+    if (field.takes != kind) continue;
+    field.edit->setText(path);
+    if (field.edit == Edit1) RadioButton5->setChecked(true);
+    if (field.edit == Edit3) Guarded([this] { RefreshCount(); });
+    return;
   }
-  Edit3->setText(path);
-  Guarded([this] { RefreshCount(); });
 }
 
-QString TForm1::FieldTip(const QLineEdit* field) const {
-  const std::pair<const QLineEdit*, FileRole> roles[] = {{Edit1, FileRole::CustomBios}, {Edit2, FileRole::Gxb},
-                                                         {Edit3, FileRole::Source},     {Edit4, FileRole::Image},
-                                                         {Edit5, FileRole::Bios},       {Edit6, FileRole::Gxb}};
-  FileRole role = FileRole::Source;
-  for (const auto& [edit, itsRole] : roles)
-    if (edit == field) role = itsRole;
-  const bool destination = field == Edit5 || field == Edit6;
-  // A bios file is told by the slots as they are now.
-  LookAgainForBiosFiles();
-  return texts::DescribeFile(PathOf(field), role, destination);
+QString TForm1::FieldTip(const QLineEdit* edit) const {
+  for (const PathField& field : PathFields()) {
+    if (field.edit != edit) continue;
+    // A bios file is told by the slots as they are now.
+    LookAgainForBiosFiles();
+    return texts::DescribeFile(PathOf(edit), field.role, field.destination);
+  }
+  return {};
 }
 
 }  // namespace flashwright::window

@@ -136,10 +136,24 @@ class TForm1 : public QWidget {
   /// Asks where to write one block, proposing the name the command line gives it in
   /// `folder`, which then becomes the folder of the answer.
   std::optional<std::string> AskForBlock(const std::string& source, const flashwright::BlockAsk& ask, QString& folder);
-  /// The name the window shows beside the field of a role: "Firmware to split (.bin)", ...
+  /// One path field: the caption that names it (none for the custom bios field, whose row has
+  /// none), what its file is to its job, whether it names a file to write, and which kind of
+  /// file named at start goes into it.
+  struct PathField {
+    QLineEdit* edit;
+    QLabel* label;
+    flashwright::FileRole role;
+    bool destination;
+    std::optional<flashwright::FileKind> takes;
+  };
+  /// The six path fields, the splitter's first: a role is named after the first field that has it.
+  [[nodiscard]] std::array<PathField, 6> PathFields() const;
+  /// A field's name, as its caption says it and a screen reader reads it: "Firmware to split (.bin)".
+  [[nodiscard]] static QString FieldName(const PathField& field);
+  /// The name of the field of a role.
   [[nodiscard]] QString FieldOf(flashwright::FileRole role) const;
   /// What the file named in a field is, for its tooltip.
-  [[nodiscard]] QString FieldTip(const QLineEdit* field) const;
+  [[nodiscard]] QString FieldTip(const QLineEdit* edit) const;
   /// Puts the warning sign of the count just right of the count.
   void PlaceCountSign();
   /// Shows a failed file step in the error box, with the line in English below it.
