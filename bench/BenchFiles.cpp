@@ -26,13 +26,15 @@ void Save(const std::string& path, const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-BenchFiles LayOut(const std::string& folder, bool create) {
-  BenchFiles files{folder + "/image.bin",  folder + "/in.gxb",
-                   folder + "/custom.bin", folder + "/multi.bin",
-                   folder + "/bios.out",   folder + "/gxb.out",
-                   folder + "/image.out",  {folder + "/1.out", folder + "/2.out", folder + "/3.out"}};
-  if (!create) return files;
+BenchFiles NamesIn(const std::string& folder) {
+  return {folder + "/image.bin",  folder + "/in.gxb",
+          folder + "/custom.bin", folder + "/multi.bin",
+          folder + "/bios.out",   folder + "/gxb.out",
+          folder + "/image.out",  {folder + "/1.out", folder + "/2.out", folder + "/3.out"}};
+}
 
+BenchFiles LayOut(const std::string& folder) {
+  BenchFiles files = NamesIn(folder);
   const auto gxb = Noise(400'000, 1);
   Save(files.gxb, gxb);
   Save(files.customBios, Noise(BiosAreaSize, 2));

@@ -9,8 +9,10 @@ struct BenchFiles {
   std::string biosOut, gxbOut, imageOut, blockOut[3];  // destinations
 };
 
-/// Names the files in `folder`; with `create`, writes the inputs too.
-BenchFiles LayOut(const std::string& folder, bool create);
+/// The names of the files in `folder`.
+BenchFiles NamesIn(const std::string& folder);
+/// Writes the inputs into `folder` and names every file.
+BenchFiles LayOut(const std::string& folder);
 
 /// Where the blocks of `multi` lie: three of them, 100 KiB to 120 KiB each.
 inline constexpr std::size_t BlockStarts[3] = {1'000, 200'000, 400'000};

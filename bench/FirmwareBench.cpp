@@ -22,7 +22,7 @@ const BenchFiles& Files() {
   static const BenchFiles files = [] {
     std::string folder = (std::filesystem::temp_directory_path() / "flashwright-bench-XXXXXX").string();
     if (::mkdtemp(folder.data()) == nullptr) std::abort();
-    return LayOut(folder, true);
+    return LayOut(folder);
   }();
   return files;
 }

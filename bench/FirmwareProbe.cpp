@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string op = argv[2];
-  const auto f = bench::LayOut(argv[1], op == "prepare");
+  const auto f = op == "prepare" ? bench::LayOut(argv[1]) : bench::NamesIn(argv[1]);
   const ChooseSavePath ask = [&] { return std::optional<std::string>(f.imageOut); };
   if (op == "split") return SplitFirmware(f.image, f.biosOut, f.gxbOut)->kind == OutcomeKind::Done ? 0 : 1;
   if (op == "link-builtin") return LinkFirmware(BiosChoice::Stock157, "", f.gxb, ask)->kind == OutcomeKind::Done ? 0 : 1;
