@@ -12,6 +12,7 @@
 #include "cli/Arguments.h"
 #include "cli/Command.h"
 #include "cli/Output.h"
+#include "cli/Programs.h"
 #include "firmware/IoFailure.h"
 #include "unitbios/unitbios.h"
 
@@ -279,6 +280,10 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
       return output.Usage(wrong.text, HelpHint(CommandPath(app, named)));
     } catch (const IoFailure& failure) {
       return output.Fail(failure);
+    } catch (const ProgramStopped& stopped) {
+      // Told to stop: what it ran has ended and what it made is gone; the caller ends by the signal.
+      if (!flags.quiet) err << "flashwright-cli: stopped by " << SignalName(stopped.signal) << ", and the program it ran with it\n";
+      return 128 + stopped.signal;
     } catch (const std::exception& error) {
       return output.Refuse(CliOutcome::Error, error.what());
     }

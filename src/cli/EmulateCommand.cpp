@@ -74,9 +74,9 @@ class EmulateCommand final : public Command {
     output.doc()["emulator"] = *mame;
 
     if (!snapshot_) {
-      if (!MissingDisplay().empty())
-        return output.Refuse(CliOutcome::NoDisplay, "there is no display for MAME's window; give --snapshot "
-                                                    "FILE.png to run the image without one");
+      if (const std::string missing = MissingDisplay(); !missing.empty())
+        return output.Refuse(CliOutcome::NoDisplay, missing + " for MAME's window; give --snapshot FILE.png to run "
+                                                              "the image without one");
       if (output.json()) throw UsageError{"--json needs --snapshot: MAME's window tells a script nothing"};
       const EmulatorFolder folder(image.bytes);
       output.Line("MAME's window opens with " + image_ + " as the GP32's flash. It first warns, in red, that the "

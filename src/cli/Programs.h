@@ -23,12 +23,26 @@ struct Streams {
   std::string input, output, error;
 };
 
+/// This program was told to stop (SIGINT, SIGTERM or SIGHUP; on Windows Ctrl+C, Ctrl+Break
+/// or its console closed) while a program it started ran: that one was told too and then
+/// ended, with everything it had started. What is left to do is this program's own ending.
+struct ProgramStopped {
+  int signal;  ///< the signal's number, as POSIX numbers them
+};
+
+/// "SIGINT", "SIGTERM", "SIGHUP", else "signal N".
+[[nodiscard]] std::string SignalName(int signal);
+
 /// Runs `argv` in `folder` with `extraEnvironment` ("NAME=value") added, and waits for it.
 /// Its exit status, or -1 when it did not exit. Throws IoFailure when it cannot be started.
+/// The program and whatever it starts end with this one: they are a group of their own
+/// (a process group on POSIX systems, a job on Windows), which a stop told to this program
+/// is passed on to and which is killed after a short grace; ProgramStopped then leaves.
 int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
                const std::vector<std::string>& extraEnvironment, const Streams& streams = {});
 
-/// Why no window can be shown (no display to connect to), in a few words; empty when one can.
+/// Why no window can be shown, in a few words ("there is no display", "the display :7
+/// cannot be opened"); empty when one can, or when that cannot be told.
 [[nodiscard]] std::string MissingDisplay();
 
 }  // namespace flashwright::cli

@@ -1,11 +1,18 @@
-// Programs on POSIX systems: found on PATH, started with posix_spawn.
+// Programs on POSIX systems: found on PATH, started with posix_spawn in a process group of
+// their own, which a stop told to this program is passed on to.
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "cli/Programs.h"
 #include "firmware/Disk.h"
@@ -20,6 +27,54 @@ namespace {
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
   return value == nullptr ? std::string() : std::string(value);
+}
+
+// How long a program told to stop has to end by itself before its group is killed.
+constexpr long kGraceMilliseconds = 2000;
+
+// The signals by which a user (Ctrl+C, a closed terminal) or a script (kill, timeout) stops a command.
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+sigset_t StopSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int signal : kStopSignals) sigaddset(&set, signal);
+  return set;
+}
+
+long long NowMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+}
+
+// The child's exit status once it has ended; nothing while it runs.
+std::optional<int> Reaped(pid_t child) {
+  int status = 0;
+  const pid_t reaped = ::waitpid(child, &status, WNOHANG);
+  if (reaped == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  // Where SIGCHLD is ignored the system reaps the child itself, and its status is lost.
+  if (reaped < 0 && errno == ECHILD) return -1;
+  return std::nullopt;
+}
+
+// Waits up to `milliseconds` for one of `signals`: its number, or 0 when none came.
+int AwaitSignal(const sigset_t& signals, long milliseconds) {
+  const timespec tick{milliseconds / 1000, (milliseconds % 1000) * 1'000'000};
+  siginfo_t info;
+  const int signal = ::sigtimedwait(&signals, &info, &tick);
+  return signal < 0 ? 0 : signal;
+}
+
+// Passes `signal` on to the child's group, gives it the grace to end, then kills the group,
+// whatever in it is left.
+void StopGroup(pid_t child, int signal, const sigset_t& watched) {
+  ::kill(-child, signal);
+  const long long deadline = NowMilliseconds() + kGraceMilliseconds;
+  while (!Reaped(child) && NowMilliseconds() < deadline) AwaitSignal(watched, 50);
+  ::kill(-child, SIGKILL);
+  while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+  }
 }
 
 bool IsProgram(const std::string& path) {
@@ -51,6 +106,19 @@ std::string NoMameAdvice() {
 }
 
 
+std::string SignalName(int signal) {
+  switch (signal) {
+    case SIGINT:
+      return "SIGINT";
+    case SIGTERM:
+      return "SIGTERM";
+    case SIGHUP:
+      return "SIGHUP";
+    default:
+      return "signal " + std::to_string(signal);
+  }
+}
+
 int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
                const std::vector<std::string>& extraEnvironment, const Streams& streams) {
   std::vector<char*> args;
@@ -74,19 +142,91 @@ int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
   else if (!streams.error.empty())
     posix_spawn_file_actions_addopen(&actions, 2, streams.error.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+
+  // The stop signals and the child's end are waited for rather than handled, from before the
+  // child starts, so that none comes between its start and the wait. The child gets the mask
+  // as it was and the stop signals' default actions, in a process group of its own: a
+  // terminal's Ctrl+C reaches this program alone, which passes it on.
+  const sigset_t stop = StopSignals();
+  sigset_t watched = stop;
+  sigaddset(&watched, SIGCHLD);
+  sigset_t previous;
+  ::pthread_sigmask(SIG_BLOCK, &watched, &previous);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setsigmask(&attributes, &previous);
+  posix_spawnattr_setsigdefault(&attributes, &stop);
   pid_t child = 0;
-  const int error = posix_spawn(&child, argv[0].c_str(), &actions, nullptr, args.data(), env.data());
+  const int error = posix_spawn(&child, argv[0].c_str(), &actions, &attributes, args.data(), env.data());
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) throw FailedStep(SystemErrorCode(error, argv[0], CurrentDisk()), argv[0], IoStep::Open);
-  int status = 0;
-  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  if (error != 0) {
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    throw FailedStep(SystemErrorCode(error, argv[0], CurrentDisk()), argv[0], IoStep::Open);
   }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  for (;;) {
+    if (const std::optional<int> status = Reaped(child)) {
+      ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+      return *status;
+    }
+    const int signal = AwaitSignal(watched, 200);
+    if (signal != 0 && signal != SIGCHLD) {
+      StopGroup(child, signal, watched);
+      // The stop signals stay blocked: a second Ctrl+C waits until the caller has cleaned
+      // up and ends this program by the first.
+      throw ProgramStopped{signal};
+    }
+  }
 }
 
+namespace {
+
+// Whether an X server lets this user in at `display`, asked as MAME's own libraries will ask
+// it; where libxcb cannot be loaded that cannot be told, and MAME will say what it finds.
+bool OpensX(const std::string& display) {
+  void* xcb = ::dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
+  if (xcb == nullptr) return true;
+  using Connect = void* (*)(const char*, int*);
+  using Check = int (*)(void*);
+  using Disconnect = void (*)(void*);
+  const auto connect = reinterpret_cast<Connect>(::dlsym(xcb, "xcb_connect"));
+  const auto hasError = reinterpret_cast<Check>(::dlsym(xcb, "xcb_connection_has_error"));
+  const auto disconnect = reinterpret_cast<Disconnect>(::dlsym(xcb, "xcb_disconnect"));
+  bool opens = true;
+  if (connect != nullptr && hasError != nullptr && disconnect != nullptr) {
+    void* connection = connect(display.c_str(), nullptr);
+    opens = hasError(connection) == 0;
+    disconnect(connection);
+  }
+  ::dlclose(xcb);
+  return opens;
+}
+
+// Whether a Wayland compositor listens at `display`: a socket in the runtime folder, or at
+// the path itself when it is absolute.
+bool ReachesWayland(const std::string& display) {
+  const std::string path = IsAbsolutePath(display) ? display : JoinPath(Environment("XDG_RUNTIME_DIR"), display);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof address.sun_path) return false;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return true;
+  const bool reached = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  ::close(fd);
+  return reached;
+}
+
+}  // namespace
+
 std::string MissingDisplay() {
-  if (!Environment("DISPLAY").empty() || !Environment("WAYLAND_DISPLAY").empty()) return {};
-  return "there is no display";
+  const std::string x = Environment("DISPLAY"), wayland = Environment("WAYLAND_DISPLAY");
+  if (x.empty() && wayland.empty()) return "there is no display";
+  // Either will do: MAME's SDL tries X first, then Wayland.
+  if ((!x.empty() && OpensX(x)) || (!wayland.empty() && ReachesWayland(wayland))) return {};
+  return x.empty() ? "the Wayland display " + wayland + " cannot be reached" : "the display " + x + " cannot be opened";
 }
 
 }  // namespace flashwright::cli

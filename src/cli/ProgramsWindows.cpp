@@ -1,6 +1,8 @@
-// Programs on Windows: found on PATH as NAME.exe, started with CreateProcessW.
+// Programs on Windows: found on PATH as NAME.exe, started with CreateProcessW in a job of
+// their own that ends with this program, and told when the user stops it.
 #include <windows.h>
 
+#include <atomic>
 #include <vector>
 
 #include "cli/Programs.h"
@@ -10,6 +12,49 @@
 
 namespace flashwright::cli {
 namespace {
+
+// How long a program told to stop has to end by itself before its job is ended.
+constexpr DWORD kGraceMilliseconds = 2000;
+// The stops of a console, as the POSIX signals of the same meaning number them.
+constexpr int kInterrupt = 2, kHangUp = 1;
+
+// Set by the console's control handler once the user has stopped this program.
+HANDLE StopEvent() {
+  static const HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  return event;
+}
+std::atomic<int> stopSignal{0};
+
+BOOL WINAPI OnConsoleControl(DWORD type) {
+  switch (type) {
+    case CTRL_C_EVENT:
+    case CTRL_BREAK_EVENT:
+      stopSignal = kInterrupt;
+      SetEvent(StopEvent());
+      return TRUE;
+    case CTRL_CLOSE_EVENT:
+    case CTRL_LOGOFF_EVENT:
+    case CTRL_SHUTDOWN_EVENT:
+      stopSignal = kHangUp;
+      SetEvent(StopEvent());
+      // The system ends this program once the handler returns; until then the program it ran
+      // is stopped and its folder removed, and this program ends by itself.
+      Sleep(kGraceMilliseconds + 2500);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+// A job that ends what is in it once its last handle closes: when this program ends, however.
+HANDLE KillOnCloseJob() {
+  const HANDLE job = CreateJobObjectW(nullptr, nullptr);
+  if (job == nullptr) return nullptr;
+  JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+  SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+  return job;
+}
 
 bool IsProgram(const std::wstring& path) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -92,20 +137,61 @@ int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
   startup.hStdError = !streams.error.empty() && streams.error == streams.output
                           ? startup.hStdOutput
                           : stream(streams.error, true, STD_ERROR_HANDLE);
+  // Started held, put in its job, then let go: nothing it starts can escape the job. A group
+  // of its own takes no Ctrl+C from the console; this program takes it and passes it on.
   PROCESS_INFORMATION process{};
+  ResetEvent(StopEvent());
+  SetConsoleCtrlHandler(OnConsoleControl, TRUE);
   const bool started = CreateProcessW(Wide(argv[0]).c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                                      CREATE_UNICODE_ENVIRONMENT, environment.data(), Wide(folder).c_str(), &startup,
-                                      &process);
+                                      CREATE_UNICODE_ENVIRONMENT | CREATE_SUSPENDED | CREATE_NEW_PROCESS_GROUP,
+                                      environment.data(), Wide(folder).c_str(), &startup, &process);
   const DWORD failure = GetLastError();
   for (const HANDLE handle : opened)
     if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
-  if (!started) throw FailedStep(static_cast<std::int32_t>(failure), argv[0], IoStep::Open);
-  WaitForSingleObject(process.hProcess, INFINITE);
+  if (!started) {
+    SetConsoleCtrlHandler(OnConsoleControl, FALSE);
+    throw FailedStep(static_cast<std::int32_t>(failure), argv[0], IoStep::Open);
+  }
+  HANDLE job = KillOnCloseJob();
+  // A job this program is in may refuse jobs of its own (before Windows 8): the program then runs without one.
+  if (job != nullptr && !AssignProcessToJobObject(job, process.hProcess)) {
+    CloseHandle(job);
+    job = nullptr;
+  }
+  ResumeThread(process.hThread);
+  CloseHandle(process.hThread);
+
+  const HANDLE waited[] = {process.hProcess, StopEvent()};
+  const bool stopped = WaitForMultipleObjects(2, waited, FALSE, INFINITE) == WAIT_OBJECT_0 + 1;
+  if (stopped) {
+    GenerateConsoleCtrlEvent(CTRL_BREAK_EVENT, process.dwProcessId);
+    if (WaitForSingleObject(process.hProcess, kGraceMilliseconds) != WAIT_OBJECT_0) {
+      if (job != nullptr) TerminateJobObject(job, 1);
+      else TerminateProcess(process.hProcess, 1);
+      WaitForSingleObject(process.hProcess, INFINITE);
+    }
+  } else {
+    SetConsoleCtrlHandler(OnConsoleControl, FALSE);
+  }
   DWORD status = 0;
   GetExitCodeProcess(process.hProcess, &status);
-  CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
+  // What it started and left behind ends with the job.
+  if (job != nullptr) CloseHandle(job);
+  // The handler stays for a stop: a second Ctrl+C waits until the caller has cleaned up.
+  if (stopped) throw ProgramStopped{stopSignal.load()};
   return static_cast<int>(status);
+}
+
+std::string SignalName(int signal) {
+  switch (signal) {
+    case kInterrupt:
+      return "Ctrl+C";
+    case kHangUp:
+      return "the console closing";
+    default:
+      return "signal " + std::to_string(signal);
+  }
 }
 
 std::string MissingDisplay() { return {}; }

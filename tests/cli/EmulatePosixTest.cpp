@@ -1,23 +1,54 @@
 // emulate with a MAME that is not what it should be: one that fails and prints nothing,
-// one that fails with a last word. A small shell script on PATH stands in for MAME.
+// one that fails with a last word, one that ignores being told to stop; and with a display
+// that is not there. A small shell script on PATH stands in for MAME.
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <sstream>
+#include <thread>
 
 #include "CliRunner.h"
+#include "cli/Programs.h"
 
 namespace flashwright::test {
 namespace {
 
+// The processes of a process group that still run: those of its members that are not
+// waiting, dead, for a parent to reap them (where nothing reaps orphans, they wait long).
+int RunningIn(pid_t group) {
+  int running = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::string stat = Text(ReadFileAt(entry.path().string() + "/stat"));
+    // pid (command) state ppid pgrp ...: the command may hold spaces, so it is read from its last ')'.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+    char state = 0;
+    pid_t parent = 0, itsGroup = 0;
+    if (fields >> state >> parent >> itsGroup && itsGroup == group && state != 'Z' && state != 'X') ++running;
+  }
+  return running;
+}
+
 class EmulatePosixTest : public CliTest {
  protected:
-  /// Runs the program with only a "mame" of `script` on PATH.
-  Ran WithMame(const std::string& script, const std::vector<std::string>& args) {
+  /// Puts a "mame" of `script` in a folder of its own, the one folder of the PATH it returns.
+  std::string Mame(const std::string& script) {
     std::filesystem::create_directories(dir_ / "bin");
     const std::string mame = Path("bin/mame");
     WriteFileAt(mame, Bytes(script.begin(), script.end()));
     ::chmod(mame.c_str(), 0755);
-    const std::string bin = Path("bin");
+    return Path("bin");
+  }
+  /// Runs the program with only a "mame" of `script` on PATH.
+  Ran WithMame(const std::string& script, const std::vector<std::string>& args) {
+    const std::string bin = Mame(script);
     return CliWith(args, [bin] { ::setenv("PATH", bin.c_str(), 1); });
   }
 };
@@ -77,6 +108,93 @@ TEST_F(EmulatePosixTest, ASnapshotThatCannotBeWrittenIsRefusedBeforeMameRuns) {
   }
   EXPECT_EQ(Read("fw.bin"), image);
   EXPECT_EQ(Read("old.png"), Pattern(7));
+}
+
+// Stopped part way, as Ctrl+C (SIGINT), kill or a script's timeout (SIGTERM) and a closed
+// terminal (SIGHUP) stop it, with a MAME that ignores all three: the command ends by the
+// signal, and neither MAME, nor what it started, nor its folder is left.
+TEST_F(EmulatePosixTest, AStoppedEmulateLeavesNoMameRunningAndNoFolder) {
+  Write("fw.bin", Image(Pattern(32'768), Pattern(100)));
+  const std::string started = Path("mame.pid");
+  const std::string bin = Mame("#!/bin/sh\ntrap '' TERM INT HUP\necho $$ > '" + started + ".new'\n/bin/mv '" +
+                               started + ".new' '" + started + "'\nwhile :; do /bin/sleep 1; done\n");
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    std::filesystem::remove(started);
+    const std::string temporary = Path("tmp-" + std::to_string(signal));
+    std::filesystem::create_directory(temporary);
+    const std::string errPath = Path("err-" + std::to_string(signal));
+    pid_t cli = ::fork();
+    if (cli == 0) {
+      const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (err < 0 || ::dup2(err, 2) < 0 || ::chdir(folder_.c_str()) != 0) ::_exit(120);
+      ::setenv("PATH", bin.c_str(), 1);
+      ::setenv("TMPDIR", temporary.c_str(), 1);
+      ::execl(program_.c_str(), program_.c_str(), "emulate", "fw.bin", "--snapshot", "shot.png", "--seconds", "600",
+              static_cast<char*>(nullptr));
+      ::_exit(121);
+    }
+    // Whatever way the case ends, nothing it started outlives it.
+    pid_t mame = 0;
+    struct Reaper {
+      pid_t& cli;
+      const pid_t& mame;
+      ~Reaper() {
+        if (mame > 0) ::kill(-mame, SIGKILL);
+        if (cli > 0 && ::kill(cli, SIGKILL) == 0) ::waitpid(cli, nullptr, 0);
+      }
+    } reaper{cli, mame};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!Exists("mame.pid") && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(Exists("mame.pid")) << "the stand-in MAME did not start";
+    mame = std::stoi(Text(Read("mame.pid")));
+    ASSERT_EQ(::kill(cli, signal), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(cli, &status, 0), cli);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
+    cli = 0;
+    // Killed, a process may take a moment to end.
+    const auto ended = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (RunningIn(mame) > 0 && std::chrono::steady_clock::now() < ended)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(RunningIn(mame), 0) << "a process of MAME's group still runs";
+    EXPECT_TRUE(std::filesystem::is_empty(temporary)) << "MAME's folder is left";
+    EXPECT_EQ(Text(ReadFileAt(errPath)),
+              "flashwright-cli: stopped by " + cli::SignalName(signal) + ", and the program it ran with it\n");
+    EXPECT_FALSE(Exists("shot.png"));
+  }
+}
+
+// MAME's window needs a display that opens; one that is named but not there is said before
+// MAME is started, as a display that is not named at all.
+TEST_F(EmulatePosixTest, ADisplayThatCannotBeOpenedIsSaidBeforeMameStarts) {
+  Write("fw.bin", Image(Pattern(32'768), Pattern(100)));
+  const std::string bin = Mame("#!/bin/sh\ntouch '" + Path("mame-ran") + "'\n");
+  const struct {
+    const char* name;
+    const char* display;  // nullptr: not set
+    const char* err;
+  } rows[] = {
+      {"not set", nullptr,
+       "flashwright-cli: there is no display for MAME's window; give --snapshot FILE.png to run the image without one\n"},
+      {"nothing there", ":9973",
+       "flashwright-cli: the display :9973 cannot be opened for MAME's window; give --snapshot FILE.png to run the "
+       "image without one\n"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const char* display = row.display;
+    const Ran run = CliWith({"emulate", "fw.bin"}, [bin, display] {
+      ::setenv("PATH", bin.c_str(), 1);
+      ::unsetenv("WAYLAND_DISPLAY");
+      if (display != nullptr) ::setenv("DISPLAY", display, 1);
+      else ::unsetenv("DISPLAY");
+    });
+    EXPECT_EQ(run.exit, 1);
+    EXPECT_EQ(Unwrapped(run.err), row.err);
+    EXPECT_FALSE(Exists("mame-ran"));
+  }
 }
 
 }  // namespace
