@@ -13,6 +13,7 @@
 #include "cli/Command.h"
 #include "cli/Output.h"
 #include "cli/Programs.h"
+#include "firmware/Disk.h"
 #include "firmware/IoFailure.h"
 #include "unitbios/unitbios.h"
 
@@ -89,10 +90,10 @@ an input or that exists), 2 wrong usage, 3 a file could not be read or written.
 )";
 
 // CLI11 prints each option's description after a column, however long; lines longer
-// than a terminal are broken at spaces and go on under the description's column.
+// than the output's width are broken at spaces and go on under the description's column.
 class HelpFormatter final : public CLI::Formatter {
  public:
-  HelpFormatter() { column_width(kOptionColumn); }
+  explicit HelpFormatter(std::size_t columns) : columns_(columns) { column_width(kOptionColumn); }
   // An option shows the name of its value (--dir DIR), where it has one; the parser's own
   // type words (TEXT, FLOAT, REQUIRED, TEXT:PATTERN) tell a user nothing.
   std::string make_option_opts(const CLI::Option* option) const override {
@@ -102,7 +103,7 @@ class HelpFormatter final : public CLI::Formatter {
     std::istringstream help(CLI::Formatter::make_help(app, std::move(name), mode));
     std::string out, line;
     while (std::getline(help, line)) {
-      if (line.size() <= kColumns) {
+      if (line.size() <= columns_) {
         out += line + "\n";
         continue;
       }
@@ -110,10 +111,13 @@ class HelpFormatter final : public CLI::Formatter {
                               line[kOptionColumn - 1] == ' ' && line[kOptionColumn] != ' ';
       const std::size_t split = twoColumns ? kOptionColumn : line.find_first_not_of(' ');
       const std::string head = line.substr(0, split);
-      out += Wrap(line.substr(split), head, std::string(split, ' ')) + "\n";
+      out += Wrap(line.substr(split), head, std::string(split, ' '), columns_) + "\n";
     }
     return out;
   }
+
+ private:
+  std::size_t columns_;
 };
 
 struct Flags {
@@ -205,11 +209,20 @@ std::string ParseErrorText(const CLI::ParseError& error, const CLI::App& where) 
 
 }  // namespace
 
-int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+Columns StandardColumns() {
+  DiskInterface& disk = CurrentDisk();
+  const auto width = [&disk](int stream) {
+    const std::size_t columns = disk.TerminalColumns(disk.StandardStream(stream));
+    return columns > 0 ? columns : kColumns;
+  };
+  return {width(1), width(2)};
+}
+
+int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err, Columns columns) {
   CLI::App app("Prepares GP32 firmware: splits an image into its bios and gxb, links a gxb and a bios "
                "into an image, lists and extracts the firmwares of a multi-firmware file.",
                "flashwright-cli");
-  app.formatter(std::make_shared<HelpFormatter>());
+  app.formatter(std::make_shared<HelpFormatter>(columns.out));
   // Options begin with "-" everywhere; on Windows CLI11 would also take "/x" for one, and a
   // path that begins with "/" would be read as an option.
   app.allow_windows_style_options(false);
@@ -246,7 +259,7 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   const bool known = std::any_of(commands.begin(), commands.end(),
                                  [&](const Selected& selected) { return selected.app->get_name() == named; });
   const auto usage = [&](const std::string& command, const std::string& text, const std::string& hint) {
-    Output output(out, err, command, json, false);
+    Output output(out, err, command, json, false, columns);
     return output.Usage(text, hint);
   };
   if (!named.empty() && !known)
@@ -273,7 +286,7 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
 
   for (Selected& selected : commands) {
     if (!selected.app->parsed()) continue;
-    Output output(out, err, selected.app->get_name(), flags.json, flags.quiet);
+    Output output(out, err, selected.app->get_name(), flags.json, flags.quiet, columns);
     try {
       return selected.command->Run(output);
     } catch (const UsageError& wrong) {

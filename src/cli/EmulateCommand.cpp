@@ -22,21 +22,16 @@ bool EndsInPng(const std::string& path) {
   return end == ".png";
 }
 
-// The last `count` lines MAME printed, without the line ends after them; empty when it
-// printed nothing.
-std::string LastLines(std::string text, int count) {
+// The last line MAME printed, without the line end after it; empty when it printed nothing.
+std::string LastLine(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  std::size_t start = text.size();
-  for (int line = 0; line < count && start > 0; ++line) {
-    start = text.rfind('\n', start - 1);
-    if (start == std::string::npos) return text;
-  }
-  return start == text.size() ? text : text.substr(start + 1);
+  const std::size_t end = text.rfind('\n');
+  return end == std::string::npos ? text : text.substr(end + 1);
 }
 
 // Why MAME took no snapshot, as far as it said: its last line, or that it said nothing.
 std::string WhyNoSnapshot(const EmulatorRun& run) {
-  const std::string last = LastLines(run.log, 1);
+  const std::string last = LastLine(run.log);
   if (last.empty()) return "; it printed nothing and ended with status " + std::to_string(run.status);
   return ": " + last;
 }
@@ -86,7 +81,7 @@ class EmulateCommand final : public Command {
       std::string log;
       if (const int status = folder.RunInWindow(*mame, log); status != 0)
         return output.Refuse(CliOutcome::EmulatorFailed, "MAME ended with status " + std::to_string(status) +
-                                                             (log.empty() ? "" : "; it said:\n" + LastLines(log, 5)));
+                                                             (log.empty() ? "" : ": " + LastLine(log)));
       return output.Done();
     }
 

@@ -120,7 +120,7 @@ class InfoCommand final : public Command {
     }
 
     output.Line(path_);
-    for (const auto& [key, value] : rows) output.Line(Row("  ", key, 18, value));
+    for (const auto& [key, value] : rows) output.Line(Row("  ", key, 18, value, output.columns()));
     output.doc()["file"] = std::move(file);
     return output.Done();
   }

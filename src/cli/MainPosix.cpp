@@ -8,7 +8,7 @@
 #include "cli/Cli.h"
 
 int main(int argc, char** argv) {
-  const int code = flashwright::cli::Run(argc, argv, std::cout, std::cerr);
+  const int code = flashwright::cli::Run(argc, argv, std::cout, std::cerr, flashwright::cli::StandardColumns());
   if (code > 128 && code < 128 + NSIG) {
     const int signal = code - 128;
     std::cout.flush();

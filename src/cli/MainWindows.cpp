@@ -29,5 +29,5 @@ int main() {
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
   const flashwright::cli::ConsoleStreams consoles;
-  return flashwright::cli::Run(count, argv.data(), std::cout, std::cerr);
+  return flashwright::cli::Run(count, argv.data(), std::cout, std::cerr, flashwright::cli::StandardColumns());
 }

@@ -9,7 +9,8 @@
 
 namespace flashwright::cli {
 
-std::string Wrap(std::string_view text, const std::string& firstIndent, const std::string& indent) {
+std::string Wrap(std::string_view text, const std::string& firstIndent, const std::string& indent,
+                 std::size_t columns) {
   std::string out;
   std::string line = firstIndent;
   std::size_t lineStart = line.size();
@@ -19,7 +20,7 @@ std::string Wrap(std::string_view text, const std::string& firstIndent, const st
     if (start == std::string_view::npos) break;
     const std::size_t end = std::min(text.find(' ', start), text.size());
     const std::string_view word = text.substr(start, end - start);
-    if (line.size() > lineStart && line.size() + 1 + word.size() > kColumns) {
+    if (line.size() > lineStart && line.size() + 1 + word.size() > columns) {
       out += line + "\n";
       line = indent;
       lineStart = line.size();
@@ -31,29 +32,36 @@ std::string Wrap(std::string_view text, const std::string& firstIndent, const st
   return out + line;
 }
 
-std::string FitColumns(std::string_view text) {
+std::string FitColumns(std::string_view text, std::size_t columns) {
   std::string out;
   for (std::size_t at = 0; at <= text.size();) {
     const std::size_t end = std::min(text.find('\n', at), text.size());
     const std::string_view line = text.substr(at, end - at);
     if (at > 0) out += '\n';
-    if (line.size() <= kColumns) {
+    if (line.size() <= columns) {
       out += line;
     } else {
       const std::size_t indent = std::min(line.find_first_not_of(' '), line.size());
-      out += Wrap(line.substr(indent), std::string(indent, ' '), std::string(indent + 2, ' '));
+      out += Wrap(line.substr(indent), std::string(indent, ' '), std::string(indent + 2, ' '), columns);
     }
     at = end + 1;
   }
   return out;
 }
 
-std::string Row(const std::string& indent, const std::string& name, std::size_t width, const std::string& value) {
+std::string Row(const std::string& indent, const std::string& name, std::size_t width, const std::string& value,
+                std::size_t columns) {
   std::string head = indent + name;
   head.append(width > name.size() ? width - name.size() : 1, ' ');
-  if (head.size() + value.size() <= kColumns) return head + value;
+  if (head.size() + value.size() <= columns) return head + value;
   if (value.find(' ') == std::string::npos) return indent + name + "\n" + indent + "  " + value;
-  return Wrap(value, head, std::string(head.size(), ' '));
+  return Wrap(value, head, std::string(head.size(), ' '), columns);
+}
+
+std::string OneLine(std::string_view text) {
+  std::string line(text);
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  return line;
 }
 
 std::string RefusalText(const OutcomeBox& box) {
@@ -62,8 +70,8 @@ std::string RefusalText(const OutcomeBox& box) {
   return ExplainOutcome(box);
 }
 
-Output::Output(std::ostream& out, std::ostream& err, std::string command, bool json, bool quiet)
-    : out_(out), err_(err), json_(json), quiet_(quiet) {
+Output::Output(std::ostream& out, std::ostream& err, std::string command, bool json, bool quiet, Columns columns)
+    : out_(out), err_(err), json_(json), quiet_(quiet), columns_(columns) {
   doc_["command"] = command.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(std::move(command));
   doc_["files"] = nlohmann::ordered_json::array();
 }
@@ -71,11 +79,11 @@ Output::Output(std::ostream& out, std::ostream& err, std::string command, bool j
 void Output::Line(std::string_view text) {
   if (json_ || quiet_) return;
   // Flushed at once: a line may come before a program this one waits for (MAME's window).
-  (linesToErrors_ ? err_ : out_) << FitColumns(text) << std::endl;
+  (linesToErrors_ ? err_ : out_) << FitColumns(text, columns()) << std::endl;
 }
 
 void Output::Warn(std::string_view text) {
-  if (!quiet_) err_ << FitColumns("flashwright-cli: warning: " + std::string(text)) << '\n';
+  if (!quiet_) err_ << "flashwright-cli: warning: " << OneLine(text) << '\n';
 }
 
 void Output::Wrote(const std::string& shown, std::int64_t bytes, const std::string& readBack, const std::string& note) {
@@ -110,8 +118,9 @@ int Output::Finish(std::string_view outcome, int code) {
 int Output::Done() { return Finish(OutcomeName(CliOutcome::Done), ExitCodeOf(CliOutcome::Done)); }
 
 int Output::Stop(std::string_view name, int code, const std::string& text) {
-  err_ << FitColumns("flashwright-cli: " + text) << '\n';
-  doc_["message"] = text;
+  const std::string line = OneLine(text);
+  err_ << "flashwright-cli: " << line << '\n';
+  doc_["message"] = line;
   return Finish(name, code);
 }
 
@@ -133,8 +142,8 @@ int Output::Refuse(const OutcomeBox& box) {
 
 int Output::Fail(const IoFailure& failure) {
   const std::string path = Shown(failure.path());
-  err_ << FitColumns("flashwright-cli: " + (path.empty() ? std::string() : path + ": ") + failure.message() +
-                     " (code " + std::to_string(failure.code()) + "): " + ExplainFailure(failure))
+  err_ << "flashwright-cli: " << OneLine((path.empty() ? std::string() : path + ": ") + failure.message() + " (code " +
+                                         std::to_string(failure.code()) + "): " + ExplainFailure(failure))
        << '\n';
   doc_["failure"] = {{"code", failure.code()},
                      {"message", failure.message()},
@@ -144,9 +153,10 @@ int Output::Fail(const IoFailure& failure) {
 }
 
 int Output::Usage(const std::string& text, const std::string& hint) {
-  err_ << FitColumns("flashwright-cli: " + text) << '\n';
-  if (!hint.empty() && !json_) err_ << FitColumns(hint) << '\n';
-  doc_["message"] = text;
+  const std::string line = OneLine(text);
+  err_ << "flashwright-cli: " << line << '\n';
+  if (!hint.empty() && !json_) err_ << hint << '\n';
+  doc_["message"] = line;
   return Finish(OutcomeName(CliOutcome::Usage), ExitCodeOf(CliOutcome::Usage));
 }
 

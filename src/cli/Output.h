@@ -10,41 +10,47 @@
 #include <utility>
 #include <vector>
 
+#include "cli/Cli.h"
 #include "cli/Outcomes.h"
 #include "firmware/IoFailure.h"
 #include "firmware/Words.h"
 
 namespace flashwright::cli {
 
-/// How wide a line for people may be: a console's 80 columns, on every system.
-inline constexpr std::size_t kColumns = 80;
-
-/// `text` broken at the spaces between its words into lines of at most kColumns: the first
+/// `text` broken at the spaces between its words into lines of at most `columns`: the first
 /// starts with `firstIndent`, the others with `indent`; a word longer than a line (a path, a
 /// hash) stands whole on a line of its own. Lines within the width come back as they are.
-[[nodiscard]] std::string Wrap(std::string_view text, const std::string& firstIndent, const std::string& indent);
-/// Each line of `text` within kColumns, a longer one continued two columns further in than it starts.
-[[nodiscard]] std::string FitColumns(std::string_view text);
+[[nodiscard]] std::string Wrap(std::string_view text, const std::string& firstIndent, const std::string& indent,
+                               std::size_t columns);
+/// Each line of `text` within `columns`, a longer one continued two columns further in than it starts.
+[[nodiscard]] std::string FitColumns(std::string_view text, std::size_t columns);
 /// A row of a table of names and values: `name` padded to `width` columns, then `value`;
-/// a value that does not fit beside its name goes on under it, or, a single long word (a
-/// hash), on a line of its own.
+/// a value that does not fit beside its name within `columns` goes on under it, or, a single
+/// long word (a hash), on a line of its own.
 [[nodiscard]] std::string Row(const std::string& indent, const std::string& name, std::size_t width,
-                              const std::string& value);
+                              const std::string& value, std::size_t columns);
+/// `text` as one line: each line break within it becomes a space. A diagnostic is one line,
+/// so that a script, a log or grep reads it whole.
+[[nodiscard]] std::string OneLine(std::string_view text);
 
 /// What the command line says of an operation's refusal: the core's words, and where the
 /// refusal can be lifted from the command line, how.
 [[nodiscard]] std::string RefusalText(const OutcomeBox& box);
 
 /// The output of one command. In JSON mode nothing but the document goes to the output
-/// stream; refusals and failures still get their line on the error stream.
+/// stream; refusals and failures still get their line on the error stream. Lines for people
+/// fit the width of the stream they go to; every diagnostic (a refusal, a failure, a usage
+/// error, a warning) is one line, whatever its length.
 class Output {
  public:
   /// `command` is empty (null in JSON) when no command could be told.
-  Output(std::ostream& out, std::ostream& err, std::string command, bool json, bool quiet);
+  Output(std::ostream& out, std::ostream& err, std::string command, bool json, bool quiet, Columns columns = {});
 
-  /// A line for people on the output stream; silent under -q and --json.
+  /// A line for people on the output stream, within its width; silent under -q and --json.
   void Line(std::string_view text);
-  /// A warning on the error stream; silent under -q.
+  /// How wide the lines for people may be, where they go now.
+  [[nodiscard]] std::size_t columns() const { return linesToErrors_ ? columns_.err : columns_.out; }
+  /// A warning on the error stream, in one line; silent under -q.
   void Warn(std::string_view text);
   /// Names the file `copy` as `given` wherever a refusal or a failure would name it: an
   /// input the command read into a copy of its own (a FIFO, standard input).
@@ -55,6 +61,8 @@ class Output {
   /// The JSON document, filled by the command.
   nlohmann::ordered_json& doc() { return doc_; }
   [[nodiscard]] bool json() const { return json_; }
+  /// Whether -q asked for nothing but errors.
+  [[nodiscard]] bool quiet() const { return quiet_; }
 
   /// Records a file written: `shown` is the path as the user named it ("-" for standard
   /// output), `bytes` what went into it; its SHA-256 is read back from `readBack` when that
@@ -80,6 +88,7 @@ class Output {
   std::ostream& err_;
   bool json_;
   bool quiet_;
+  Columns columns_;
   bool linesToErrors_ = false;
   nlohmann::ordered_json doc_;
   std::vector<std::pair<std::string, std::string>> shownAs_;

@@ -98,6 +98,8 @@ class DiskInterface {
   virtual int StandardStream(int which) = 0;
   /// Whether a descriptor is a terminal.
   virtual bool IsTerminal(int fd) = 0;
+  /// How many columns wide the terminal a descriptor is, as it says now; 0 when it is none.
+  virtual std::size_t TerminalColumns(int fd) = 0;
 };
 
 /// The operating system itself.

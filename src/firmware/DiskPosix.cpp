@@ -2,6 +2,7 @@
 // interrupted it, and errno turned into the Windows code of the same meaning.
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -213,6 +214,11 @@ class PosixDisk final : public DiskInterface {
   int StandardStream(int which) override { return which; }
 
   bool IsTerminal(int fd) override { return ::isatty(fd) == 1; }
+
+  std::size_t TerminalColumns(int fd) override {
+    winsize size{};
+    return ::isatty(fd) == 1 && ::ioctl(fd, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+  }
 
  private:
   // Opens without waiting (a FIFO's other end may never come), then makes the descriptor

@@ -287,6 +287,13 @@ class WindowsDisk final : public DiskInterface {
     return GetConsoleMode(At(fd), &mode) != 0;
   }
 
+  // The width of the console's window, not of its buffer, which may be far wider.
+  std::size_t TerminalColumns(int fd) override {
+    CONSOLE_SCREEN_BUFFER_INFO console{};
+    if (GetConsoleScreenBufferInfo(At(fd), &console) == 0) return 0;
+    return static_cast<std::size_t>(console.srWindow.Right - console.srWindow.Left + 1);
+  }
+
  private:
   // Keeps an open handle and gives its descriptor; the failure when there is none.
   int Keep(HANDLE handle) {

@@ -1,17 +1,158 @@
 // The command line against what only POSIX systems make: permission bits, names that are
 // not UTF-8, terminals, devices and FIFOs as destinations.
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <sstream>
 
 #include "CliRunner.h"
 
 namespace flashwright::test {
 namespace {
 
-class CliPosixTest : public CliTest {};
+/// Where the program's standard output and error go.
+enum class Sink { Pipe, File, Terminal };
+
+class CliPosixTest : public CliTest {
+ protected:
+  /// Runs the program with its standard output and its standard error each going to a sink
+  /// of its own of `sink`'s kind; a terminal is `columns` wide. What a terminal shows comes
+  /// back with its line ends as the program wrote them.
+  Ran Into(Sink sink, const std::vector<std::string>& args, unsigned short columns = 40) const {
+    int readEnds[2] = {-1, -1}, writeEnds[2] = {-1, -1};
+    const std::string files[2] = {folder_ + ".out", folder_ + ".err"};
+    for (int i = 0; i < 2; ++i) {
+      if (sink == Sink::Terminal) {
+        winsize size{24, columns, 0, 0};
+        EXPECT_EQ(::openpty(&readEnds[i], &writeEnds[i], nullptr, nullptr, &size), 0);
+      } else if (sink == Sink::Pipe) {
+        int ends[2];
+        EXPECT_EQ(::pipe(ends), 0);
+        readEnds[i] = ends[0];
+        writeEnds[i] = ends[1];
+      } else {
+        writeEnds[i] = ::open(files[i].c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      }
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+      if (::dup2(writeEnds[0], 1) < 0 || ::dup2(writeEnds[1], 2) < 0 || ::chdir(dir_.c_str()) != 0) ::_exit(120);
+      std::vector<char*> argv{const_cast<char*>(program_.c_str())};
+      for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+      argv.push_back(nullptr);
+      ::execv(program_.c_str(), argv.data());
+      ::_exit(121);
+    }
+    for (const int fd : writeEnds) ::close(fd);
+    std::string caught[2];
+    if (sink != Sink::File) {
+      // Both are read as they come, so that neither fills up while the program writes the other.
+      pollfd polled[2] = {{readEnds[0], POLLIN, 0}, {readEnds[1], POLLIN, 0}};
+      for (int open = 2; open > 0;) {
+        ::poll(polled, 2, 10'000);
+        for (int i = 0; i < 2; ++i) {
+          if (polled[i].fd < 0 || polled[i].revents == 0) continue;
+          char buffer[4096];
+          const ssize_t n = ::read(polled[i].fd, buffer, sizeof buffer);
+          if (n > 0) {
+            caught[i].append(buffer, static_cast<std::size_t>(n));
+          } else {
+            ::close(polled[i].fd);
+            polled[i].fd = -1;
+            --open;
+          }
+        }
+      }
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    for (int i = 0; i < 2; ++i) {
+      if (sink == Sink::File) caught[i] = Text(ReadFileAt(files[i]));
+      std::filesystem::remove(files[i]);
+      // A terminal shows a line end as a carriage return and a line feed.
+      if (sink == Sink::Terminal) std::erase(caught[i], '\r');
+    }
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, caught[0], caught[1]};
+  }
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+constexpr Sink kSinks[] = {Sink::Pipe, Sink::File, Sink::Terminal};
+
+// Scripts, logs and grep read "program: file: message" as one line: each diagnostic is one,
+// however long and wherever standard error goes, a terminal narrower than it included.
+TEST_F(CliPosixTest, EachDiagnosticIsOneLineWhereverStandardErrorGoes) {
+  Write("game.gxb", WithZeros(Pattern(1000), 3));
+  Write("mine.bin", Pattern(32'768, 4));
+  const std::string missing = Path("a folder with a rather long name/and a missing image within it.bin");
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    int exit;
+    std::vector<std::string> err;
+  } rows[] = {
+      {"a failure", {"split", missing}, 3,
+       {"flashwright-cli: " + missing + ": Nom de fichier incorrect (code 3): a folder on its path does not exist"}},
+      {"a refusal", {"split", "game.gxb", "--bios", "b.bin", "--gxb", "g.gxb"}, 1,
+       {"flashwright-cli: game.gxb holds 1,003 bytes; a firmware image holds exactly 524,288 bytes."}},
+      {"a warning", {"link", "game.gxb", "--bios", "mine.bin", "-o", "fw.bin"}, 0,
+       {"flashwright-cli: warning: game.gxb ends in 3 bytes of zeros, which a split of the image leaves out: it "
+        "gives the gxb back 3 bytes shorter, and info says the image does not give back the same bytes"}},
+      {"a usage error and its pointer to the help", {"link", "game.gxb", "--bios", "stock158"}, 2,
+       {"flashwright-cli: --bios stock158: neither a built-in bios (stock157, monitor04, european-first, "
+        "european-blu) nor a file that exists",
+        "Run 'flashwright-cli link --help' for its options."}},
+  };
+  for (const Sink sink : kSinks) {
+    for (const auto& row : rows) {
+      SCOPED_TRACE(std::string(row.name) + " to a " +
+                   (sink == Sink::Pipe ? "pipe" : sink == Sink::File ? "file" : "terminal of 40 columns"));
+      std::filesystem::remove(dir_ / "fw.bin");
+      const Ran run = Into(sink, row.args);
+      EXPECT_EQ(run.exit, row.exit);
+      EXPECT_EQ(Lines(run.err), row.err);
+    }
+  }
+}
+
+// Help, reports and tables are broken at the width of the terminal they go to, and at 80
+// columns where they go to no terminal.
+TEST_F(CliPosixTest, LinesForPeopleFitTheTerminalTheyGoTo) {
+  Write("fw.bin", Image(Pattern(32'768), WithZeros(Pattern(1000), 3)));
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, {"link", "--help"}, {"info", "fw.bin"}, {"split", "fw.bin", "--force"}}) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const struct {
+      Sink sink;
+      unsigned short columns;
+      std::size_t width;
+    } widths[] = {{Sink::Terminal, 50, 50}, {Sink::Terminal, 120, 120}, {Sink::Pipe, 50, 80}};
+    std::size_t widest[3] = {0, 0, 0};
+    for (std::size_t i = 0; i < std::size(widths); ++i) {
+      const Ran run = Into(widths[i].sink, args, widths[i].columns);
+      EXPECT_EQ(run.exit, 0) << run.err;
+      for (const std::string& line : Lines(run.out)) {
+        widest[i] = std::max(widest[i], line.size());
+        // A word longer than a line (a hash) may only stand on a line of its own.
+        const std::size_t start = std::min(line.find_first_not_of(' '), line.size());
+        if (line.find(' ', start) != std::string::npos) {
+          EXPECT_LE(line.size(), widths[i].width) << line;
+        }
+      }
+    }
+    EXPECT_GT(widest[2], 50u) << "a pipe takes 80 columns, not the 50 of the terminal before";
+  }
+}
 
 TEST_F(CliPosixTest, ForceReplacesAndKeepsThePermissionBits) {
   Write("fw.bin", Image(Pattern(32'768), Pattern(100)));

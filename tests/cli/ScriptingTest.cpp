@@ -121,9 +121,10 @@ TEST_F(ScriptingTest, UsageMessagesNameWhatIsWrongAndStayShort) {
   }
 }
 
-// What people read keeps within the 80 columns of a console, on standard output and standard
-// error alike: sentences broken between words, hashes on lines of their own.
-TEST_F(ScriptingTest, EveryLineForPeopleFitsEightyColumns) {
+// What people read on standard output keeps within 80 columns where it goes to no terminal:
+// sentences broken between words, hashes on lines of their own. What goes to standard error
+// is diagnostics, each one line however long, so that a log or grep has it whole.
+TEST_F(ScriptingTest, LinesForPeopleFitEightyColumnsAndEachDiagnosticIsOneLine) {
   Write("fw.bin", Image(Pattern(32'768), WithZeros(Pattern(1000), 3)));
   Write("bios.bin", Pattern(32'768, 5));
   Write("game.gxb", Pattern(1000));
@@ -146,16 +147,18 @@ TEST_F(ScriptingTest, EveryLineForPeopleFitsEightyColumns) {
     SCOPED_TRACE(::testing::PrintToString(args));
     const Ran run = Cli(args);
     int lines = 0;
-    for (const std::string& text : {run.out, run.err}) {
-      std::istringstream stream(text);
-      for (std::string line; std::getline(stream, line); ++lines) {
-        // A word longer than a line (a long path) may only stand on a line of its own.
-        const std::size_t start = std::min(line.find_first_not_of(' '), line.size());
-        if (line.find(' ', start) != std::string::npos) {
-          EXPECT_LE(line.size(), 80u) << line;
-        }
+    std::istringstream out(run.out);
+    for (std::string line; std::getline(out, line); ++lines) {
+      // A word longer than a line (a long path) may only stand on a line of its own.
+      const std::size_t start = std::min(line.find_first_not_of(' '), line.size());
+      if (line.find(' ', start) != std::string::npos) {
+        EXPECT_LE(line.size(), 80u) << line;
       }
     }
+    std::istringstream err(run.err);
+    for (std::string line; std::getline(err, line); ++lines)
+      EXPECT_TRUE(line.rfind("flashwright-cli: ", 0) == 0 || line.rfind("Run 'flashwright-cli ", 0) == 0)
+          << "a diagnostic broken in two: " << line;
     EXPECT_GT(lines, 0);
   }
 }

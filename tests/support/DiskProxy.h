@@ -50,6 +50,7 @@ class DiskProxy : public DiskInterface {
   }
   int StandardStream(int which) override { return Pass().StandardStream(which); }
   bool IsTerminal(int fd) override { return Pass().IsTerminal(fd); }
+  std::size_t TerminalColumns(int fd) override { return Pass().TerminalColumns(fd); }
 
  /// How many calls it has passed on.
   [[nodiscard]] int calls() const { return calls_; }

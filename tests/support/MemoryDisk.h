@@ -53,6 +53,7 @@ class MemoryDisk final : public DiskInterface {
   int CreateUniqueFolder(const std::string& pattern, std::string& created) override;
   int StandardStream(int which) override { return -1 - which; }
   bool IsTerminal(int) override { return false; }
+  std::size_t TerminalColumns(int) override { return 0; }
 
  private:
   struct File {
