@@ -43,7 +43,7 @@ class EmulateCommand final : public Command {
     args.Value("--snapshot", snapshot_, "Run without a window and save the screen as a 320x240 PNG")
         .ValueText("FILE.png");
     secondsOption_ =
-        args.Value("--seconds", seconds_, "With --snapshot: the machine's seconds to run first (default 2)")
+        args.Value("--seconds", seconds_, "With --snapshot: the machine's seconds to run first (default 2, at most 600)")
             .ValueText("N");
     args.Flag("-f,--force", force_, "Replace a snapshot file that exists");
   }

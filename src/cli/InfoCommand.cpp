@@ -35,6 +35,9 @@ class InfoCommand final : public Command {
   }
 
   int Run(Output& output) override {
+    // Its facts are all info prints: quiet, it would say nothing, which is no answer.
+    if (output.quiet() && !output.json())
+      throw UsageError{"-q leaves info nothing to print: its facts are its output (--json gives them to a script)"};
     const InputFile input(output, path_, kWindowInput, true);
     FileReport report = InspectFile(input.path());
     if (input.longer()) report.size = -1;  // only the first 524,288 bytes were kept

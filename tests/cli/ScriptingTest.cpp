@@ -108,6 +108,9 @@ TEST_F(ScriptingTest, UsageMessagesNameWhatIsWrongAndStayShort) {
       {"seconds without a snapshot", {"emulate", "fw.bin", "--seconds", "3"},
        "flashwright-cli: --seconds goes with --snapshot: without it MAME's window runs until you quit it\n"
        "Run 'flashwright-cli emulate --help' for its options.\n"},
+      {"info told to be quiet", {"info", "multi.bin", "-q"},
+       "flashwright-cli: -q leaves info nothing to print: its facts are its output (--json gives them to a script)\n"
+       "Run 'flashwright-cli info --help' for its options.\n"},
       {"a command without one of its own", {"bios"},
        "flashwright-cli: bios needs one of its commands: list, import, remove\n"
        "Run 'flashwright-cli bios --help' for its options.\n"},
@@ -185,6 +188,9 @@ TEST_F(ScriptingTest, EveryHelpPageFitsEightyColumns) {
   }
   const Ran scan = Cli({"scan", "--help"});
   EXPECT_NE(scan.out.find("24-bit little-endian number at block offset 20"), std::string::npos) << scan.out;
+  const Ran emulate = Cli({"emulate", "--help"});
+  EXPECT_NE(Unwrapped(emulate.out).find("seconds to run first (default 2, at most 600)"), std::string::npos)
+      << emulate.out;
 }
 
 TEST_F(ScriptingTest, AMinusStandsForStandardInputAndOutput) {
