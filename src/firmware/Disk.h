@@ -27,8 +27,9 @@ class DiskInterface {
  public:
   virtual ~DiskInterface() = default;
 
-  /// Opens an existing file for reading only, never waiting for a FIFO's writer; a folder
-  /// fails with 5. The descriptor, or -code.
+  /// Opens an existing regular file for reading only: a folder fails with 5, a device or a
+  /// FIFO with 1, since neither reads as a file does (a device never ends or holds nothing, a
+  /// FIFO waits for a writer or reads as empty). The descriptor, or -code.
   virtual int OpenForReading(const std::string& path) = 0;
   /// Opens an existing file for reading only, waiting for a FIFO's writer to come, as a
   /// shell's commands do; a folder fails with 5. The descriptor, or -code.

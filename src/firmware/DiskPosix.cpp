@@ -43,9 +43,9 @@ class PosixDisk final : public DiskInterface {
 
   int OpenForReading(const std::string& path) override {
     // A FIFO without a writer would block the open for as long as none comes; opened
-    // without waiting, it reads as an empty file, and one with a writer reads as usual.
+    // without waiting, it is refused as a device is.
     const int fd = OpenNow(path, O_RDONLY);
-    return fd < 0 ? Failed(path) : NotAFolder(fd);
+    return fd < 0 ? Failed(path) : OnlyAFile(fd);
   }
 
   int OpenWaiting(const std::string& path) override {
@@ -242,6 +242,16 @@ class PosixDisk final : public DiskInterface {
       return -codes::AccessDenied;
     }
     return fd;
+  }
+
+  // A folder as Windows refuses it; a device or a FIFO as one that is not a file.
+  static int OnlyAFile(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) || S_ISFIFO(info.st_mode))) {
+      ::close(fd);
+      return -codes::CannotOpenKind;
+    }
+    return NotAFolder(fd);
   }
 
   PosixCalls call_;

@@ -58,12 +58,20 @@ class WindowsDisk final : public DiskInterface {
   WindowsDisk() : handles_(3, INVALID_HANDLE_VALUE) {}
 
   int OpenForReading(const std::string& path) override {
+    const int fd = OpenWaiting(path);
+    // A device (NUL, CON, COM1) or a pipe does not read as a file does.
+    if (fd >= 0 && GetFileType(At(fd)) != FILE_TYPE_DISK) {
+      Close(fd);
+      return -ERROR_INVALID_FUNCTION;
+    }
+    return fd;
+  }
+
+  int OpenWaiting(const std::string& path) override {
     // A folder cannot be opened this way: the system says access is denied, as it should.
     return Keep(CreateFileW(SystemPath(path).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr));
   }
-
-  int OpenWaiting(const std::string& path) override { return OpenForReading(path); }
 
   int CreateForWriting(const std::string& path) override {
     return Keep(CreateFileW(SystemPath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,

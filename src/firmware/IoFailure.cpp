@@ -60,36 +60,52 @@ bool FolderOfPathExists(const std::string& path, DiskInterface& disk) {
 
 // Access is denied for one of four reasons a user can act on; which one shows at the
 // path once the step has failed.
-Denial WhyDenied(const std::string& path, IoStep step, DiskInterface& disk) {
-  if (path.empty()) return Denial::Unseen;
+Cause WhyDenied(const std::string& path, IoStep step, DiskInterface& disk) {
+  if (path.empty()) return Cause::Unseen;
   const bool writing = step == IoStep::Create || step == IoStep::Write || step == IoStep::Replace;
   const bool reading = step == IoStep::Open || step == IoStep::Read;
   FileStatus status;
   if (disk.Stat(path, status, true) == 0) {
-    if (status.type == FileType::Folder) return Denial::Folder;
-    if (writing && !disk.MayWrite(path)) return Denial::ReadOnlyFile;
-    if (reading && !disk.MayRead(path)) return Denial::Unreadable;
+    if (status.type == FileType::Folder) return Cause::Folder;
+    if (writing && !disk.MayWrite(path)) return Cause::ReadOnlyFile;
+    if (reading && !disk.MayRead(path)) return Cause::Unreadable;
   }
   // A file is written beside its destination first, so even one that exists needs a
   // folder that takes new files.
   const std::string folder = FolderOf(path);
-  if (writing && disk.Stat(folder, status, true) == 0 && !disk.MayWrite(folder)) return Denial::FolderTakesNoNewFiles;
-  return Denial::Unseen;
+  if (writing && disk.Stat(folder, status, true) == 0 && !disk.MayWrite(folder)) return Cause::FolderTakesNoNewFiles;
+  return Cause::Unseen;
+}
+
+// A file that cannot be read as one is a device or a FIFO; a socket shows as neither.
+Cause WhatKind(const std::string& path, DiskInterface& disk) {
+  FileStatus status;
+  if (path.empty() || disk.Stat(path, status, true) != 0) return Cause::Unseen;
+  if (status.type == FileType::Device) return Cause::Device;
+  return status.type == FileType::Fifo ? Cause::Pipe : Cause::Unseen;
 }
 
 }  // namespace
 
-IoFailure::IoFailure(std::int32_t code, std::string path, IoStep step, Denial denial)
+IoFailure::IoFailure(std::int32_t code, std::string path, IoStep step, Cause cause)
     : std::runtime_error(IoFailureMessage(code)),
       code_(code),
       step_(step),
       message_(what()),
       path_(std::move(path)),
-      denial_(denial) {}
+      cause_(cause) {}
 
 IoFailure FailedStep(std::int32_t code, std::string path, IoStep step) {
-  const Denial denial = code == codes::AccessDenied ? WhyDenied(path, step, CurrentDisk()) : Denial::Unseen;
-  return IoFailure(code, std::move(path), step, denial);
+  DiskInterface& disk = CurrentDisk();
+  switch (code) {
+    case codes::AccessDenied:
+      return IoFailure(code, path, step, WhyDenied(path, step, disk));
+    case codes::CannotOpenKind:
+      return IoFailure(code, path, step, WhatKind(path, disk));
+    default:
+      break;
+  }
+  return IoFailure(code, std::move(path), step);
 }
 
 std::string IoFailureMessage(std::int32_t code) {

@@ -27,14 +27,16 @@ inline constexpr std::int32_t CannotOpenKind = 1, FileNotFound = 2, PathNotFound
 /// Which kind of file step failed, for telling a person what could not be done.
 enum class IoStep { Unknown, Open, Create, Read, Write, Measure, Close, Replace };
 
-/// Why access was denied, as the path showed once the step had failed (FailedStep): a cause
-/// a user can act on, or none seen.
-enum class Denial {
+/// Why a step failed, as the path showed once it had (FailedStep): a cause a user can act
+/// on, or none seen.
+enum class Cause {
   Unseen,
-  Folder,                 ///< the path is a folder
-  ReadOnlyFile,           ///< a file that may not be written
-  Unreadable,             ///< a file this user may not read
-  FolderTakesNoNewFiles,  ///< the folder that would hold the file lets no new file be made in it
+  Folder,                 ///< access denied (5): the path is a folder
+  ReadOnlyFile,           ///< access denied: a file that may not be written
+  Unreadable,             ///< access denied: a file this user may not read
+  FolderTakesNoNewFiles,  ///< access denied: the folder that would hold the file lets no new file be made in it
+  Device,                 ///< a file that cannot be read as one (1): a device
+  Pipe,                   ///< a file that cannot be read as one (1): a FIFO
 };
 
 /// Raised by a failed checked file step; what() is the same text as message(). A value: it
@@ -44,25 +46,26 @@ class IoFailure : public std::runtime_error {
   /// The message is looked up from the code; `path` names the file of the failed step
   /// (empty when none is known).
   explicit IoFailure(std::int32_t code, std::string path = {}, IoStep step = IoStep::Unknown,
-                     Denial denial = Denial::Unseen);
+                     Cause cause = Cause::Unseen);
   [[nodiscard]] std::int32_t code() const noexcept { return code_; }
   /// The French message, e.g. "Fichier introuvable".
   [[nodiscard]] const std::string& message() const noexcept { return message_; }
   [[nodiscard]] const std::string& path() const noexcept { return path_; }
   [[nodiscard]] IoStep step() const noexcept { return step_; }
-  /// Why access was denied, for code 5.
-  [[nodiscard]] Denial denial() const noexcept { return denial_; }
+  /// Why it failed, where that was seen.
+  [[nodiscard]] Cause cause() const noexcept { return cause_; }
 
  private:
   std::int32_t code_;
   IoStep step_;
   std::string message_;
   std::string path_;
-  Denial denial_;
+  Cause cause_;
 };
 
 /// The failure of a file step on `path` with `code`, with the cause a look at the path shows
-/// now that the step has failed: why access was denied (5). The one place where making a
+/// now that the step has failed: why access was denied (5), what kind of file would not be
+/// read as one (1). The one place where making a
 /// failure looks at the disk; each front end tells the user that cause.
 [[nodiscard]] IoFailure FailedStep(std::int32_t code, std::string path, IoStep step);
 

@@ -74,16 +74,20 @@ std::string SizeRule(FileRole role) {
 }
 
 std::string ExplainFailure(const IoFailure& failure) {
-  switch (failure.denial()) {
-    case Denial::Folder:
+  switch (failure.cause()) {
+    case Cause::Folder:
       return "it is a folder";
-    case Denial::ReadOnlyFile:
+    case Cause::ReadOnlyFile:
       return "the file is read-only";
-    case Denial::Unreadable:
+    case Cause::Unreadable:
       return "you may not read it";
-    case Denial::FolderTakesNoNewFiles:
+    case Cause::FolderTakesNoNewFiles:
       return "the folder " + FolderOf(failure.path()) + " does not let new files be made in it";
-    case Denial::Unseen:
+    case Cause::Device:
+      return "it is a device, not a file";
+    case Cause::Pipe:
+      return "it is a pipe, not a file";
+    case Cause::Unseen:
       break;
   }
   return IoFailureExplanation(failure.code());

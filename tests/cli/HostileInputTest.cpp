@@ -73,6 +73,10 @@ TEST_F(HostileInputTest, SpecialFilesNeverHangAndFailWithTheirName) {
   const std::string socketFailure =
       "flashwright-cli: socket.bin: Erreur E/S 1 (code 1): this kind of file cannot be opened (a socket, or a device "
       "with nothing behind it)\n";
+  const auto device = [](const std::string& path) {
+    return "flashwright-cli: " + path + ": Erreur E/S 1 (code 1): it is a device, not a file\n";
+  };
+  Write("own.bin", Pattern(32'768));
   const struct {
     const char* name;
     std::vector<std::string> args;
@@ -84,14 +88,17 @@ TEST_F(HostileInputTest, SpecialFilesNeverHangAndFailWithTheirName) {
       {"info of a folder", {"info", "folder.bin"}, 3, "", folderFailure},
       {"split a folder", {"split", "folder.bin"}, 3, "", folderFailure},
       {"extract a folder", {"extract", "folder.bin"}, 3, "", folderFailure},
-      {"scan /dev/zero", {"scan", "/dev/zero"}, 0,
-       "/dev/zero holds no firmware marker (\"ED??ED\") in its first 524,288 bytes.\n", ""},
-      {"info of /dev/zero", {"info", "/dev/zero"}, 0, "/dev/zero\n  kind              not an image", ""},
-      {"split /dev/zero", {"split", "/dev/zero", "--bios", "b.bin", "--gxb", "g.gxb"}, 1, "",
-       "flashwright-cli: /dev/zero holds 0 bytes; a firmware image holds exactly 524,288 bytes.\n"},
-      {"extract /dev/urandom", {"extract", "/dev/urandom", "--only", "1000000"}, 1, "",
-       "flashwright-cli: /dev/urandom: there is no block 1000000; the file holds "},
-      {"info of /dev/urandom", {"info", "/dev/urandom"}, 0, "/dev/urandom\n  kind              not an image", ""},
+      // A device is no file: one never ends, another holds nothing, and neither is read.
+      {"scan /dev/zero", {"scan", "/dev/zero"}, 3, "", device("/dev/zero")},
+      {"info of /dev/zero", {"info", "/dev/zero"}, 3, "", device("/dev/zero")},
+      {"split /dev/zero", {"split", "/dev/zero", "--bios", "b.bin", "--gxb", "g.gxb"}, 3, "", device("/dev/zero")},
+      {"link a gxb of /dev/zero", {"link", "/dev/zero", "--bios", "own.bin", "-o", "zz.bin"}, 3, "",
+       device("/dev/zero")},
+      {"link a bios of /dev/zero", {"link", "own.bin", "--bios", "/dev/zero", "-o", "zz.bin"}, 3, "",
+       device("/dev/zero")},
+      {"import /dev/zero", {"bios", "import", "european-first", "/dev/zero"}, 3, "", device("/dev/zero")},
+      {"extract /dev/urandom", {"extract", "/dev/urandom", "--only", "1000000"}, 3, "", device("/dev/urandom")},
+      {"info of /dev/urandom", {"info", "/dev/urandom"}, 3, "", device("/dev/urandom")},
       {"scan a socket", {"scan", "socket.bin"}, 3, "", socketFailure},
       {"info of a socket", {"info", "socket.bin"}, 3, "", socketFailure},
       {"info of a loop of links", {"info", "loop1"}, 3, "",
@@ -153,19 +160,21 @@ TEST_F(HostileInputTest, AFifoIsReadOnceItsWriterComes) {
 }
 
 TEST_F(HostileInputTest, TheWindowsOperationsTakeSpecialFilesInStride) {
-  // What the window calls: the count never fails, the split refuses or names the failure.
+  // What the window calls: the count never fails, the split refuses or names the failure
+  // and what the file is. The window reads no FIFO: only the command line waits for a writer.
   const struct {
     const char* name;
     std::string path;
     std::uint32_t count;
     std::optional<OutcomeKind> split;  // nothing: an IoFailure
     std::int32_t failure;
+    Cause cause;
   } rows[] = {
-      {"a folder", Path("folder.bin"), 0, std::nullopt, 5},
-      {"a FIFO nobody writes to", Path("pipe.bin"), 0, OutcomeKind::BadSize, 0},
-      {"/dev/zero", "/dev/zero", 0, OutcomeKind::BadSize, 0},
-      {"a socket", Path("socket.bin"), 0, std::nullopt, 1},
-      {"a loop of links", Path("loop1"), 0, std::nullopt, 1921},
+      {"a folder", Path("folder.bin"), 0, std::nullopt, 5, Cause::Folder},
+      {"a FIFO nobody writes to", Path("pipe.bin"), 0, std::nullopt, 1, Cause::Pipe},
+      {"/dev/zero", "/dev/zero", 0, std::nullopt, 1, Cause::Device},
+      {"a socket", Path("socket.bin"), 0, std::nullopt, 1, Cause::Unseen},
+      {"a loop of links", Path("loop1"), 0, std::nullopt, 1921, Cause::Unseen},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -179,6 +188,10 @@ TEST_F(HostileInputTest, TheWindowsOperationsTakeSpecialFilesInStride) {
       EXPECT_FALSE(row.split.has_value()) << SummarizeFailure(failure);
       EXPECT_EQ(failure.code(), row.failure);
       EXPECT_EQ(failure.path(), row.path);
+      EXPECT_EQ(failure.cause(), row.cause);
+      const std::optional<IoFailure> unreadable = ReadFailure(row.path);
+      ASSERT_TRUE(unreadable.has_value()) << "the count's sign says why";
+      EXPECT_EQ(unreadable->cause(), row.cause);
     }
   }
 }
@@ -241,7 +254,8 @@ TEST_F(HostileInputTest, OnlyTheFirst524288BytesOfAHugeOrEndlessFileAreRead) {
     CountingDisk disk;
     ScopedDisk scoped(disk);
     const auto blocks = ScanFirmwares(path);
-    (void)InspectFile(path);
+    const int inspected = FailureCode([&] { (void)InspectFile(path); });
+    EXPECT_EQ(inspected, path == sparse ? 0 : 1) << "a device is refused, not read";
     ExtractFirmwares(path, [](const BlockAsk&) { return std::nullopt; });
     EXPECT_LE(disk.read, 3 * 524'288) << "three reads of the window at most";
     if (path == sparse) {

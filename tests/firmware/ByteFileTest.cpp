@@ -62,14 +62,14 @@ TEST_F(FailedStepTest, OnlyAFailedStepLooksAtThePathForTheCause) {
     std::int32_t code;
     std::string path;
     IoStep step;
-    Denial denial;  ///< what FailedStep sees
+    Cause cause;  ///< what FailedStep sees
     const char* explanation;
   } rows[] = {
-      {"a folder created", codes::AccessDenied, Path("folder"), IoStep::Create, Denial::Folder, "it is a folder"},
-      {"a folder opened", codes::AccessDenied, Path("folder"), IoStep::Open, Denial::Folder, "it is a folder"},
-      {"access denied to nothing there", codes::AccessDenied, Path("gone.bin"), IoStep::Open, Denial::Unseen,
+      {"a folder created", codes::AccessDenied, Path("folder"), IoStep::Create, Cause::Folder, "it is a folder"},
+      {"a folder opened", codes::AccessDenied, Path("folder"), IoStep::Open, Cause::Folder, "it is a folder"},
+      {"access denied to nothing there", codes::AccessDenied, Path("gone.bin"), IoStep::Open, Cause::Unseen,
        "access denied, or the path is a folder"},
-      {"another code", codes::FileNotFound, Path("folder"), IoStep::Open, Denial::Unseen, "the file does not exist"},
+      {"another code", codes::FileNotFound, Path("folder"), IoStep::Open, Cause::Unseen, "the file does not exist"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -77,14 +77,14 @@ TEST_F(FailedStepTest, OnlyAFailedStepLooksAtThePathForTheCause) {
     const ScopedDisk scoped(counting);
     const IoFailure made(row.code, row.path, row.step);
     EXPECT_EQ(counting.calls(), 0) << "a failure made directly looks at nothing";
-    EXPECT_EQ(made.denial(), Denial::Unseen);
+    EXPECT_EQ(made.cause(), Cause::Unseen);
     const IoFailure seen = FailedStep(row.code, row.path, row.step);
     EXPECT_EQ(seen.code(), row.code);
     EXPECT_EQ(seen.path(), row.path);
-    EXPECT_EQ(seen.denial(), row.denial);
+    EXPECT_EQ(seen.cause(), row.cause);
     EXPECT_EQ(ExplainFailure(seen), row.explanation);
-    if (row.code != codes::AccessDenied) {
-      EXPECT_EQ(counting.calls(), 0) << "only a denial has a cause to look for";
+    if (row.code == codes::FileNotFound) {
+      EXPECT_EQ(counting.calls(), 0) << "a missing file has no cause to look for";
     }
   }
 }

@@ -170,12 +170,9 @@ TEST_F(InspectTest, HashesMatchKnownVectors) {
 }
 
 TEST_F(InspectTest, OtherFilesAreCountedNotReadWhole) {
-  if (!OnWindows()) {
-    const FileReport zero = InspectFile("/dev/zero");  // endless: only the first 524,288 bytes may be read
-    EXPECT_EQ(zero.kind, FileKind::Other);
-    EXPECT_EQ(zero.markers, 0u);
-    EXPECT_TRUE(zero.sha256.empty());
-  }
+  // A device is no file: it may never end, or hold nothing, and is not read at all.
+  const std::string device = OnWindows() ? "NUL" : "/dev/zero";
+  EXPECT_EQ(FailureCode([&] { (void)InspectFile(device); }), 1);
   const FileReport multi = InspectFile(Write("multi.dat", MultiFirmware(3000, {{100, Block(40, 1)}})));
   EXPECT_EQ(multi.kind, FileKind::Other);
   EXPECT_EQ(multi.markers, 1u);

@@ -1,7 +1,13 @@
-// What holds for the window on Linux's desktop only, in the style it is drawn in there.
+// What holds for the window on Linux's desktop only, in the style it is drawn in there, and
+// with the files only POSIX systems make: devices and FIFOs.
+#include <sys/stat.h>
+
 #include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
+#include <QLabel>
 #include <QRadioButton>
+#include <QToolTip>
 
 #include "WindowFixture.h"
 
@@ -21,6 +27,46 @@ TEST_F(WindowTest, TheFocusIsDrawnFromTheStart) {
   form_->setAttribute(Qt::WA_KeyboardFocusChange, false);
   const QImage plain = first->grab().toImage();
   EXPECT_NE(drawn, plain) << "the focused button is drawn with its focus frame before any key is pressed";
+}
+
+// A device or a FIFO is no file to split, link or count: the window says what it is rather
+// than reading it as a file of 0 bytes. Only the command line waits for a FIFO's writer.
+TEST_F(WindowTest, ADeviceOrAPipeIsRefusedAsAnInputAndSaidWhatItIs) {
+  ASSERT_EQ(::mkfifo(Path("pipe.bin").c_str(), 0600), 0);
+  Edit("Edit5")->setText(Q(Path("bios.bin")));
+  Edit("Edit6")->setText(Q(Path("fw.gxb")));
+  const struct {
+    const char* name;
+    std::string path;
+    const char* what;
+  } inputs[] = {{"a FIFO", Path("pipe.bin"), "it is a pipe, not a file"}, {"a device", "/dev/zero", "it is a device, not a file"}};
+  for (const auto& input : inputs) {
+    SCOPED_TRACE(input.name);
+    const QString why = "Could not open " + Q(input.path) + ": " + input.what + " (code 1).";
+    Edit("Edit4")->setText(Q(input.path));
+    const auto split = Click("Button3", {Ok()});
+    ASSERT_EQ(split.size(), 1u);
+    ExpectBox(split[0], "Erreur E/S 1.", "Flashwright 2", QMessageBox::Critical);
+    EXPECT_EQ(split[0].informative, why);
+
+    Edit("Edit2")->setText(Q(input.path));
+    const auto link = Click("Button4", Linking(BiosChoice::Stock157, {Confirm(Q(Path("out.bin"))), Ok()}));
+    ASSERT_FALSE(link.empty());
+    EXPECT_EQ(link.back().text, "Erreur E/S 1.");
+    EXPECT_EQ(link.back().informative, why);
+
+    Edit("Edit3")->setText(Q(input.path));
+    Click("Button9", {});
+    EXPECT_EQ(Find<QLabel>("Label11")->text(), "0");
+    EXPECT_EQ(Find<QLabel>("CountSign")->toolTip(), "The file cannot be read. " + why);
+
+    QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), Edit("Edit4")->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(Edit("Edit4"), &hover);
+    EXPECT_EQ(QToolTip::text(), why);
+    QToolTip::hideText();
+  }
+  EXPECT_FALSE(Exists("bios.bin"));
+  EXPECT_FALSE(Exists("out.bin"));
 }
 
 }  // namespace
