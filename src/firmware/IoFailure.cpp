@@ -85,15 +85,27 @@ Cause WhatKind(const std::string& path, DiskInterface& disk) {
   return status.type == FileType::Fifo ? Cause::Pipe : Cause::Unseen;
 }
 
+// A path is not found when a folder on it is missing, or when a file stands where one of
+// its folders should: the nearest part of it that exists tells which.
+std::string FileInTheWay(const std::string& path, DiskInterface& disk) {
+  if (path.empty()) return {};
+  for (std::string at = FolderOf(path);; at = FolderOf(at)) {
+    FileStatus status;
+    if (disk.Stat(at, status, true) == 0) return status.type == FileType::Folder ? std::string() : at;
+    if (FolderOf(at) == at) return {};
+  }
+}
+
 }  // namespace
 
-IoFailure::IoFailure(std::int32_t code, std::string path, IoStep step, Cause cause)
+IoFailure::IoFailure(std::int32_t code, std::string path, IoStep step, Cause cause, std::string causePath)
     : std::runtime_error(IoFailureMessage(code)),
       code_(code),
       step_(step),
       message_(what()),
       path_(std::move(path)),
-      cause_(cause) {}
+      cause_(cause),
+      causePath_(std::move(causePath)) {}
 
 IoFailure FailedStep(std::int32_t code, std::string path, IoStep step) {
   DiskInterface& disk = CurrentDisk();
@@ -102,6 +114,10 @@ IoFailure FailedStep(std::int32_t code, std::string path, IoStep step) {
       return IoFailure(code, path, step, WhyDenied(path, step, disk));
     case codes::CannotOpenKind:
       return IoFailure(code, path, step, WhatKind(path, disk));
+    case codes::PathNotFound:
+      if (std::string file = FileInTheWay(path, disk); !file.empty())
+        return IoFailure(code, std::move(path), step, Cause::FileOnPath, std::move(file));
+      break;
     default:
       break;
   }

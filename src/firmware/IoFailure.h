@@ -37,6 +37,7 @@ enum class Cause {
   FolderTakesNoNewFiles,  ///< access denied: the folder that would hold the file lets no new file be made in it
   Device,                 ///< a file that cannot be read as one (1): a device
   Pipe,                   ///< a file that cannot be read as one (1): a FIFO
+  FileOnPath,             ///< path not found (3): a file stands where the path needs a folder (see causePath)
 };
 
 /// Raised by a failed checked file step; what() is the same text as message(). A value: it
@@ -46,7 +47,7 @@ class IoFailure : public std::runtime_error {
   /// The message is looked up from the code; `path` names the file of the failed step
   /// (empty when none is known).
   explicit IoFailure(std::int32_t code, std::string path = {}, IoStep step = IoStep::Unknown,
-                     Cause cause = Cause::Unseen);
+                     Cause cause = Cause::Unseen, std::string causePath = {});
   [[nodiscard]] std::int32_t code() const noexcept { return code_; }
   /// The French message, e.g. "Fichier introuvable".
   [[nodiscard]] const std::string& message() const noexcept { return message_; }
@@ -54,6 +55,8 @@ class IoFailure : public std::runtime_error {
   [[nodiscard]] IoStep step() const noexcept { return step_; }
   /// Why it failed, where that was seen.
   [[nodiscard]] Cause cause() const noexcept { return cause_; }
+  /// For FileOnPath: the file in the way, as the path names it ("small.gxb" of "small.gxb/x.gxb").
+  [[nodiscard]] const std::string& causePath() const noexcept { return causePath_; }
 
  private:
   std::int32_t code_;
@@ -61,11 +64,12 @@ class IoFailure : public std::runtime_error {
   std::string message_;
   std::string path_;
   Cause cause_;
+  std::string causePath_;
 };
 
 /// The failure of a file step on `path` with `code`, with the cause a look at the path shows
 /// now that the step has failed: why access was denied (5), what kind of file would not be
-/// read as one (1). The one place where making a
+/// read as one (1), which file stands where a folder must (3). The one place where making a
 /// failure looks at the disk; each front end tells the user that cause.
 [[nodiscard]] IoFailure FailedStep(std::int32_t code, std::string path, IoStep step);
 

@@ -31,7 +31,8 @@ std::string TemporaryBeside(const std::string& target) {
   return JoinPath(FolderOf(target), TemporaryName(FileNameOf(target)));
 }
 
-bool Replaceable(FileType type) { return type == FileType::Regular || type == FileType::Folder; }
+// Only a file is replaced: a folder cannot be, and writing one fails as it always would.
+bool Replaceable(FileType type) { return type == FileType::Regular; }
 
 }  // namespace
 

@@ -27,8 +27,9 @@ class StagedFile {
   ~StagedFile();
 
   /// Whether the job must refuse this destination: existing files are refused, and one is
-  /// there that writing would replace (a file, a folder, or a symbolic link, a dangling one
-  /// included). A device or a FIFO is written where it stands and is never refused.
+  /// there that writing would replace (a file, or a symbolic link, a dangling one included).
+  /// A device or a FIFO is written where it stands and is never refused; a folder is not
+  /// either, since nothing would replace it: Open fails on it, saying it is a folder.
   [[nodiscard]] bool Refused() const;
   /// Opens the file the job writes (checked, as creating the destination would be).
   ///  - A destination that is a symbolic link is written through to the end of its links.

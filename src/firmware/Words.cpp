@@ -87,6 +87,8 @@ std::string ExplainFailure(const IoFailure& failure) {
       return "it is a device, not a file";
     case Cause::Pipe:
       return "it is a pipe, not a file";
+    case Cause::FileOnPath:
+      return failure.causePath() + " is a file, not a folder";
     case Cause::Unseen:
       break;
   }

@@ -127,13 +127,14 @@ TEST_F(CliTest, FailedFileStepsExitWith3AndNameTheFile) {
   Write("mine.bin", Pattern(32'768));
   Write("fw.bin", Image(Pattern(32'768), Pattern(10)));
   Write("multi.bin", MultiFirmware(1000, {{100, Block(40, 1)}}));
+  std::filesystem::create_directory(dir_ / "sub");
   const struct {
     const char* name;
     std::vector<std::string> args;
     std::string path;
     int code;
     const char* message;
-    const char* explanation;
+    std::string explanation;
     bool posixOnly = false;  ///< a device that is always full
   } rows[] = {
       {"missing gxb", {"link", "none.gxb", "--bios", "mine.bin"}, "none.gxb", 2, "Fichier introuvable",
@@ -148,6 +149,15 @@ TEST_F(CliTest, FailedFileStepsExitWith3AndNameTheFile) {
        "Erreur E/S 267", "a file stands where a folder is needed"},
       {"scan of a missing file", {"scan", "none.bin"}, "none.bin", 2, "Fichier introuvable", "the file does not exist"},
       {"info of a folder", {"info", "."}, ".", 5, "Accès au fichier refusé", "it is a folder"},
+      // What stands in the way is said at once, --force or not.
+      {"a folder as a destination", {"split", "fw.bin", "--gxb", "sub"}, "sub", 5, "Accès au fichier refusé",
+       "it is a folder"},
+      {"a folder as a destination, forced", {"split", "fw.bin", "--gxb", "sub", "--force"}, "sub", 5,
+       "Accès au fichier refusé", "it is a folder"},
+      {"a destination under a file", {"split", "fw.bin", "--gxb", "game.gxb/x.gxb"}, "game.gxb/x.gxb", 3,
+       "Nom de fichier incorrect", "game.gxb is a file, not a folder"},
+      {"an image under a file two levels up", {"link", "game.gxb", "--bios", "mine.bin", "-o", "mine.bin/a/fw.bin"},
+       "mine.bin/a/fw.bin", 3, "Nom de fichier incorrect", "mine.bin is a file, not a folder"},
   };
   for (const auto& row : rows) {
     if (row.posixOnly && OnWindows()) continue;

@@ -57,18 +57,23 @@ class FailedStepTest : public TempDirTest {};
 // failed, looks at the path for a cause the user can act on.
 TEST_F(FailedStepTest, OnlyAFailedStepLooksAtThePathForTheCause) {
   std::filesystem::create_directory(dir_ / "folder");
+  Write("file.bin", {1});
   const struct {
     const char* name;
     std::int32_t code;
     std::string path;
     IoStep step;
     Cause cause;  ///< what FailedStep sees
-    const char* explanation;
+    std::string explanation;
   } rows[] = {
       {"a folder created", codes::AccessDenied, Path("folder"), IoStep::Create, Cause::Folder, "it is a folder"},
       {"a folder opened", codes::AccessDenied, Path("folder"), IoStep::Open, Cause::Folder, "it is a folder"},
       {"access denied to nothing there", codes::AccessDenied, Path("gone.bin"), IoStep::Open, Cause::Unseen,
        "access denied, or the path is a folder"},
+      {"a file where a folder must be", codes::PathNotFound, Path("file.bin/x.gxb"), IoStep::Create,
+       Cause::FileOnPath, Path("file.bin") + " is a file, not a folder"},
+      {"a folder missing", codes::PathNotFound, Path("none/x.gxb"), IoStep::Create, Cause::Unseen,
+       "a folder on its path does not exist"},
       {"another code", codes::FileNotFound, Path("folder"), IoStep::Open, Cause::Unseen, "the file does not exist"},
   };
   for (const auto& row : rows) {

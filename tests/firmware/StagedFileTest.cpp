@@ -101,8 +101,6 @@ TEST_F(StagedFileTest, ExistingFilesAreRefusedBeforeAnythingIsReadWhereTheCaller
        FileRole::Gxb, Path("old.bin")},
       {"split: a dangling link", [&] { return split(Path("new.bin"), Path("dangling.bin")); },
        OutcomeKind::DestinationExists, FileRole::Gxb, Path("dangling.bin"), true},
-      {"split: a folder", [&] { return split(dir_.string(), Path("new.gxb")); }, OutcomeKind::DestinationExists,
-       FileRole::Bios, dir_.string()},
       {"link: the image exists", [&] { return link(Path("old.bin")); }, OutcomeKind::DestinationExists,
        FileRole::Image, Path("old.bin")},
       {"extract: the second block's file exists", [&] { return extract({Path("new.gxb"), Path("old.bin")}); },
