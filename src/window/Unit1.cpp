@@ -462,7 +462,7 @@ void TForm1::Button4Click() {
     // Asked once the inputs agree, before anything is chosen or written.
     const auto destination = [&]() -> std::optional<std::string> {
       if (standIn &&
-          !boxes::AskYesNo(this, texts::StandInTitle(), texts::StandInQuestion(choice), texts::StandInQuestionDetail()))
+          !boxes::AskYesNo(this, texts::StandInTitle(), texts::StandInQuestion(choice), texts::StandInQuestionDetail(choice)))
         return std::nullopt;
       const auto path = SaveDialog1->Run("Firmware image to write", FileDialog::NameOnOpening::Cleared);
       return path ? std::optional(CorePath(*path)) : std::nullopt;

@@ -43,8 +43,10 @@ QString Behind(const OutcomeBox& box, const std::function<QString(FileRole)>& fi
     case OutcomeKind::BiosChoiceMismatch: {
       const bool named = !box.files.empty() && !box.files.front().path.empty();
       if (named)
+        // Emptying the field checks the last button on the way, so the built-in bios is checked after.
         return QStringLiteral("A bios file is named beside the last bios button, but a built-in bios is checked. "
-                              "Check the last button to use that file, or empty its field to use the built-in bios.");
+                              "Check the last button to use that file; to use the built-in bios, empty the field, "
+                              "then check that bios again.");
       return QStringLiteral("The last bios button is checked, but no bios file is named beside it. Choose one with "
                             "its %1 button, or check a built-in bios.")
           .arg(Quoted("Open"));
@@ -64,8 +66,12 @@ QString StandInQuestion(BiosChoice choice) {
       .arg(Quoted(Text(BiosCaption(choice))));
 }
 
-QString StandInQuestionDetail() {
-  return Text(AsSentence("a stand-in " + StandInEffect())) +
+QString StandInQuestionDetail(BiosChoice choice) {
+  // A file of the user's that lay where the slot is looked for, passed over for its size, is why.
+  QString passedOver;
+  for (const IgnoredBiosFile& ignored : BiosSlotOf(choice).ignored)
+    passedOver += QStringLiteral("Not used: ") + Text(PassedOver(ignored)) + QStringLiteral("\n");
+  return passedOver + Text(AsSentence("a stand-in " + StandInEffect())) +
          QStringLiteral(" Never flash an image made with it to a device. Make the image anyway?");
 }
 

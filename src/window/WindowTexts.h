@@ -25,10 +25,11 @@ QString Behind(const flashwright::OutcomeBox& box, const std::function<QString(f
 /// The line a Done box adds when the image holds a stand-in bios.
 QString StandInDone();
 
-/// The question asked before an image is made with a stand-in bios: title, text and informative line.
+/// The question asked before an image is made with a stand-in bios: title, text and the lines
+/// below, which first name each file of the user's the slot passed over.
 QString StandInTitle();
 QString StandInQuestion(flashwright::BiosChoice choice);
-QString StandInQuestionDetail();
+QString StandInQuestionDetail(flashwright::BiosChoice choice);
 
 /// A built-in bios button's tooltip: a stand-in, or the user's own file, and files passed over.
 QString BiosButtonTip(flashwright::BiosChoice choice);

@@ -454,7 +454,7 @@ TEST_F(WindowTest, MakeFirmwareSaysWhatToDoWhenItCannotStart) {
       {"a bios file named with a built-in bios checked", "RadioButton3", custom, gxb,
        "The bios choice and the custom bios file disagree",
        "A bios file is named beside the last bios button, but a built-in bios is checked. Check the last button to use "
-       "that file, or empty its field to use the built-in bios."},
+       "that file; to use the built-in bios, empty the field, then check that bios again."},
       {"the last bios button checked with no file", "RadioButton5", "", gxb,
        "The bios choice and the custom bios file disagree",
        "The last bios button is checked, but no bios file is named beside it. Choose one with its \u201COpen\u201D "
@@ -472,6 +472,18 @@ TEST_F(WindowTest, MakeFirmwareSaysWhatToDoWhenItCannotStart) {
     EXPECT_EQ(shown[0].informative, row.informative);
     EXPECT_EQ(Snapshot(), before);
   }
+
+  // Followed step by step, the advice works: clicking into the field to empty it checks the
+  // last button on the way, and checking the built-in bios after that makes the image.
+  Find<QRadioButton>("RadioButton3")->click();
+  Edit("Edit1")->setText(Q(custom));
+  QTest::mouseClick(Edit("Edit1"), Qt::LeftButton);
+  Edit("Edit1")->clear();
+  Find<QRadioButton>("RadioButton3")->click();
+  const auto followed = Click("Button4", Linking(BiosChoice::EuropeanFirst, {Confirm(Q(Path("out.bin"))), Ok()}));
+  ASSERT_FALSE(followed.empty());
+  ExpectBox(followed.back(), "Done", "!", QMessageBox::NoIcon);
+  EXPECT_EQ(Read("out.bin"), Image(BuiltIn(BiosChoice::EuropeanFirst), Pattern(10)));
 }
 
 TEST_F(WindowTest, AStandInBiosIsUsedOnlyAfterAYes) {
@@ -1019,6 +1031,16 @@ TEST_F(WindowTest, ABiosFileOfTheUsersCountsAsSoonAsItIsInPlace) {
   EXPECT_EQ(shown[1].informative, Q("out.bin: 524,288 bytes\nbios: Bios v1.5.7 with Tolvane bios monitor 0.4 "
                                     "(monitor04, from " + monitor04 + ")\ngxb: in.gxb, 10 bytes"));
   EXPECT_EQ(Read("out.bin"), Image(Pattern(32'768, 6), Pattern(10)));
+
+  // The stand-in question says which file of the user's the slot passed over, and why.
+  if (BuiltinBiosAreStandIns()) {
+    stock->click();
+    const auto asked = Click("Button4", {No()});
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].informative, Q("Not used: " + stock157 + " (100 bytes, not 32,768)\nA stand-in boots no device "
+                                      "and runs only in an emulator. Never flash an image made with it to a device. "
+                                      "Make the image anyway?"));
+  }
 
   // Taken out again: the slot holds what the program carries, marked as such at once.
   std::filesystem::remove(FsPath(monitor04));
