@@ -108,9 +108,18 @@ ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& c
     if (block.offered) offered.push_back(&block);
   report.offered = offered.size();
 
-  // The one place that decides whether an answer is taken: the source is never replaced, nor,
-  // where they are refused, a file that is there. A refused answer is told to the question,
-  // which is asked again.
+  std::vector<std::optional<std::string>> answers;
+  // Whether an answer names the file of a block this extraction has written, or will write.
+  const auto taken = [&](const std::string& answer) {
+    for (const FileFact& file : report.written)
+      if (SameFile(answer, file.path)) return true;
+    for (const std::optional<std::string>& earlier : answers)
+      if (earlier && SameFile(answer, *earlier)) return true;
+    return false;
+  };
+  // The one place that decides whether an answer is taken: the source is never replaced, nor
+  // the file of another block of this extraction, nor, where they are refused, a file that is
+  // there. A refused answer is told to the question, which is asked again.
   const auto ask = [&](std::size_t index) -> std::optional<std::string> {
     std::optional<OutcomeBox> refusal;
     for (;;) {
@@ -119,13 +128,14 @@ ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& c
       if (!answer) return std::nullopt;
       if (SameFile(*answer, path))
         refusal = Outcome(OutcomeKind::DestinationIsInput, {{.role = FileRole::Block, .path = *answer}});
+      else if (taken(*answer))
+        refusal = Outcome(OutcomeKind::SameBlockFile, {{.role = FileRole::Block, .path = *answer}});
       else if (StagedFile(*answer, existing).Refused())
         refusal = Outcome(OutcomeKind::DestinationExists, {{.role = FileRole::Block, .path = *answer}});
       else
         return answer;
     }
   };
-  std::vector<std::optional<std::string>> answers;
   if (asking == Asking::AllFirst)
     for (std::size_t i = 0; i < offered.size(); ++i) answers.push_back(ask(i));
 

@@ -27,6 +27,7 @@ enum class OutcomeKind {
   NoGxb,               ///< the linker was given no gxb path
   BiosChoiceMismatch,  ///< the custom bios choice and the custom bios path disagree
   DestinationExists,   ///< a destination holds a file, and the caller refuses existing files
+  SameBlockFile,       ///< an extraction's answer names the file of another of its blocks
 };
 
 /// Which of an operation's files a fact is about.
@@ -115,8 +116,8 @@ struct FirmwareBlock {
 
 /// One question of an extraction: the block, its number among the offered blocks (from 1),
 /// how many are offered, and, when the question is asked again, why the answer before it was
-/// refused (it named the multi-firmware file, or a file that is there where existing files
-/// are refused).
+/// refused (it named the multi-firmware file, the file of another block of this extraction,
+/// or a file that is there where existing files are refused).
 struct BlockAsk {
   const FirmwareBlock& block;
   std::size_t number = 0;
@@ -160,8 +161,9 @@ class ExtractionFailure : public IoFailure {
 /// Writes each offered block to a path asked for it, in the order of the markers; each
 /// block file takes its place once it is whole, so a failure keeps the blocks finished
 /// before it and leaves the failing one's path as it was. A cancelled question skips that
-/// block. An answer that names the multi-firmware file, or, where existing files are
-/// refused, a file that is there, is not taken: the question is asked again and told why.
+/// block. An answer that names the multi-firmware file, the file of another block of this
+/// extraction (which it would replace), or, where existing files are refused, a file that is
+/// there, is not taken: the question is asked again and told why.
 /// Throws ExtractionFailure when a block file cannot be written.
 ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& chooseBlockPath,
                                Existing existing = Existing::Replace, Asking asking = Asking::EachInTurn);

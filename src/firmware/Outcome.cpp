@@ -27,6 +27,7 @@ constexpr KindText kKindTexts[] = {
     {OutcomeKind::BiosChoiceMismatch, "bios-choice-mismatch", "The bios choice and the custom bios file disagree",
      "Warning"},
     {OutcomeKind::DestinationExists, "exists", "The destination file exists", "Warning"},
+    {OutcomeKind::SameBlockFile, "same-block-file", "Two firmwares cannot go into one file", "Warning"},
 };
 
 constexpr auto kKinds = [] {

@@ -222,6 +222,11 @@ std::string ExplainOutcome(const OutcomeBox& box, const NameOf& name) {
       for (const FileFact& file : box.files)
         lines.push_back(name(file.path) + " is named for both the bios file and the gxb file.");
       break;
+    case OutcomeKind::SameBlockFile:
+      for (const FileFact& file : box.files)
+        lines.push_back(name(file.path) + " is the file of another firmware of this extraction; choose another " +
+                        RoleName(file.role) + ".");
+      break;
     case OutcomeKind::NoGxb:
       lines.emplace_back("Name the gxb file to put in the image.");
       break;

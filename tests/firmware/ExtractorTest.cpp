@@ -91,9 +91,13 @@ TEST_F(ExtractorTest, CancelledAndRepeatedAnswers) {
   EXPECT_EQ(Read("2.gxb"), Slice(file, 500, 50));
   EXPECT_EQ(Read("3.gxb"), Slice(file, 900, 60));
 
+  // One file for two blocks would replace the first: the second answer is not taken, and a
+  // question told nothing about the block skips it.
   ScriptedAnswers samePath{{Path("same.gxb"), Path("same.gxb"), std::nullopt}};
-  ExtractFirmwares(source, samePath.callback());
-  EXPECT_EQ(Read("same.gxb"), Slice(file, 500, 50)) << "the later block wins";
+  const ExtractReport report = ExtractFirmwares(source, samePath.callback());
+  EXPECT_EQ(Read("same.gxb"), Slice(file, 100, 40)) << "the first block is kept";
+  EXPECT_EQ(report.written.size(), 1u);
+  EXPECT_EQ(report.skipped, 2u);
 }
 
 TEST_F(ExtractorTest, AFailedCreateEndsTheExtractionAtThatBlock) {

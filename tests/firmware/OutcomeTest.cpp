@@ -21,6 +21,7 @@ TEST(Outcomes, EachKindHasItsTextCaptionAndName) {
       {OutcomeKind::BiosChoiceMismatch, "The bios choice and the custom bios file disagree", "Warning",
        "bios-choice-mismatch"},
       {OutcomeKind::DestinationExists, "The destination file exists", "Warning", "exists"},
+      {OutcomeKind::SameBlockFile, "Two firmwares cannot go into one file", "Warning", "same-block-file"},
   };
   ASSERT_EQ(std::size(rows), OutcomeKinds().size()) << "a row for every kind";
   for (const auto& row : rows) {

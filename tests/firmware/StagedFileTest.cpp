@@ -107,6 +107,8 @@ TEST_F(StagedFileTest, ExistingFilesAreRefusedBeforeAnythingIsReadWhereTheCaller
        OutcomeKind::DestinationExists, FileRole::Block, Path("old.bin")},
       {"extract: the source as an answer", [&] { return extract({Path("new.gxb"), Path("multi.bin")}); },
        OutcomeKind::DestinationIsInput, FileRole::Block, Path("multi.bin")},
+      {"extract: one file for two blocks", [&] { return extract({Path("new.gxb"), Path("new.gxb")}); },
+       OutcomeKind::SameBlockFile, FileRole::Block, Path("new.gxb")},
   };
   for (const auto& row : rows) {
     if (row.posixOnly && OnWindows()) continue;

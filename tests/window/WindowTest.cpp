@@ -714,6 +714,25 @@ TEST_F(WindowTest, ExtractRefusesTheSourceAndAsksAgainForTheSameBlock) {
   EXPECT_EQ(Read("block.gxb"), Bytes(file.begin() + 100, file.begin() + 140));
 }
 
+// Two blocks into one file would leave one: the second answer is refused, said, and asked again,
+// and the summary counts the files there are.
+TEST_F(WindowTest, ExtractRefusesTheFileOfAnEarlierBlockAndAsksAgain) {
+  const Bytes file = MultiFirmware(2000, {{100, Block(40, 1)}, {500, Block(50, 2)}});
+  Edit("Edit3")->setText(Q(Write("multi.bin", file)));
+  const auto shown = Click("Button10", {Confirm(Q(Path("same.gxb"))), Confirm(Q(Path("same.gxb"))), Ok(),
+                                        Confirm(Q(Path("other.gxb"))), Ok()});
+  ASSERT_EQ(shown.size(), 5u);
+  ExpectBox(shown[2], "Two firmwares cannot go into one file", "Warning", QMessageBox::NoIcon);
+  EXPECT_EQ(shown[2].informative, "same.gxb is the file of another firmware of this extraction; choose another block "
+                                  "file.");
+  EXPECT_EQ(shown[1].title, "Save firmware 2 of 2 (50 bytes at 0x000001F4)");
+  EXPECT_EQ(shown[3].title, shown[1].title) << "the same block, asked again";
+  ExpectBox(shown[4], "Done", "!", QMessageBox::NoIcon);
+  EXPECT_EQ(shown[4].informative, "same.gxb: 40 bytes\nother.gxb: 50 bytes\n2 firmwares written, 0 skipped.");
+  EXPECT_EQ(Read("same.gxb"), Bytes(file.begin() + 100, file.begin() + 140)) << "the first block is kept";
+  EXPECT_EQ(Read("other.gxb"), Bytes(file.begin() + 500, file.begin() + 550));
+}
+
 TEST_F(WindowTest, AFailingBlockShowsTheErrorAndEnablesExtractAgain) {
   const Bytes file = MultiFirmware(2000, {{100, Block(40, 1)}, {500, Block(50, 2)}, {900, Block(60, 3)}});
   Edit("Edit3")->setText(Q(Write("multi.bin", file)));
