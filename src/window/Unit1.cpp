@@ -353,11 +353,9 @@ void TForm1::PlaceControls() {
   setFixedSize(surface_->size().boundedTo(room_));
 }
 
-bool TForm1::Browse(FileDialog* dialog, QLineEdit* field, const QString& title, bool fromField) {
-  const auto path = fromField && !field->text().isEmpty()
-                        ? dialog->Run(title, FileDialog::NameOnOpening::Proposed,
-                                      QFileInfo(field->text()).absoluteFilePath())
-                        : dialog->Run(title, FileDialog::NameOnOpening::Remembered);
+bool TForm1::Browse(FileDialog* dialog, QLineEdit* field, const QString& title) {
+  // The dialog proposes what it remembers, never the field's text, typed by hand or not.
+  const auto path = dialog->Run(title, FileDialog::NameOnOpening::Remembered);
   // A path is shown as the system writes it: with backslashes on Windows.
   if (path) field->setText(QDir::toNativeSeparators(*path));
   return path.has_value();
@@ -422,12 +420,11 @@ void TForm1::Button5Click() {
 }
 
 void TForm1::Button6Click() {
-  // The Explore dialogs start from the destination already typed, where there is one.
-  Guarded([this] { Browse(SaveDialog2, Edit5, "Destination bios file", true); });
+  Guarded([this] { Browse(SaveDialog2, Edit5, "Destination bios file"); });
 }
 
 void TForm1::Button7Click() {
-  Guarded([this] { Browse(SaveDialog3, Edit6, "Destination firmware file", true); });
+  Guarded([this] { Browse(SaveDialog3, Edit6, "Destination firmware file"); });
 }
 
 void TForm1::Button3Click() {

@@ -125,10 +125,9 @@ class TForm1 : public QWidget {
   [[nodiscard]] std::array<std::pair<QRadioButton*, flashwright::BiosChoice>, 5> BiosButtons() const;
   /// The bios of the checked radio button.
   [[nodiscard]] flashwright::BiosChoice CheckedBios() const;
-  /// Runs a dialog titled after the field it fills; a confirmed path goes into the field.
-  /// `fromField`: the dialog starts from the path in the field, where there is one, rather
-  /// than from what it remembers. Whether a path was confirmed.
-  bool Browse(FileDialog* dialog, QLineEdit* field, const QString& title, bool fromField = false);
+  /// Runs a dialog titled after the field it fills, proposing what it remembers; a confirmed
+  /// path goes into the field. Whether a path was confirmed.
+  bool Browse(FileDialog* dialog, QLineEdit* field, const QString& title);
   /// Shows an operation's box with the line that says what lies behind it (and `extra` below).
   void ShowOutcome(const flashwright::OperationOutcome& outcome, const QString& extra = {});
   /// The error box of a failure's message (the core's text), with `informative` below it.

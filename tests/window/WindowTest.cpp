@@ -264,9 +264,9 @@ TEST_F(WindowTest, DialogsRememberTheirLastConfirmedPathAndFilter) {
   auto again = Click("Button6", {Cancel()});
   EXPECT_EQ(again.at(0).text, "mine.bin");
   EXPECT_EQ(again.at(0).folder, Q(dir_.string()));
-  // A path typed by hand in an Explore button's field goes first.
+  // A path typed by hand in an Explore button's field is not handed to its dialog.
   Edit("Edit5")->setText(Q(Path("edited by hand.bin")));
-  EXPECT_EQ(Click("Button6", {Cancel()}).at(0).text, "edited by hand.bin");
+  EXPECT_EQ(Click("Button6", {Cancel()}).at(0).text, "mine.bin");
 
   // OpenDialog3 is one dialog for two buttons.
   Click("Button5", {[&](QWidget* modal) {
@@ -646,14 +646,30 @@ TEST_F(WindowTest, DoneWarnsOfAnEmptyGxbAndABlankBios) {
   EXPECT_EQ(Read("out.bin"), Image(Bytes(32'768, 0x00), {}));
 }
 
-// The Explore dialogs start from a destination already typed in their field.
-TEST_F(WindowTest, ExploreStartsFromThePathInItsField) {
+// The Explore dialogs propose their own name at their first use and then the last path confirmed
+// in them, whatever their field holds: a path typed by hand, or one another dialog put there.
+TEST_F(WindowTest, ExploreProposesWhatItsDialogRemembersNotItsField) {
   std::filesystem::create_directory(dir_ / "sub");
-  Edit("Edit6")->setText(Q(Path("sub/typed.gxb")));
-  const auto shown = Click("Button7", {Cancel()});
-  EXPECT_EQ(shown.at(0).folder, Q(Path("sub")));
-  EXPECT_EQ(shown.at(0).text, "typed.gxb");
-  EXPECT_EQ(Edit("Edit6")->text(), Q(Path("sub/typed.gxb"))) << "a cancelled dialog changes nothing";
+  const struct {
+    const char* button;
+    const char* field;
+    const char* initial;
+  } explores[] = {{"Button6", "Edit5", "bios.bin"}, {"Button7", "Edit6", "fw.gxb"}};
+  for (const auto& explore : explores) {
+    SCOPED_TRACE(explore.button);
+    Edit(explore.field)->setText(Q(Path("sub/typed first.bin")));
+    EXPECT_EQ(Click(explore.button, {Cancel()}).at(0).text, explore.initial) << "typed before the first use";
+    EXPECT_EQ(Edit(explore.field)->text(), Q(Path("sub/typed first.bin"))) << "a cancelled dialog changes nothing";
+    EXPECT_EQ(Click(explore.button, {Cancel()}).at(0).text, explore.initial) << "a cancelled use is no memory";
+    Click(explore.button, {Confirm(Q(Path("sub/chosen.bin")))});
+    EXPECT_EQ(Edit(explore.field)->text(), NativePath("sub/chosen.bin"));
+    Edit(explore.field)->setText(Q(Path("typed after.bin")));
+    const auto again = Click(explore.button, {Cancel()});
+    EXPECT_EQ(again.at(0).text, "chosen.bin") << "edited by hand since";
+    EXPECT_EQ(again.at(0).folder, Q(Path("sub")));
+    Edit(explore.field)->clear();
+    EXPECT_EQ(Click(explore.button, {Cancel()}).at(0).text, "chosen.bin") << "emptied since";
+  }
 }
 
 // A file named on the command line goes into the field it fits.
