@@ -26,8 +26,10 @@ struct ScaleNeed {
 [[nodiscard]] ScaleNeed LabelNeed(const QLabel& label, int room);
 /// What a button's caption asks, with the margins its style draws round it and the icon
 /// before it, where the layout gives it `width` x `height` units: across, then down (for a
-/// radio button, the height of its indicator).
-[[nodiscard]] std::array<ScaleNeed, 2> ButtonNeeds(const QAbstractButton& button, int width, int height);
+/// radio button, the height of its indicator). `iconRoom`: room is kept for an icon of the
+/// button's icon size whether it shows one now or not, so that one coming or going moves nothing.
+[[nodiscard]] std::array<ScaleNeed, 2> ButtonNeeds(const QAbstractButton& button, int width, int height,
+                                                   bool iconRoom = false);
 
 /// The text height against the 13 pixels the layout was drawn for, raised to what every
 /// control needs so that each caption shows whole, and rounded up to a tidy 1/64.

@@ -249,13 +249,14 @@ bool TForm1::MarkBiosButtons() {
     const bool standIn = BiosIsStandIn(choice);
     changed = changed || tip != button->toolTip() || standIn == button->icon().isNull();
     button->setToolTip(tip);
+    // The layout keeps room for the sign whether it shows or not.
+    button->setIconSize(QSize(side, side));
     if (!standIn) {
       button->setIcon(QIcon());
       continue;
     }
     if (sign.isNull()) sign = WarningIcon(side, devicePixelRatioF());
     button->setIcon(sign);
-    button->setIconSize(QSize(side, side));
   }
   return changed;
 }
@@ -324,12 +325,16 @@ void TForm1::PlaceControls() {
   };
 
   // One factor for the whole layout, from what each caption needs in this font.
+  const auto biosButtons = BiosButtons();
   std::vector<ScaleNeed> needs;
   for (const Place& place : places) {
     if (auto* label = qobject_cast<QLabel*>(place.control)) {
       needs.push_back(LabelNeed(*label, labelLimits.at(label) - place.left));
     } else if (auto* button = qobject_cast<QAbstractButton*>(place.control)) {
-      const auto [across, down] = ButtonNeeds(*button, place.width, place.height);
+      // A built-in bios button may carry the stand-in sign or not as its slot changes.
+      const bool markable = std::any_of(biosButtons.begin(), biosButtons.end() - 1,
+                                        [button](const auto& entry) { return entry.first == button; });
+      const auto [across, down] = ButtonNeeds(*button, place.width, place.height, markable);
       needs.push_back(across);
       needs.push_back(down);
     }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyleFactory>
@@ -15,6 +16,7 @@
 #include <QWindow>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -181,6 +183,35 @@ TEST_F(X11Test, TheWindowLiesOnTheScreen) {
   }
   std::free(geometry);
   std::free(origin);
+}
+
+// A slot filled or emptied while the window is open changes the sign on its button, not the
+// window's size: every column stays where it was, under the pointer.
+TEST_F(X11Test, TheWindowKeepsItsSizeWhenASlotChanges) {
+  if (!BuiltinBiosAreStandIns()) GTEST_SKIP() << "the built-in images are real dumps: no sign comes or goes";
+  const QByteArray data = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", Path("data").c_str());
+  const std::string folder = UserBiosFolder();
+  std::filesystem::create_directories(FsPath(folder));
+  const auto comeBack = [this] {
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(form_.get());
+    QApplication::processEvents();
+  };
+  comeBack();
+  const QSize size = form_->size();
+  auto* monitor = form_->findChild<QRadioButton*>("RadioButton2");
+  EXPECT_FALSE(monitor->icon().isNull());
+  for (const BiosChoice choice : kBuiltinBiosChoices) WriteFileAt(JoinPath(folder, BiosFileName(choice)), Pattern(32'768));
+  comeBack();
+  EXPECT_TRUE(monitor->icon().isNull()) << "the signs are gone";
+  EXPECT_EQ(form_->size(), size);
+  for (const BiosChoice choice : kBuiltinBiosChoices) std::filesystem::remove(FsPath(JoinPath(folder, BiosFileName(choice))));
+  comeBack();
+  EXPECT_FALSE(monitor->icon().isNull()) << "the signs are back";
+  EXPECT_EQ(form_->size(), size);
+  qputenv("XDG_DATA_HOME", data);
+  LookAgainForBiosFiles();
 }
 
 // Run beside a window manager (a ctest entry of its own does), on screens too small for the
