@@ -138,7 +138,7 @@ void TForm1::FitFrame() {
   // enough screen no font fits: the controls then scroll in a window that takes the room
   // there is.
   room_ = available.size().shrunkBy(margins);
-  setFixedSize(surface_->size().boundedTo(room_));
+  FitRoom();
   const QSize framed = size().grownBy(margins);
   move(FitOnScreen(QRect(frameGeometry().topLeft(), framed), available));
 }
@@ -355,7 +355,14 @@ void TForm1::PlaceControls() {
   }
   PlaceCountSign();
   surface_->setFixedSize(scaled(kClientWidth), scaled(kClientHeight));
-  setFixedSize(surface_->size().boundedTo(room_));
+  FitRoom();
+}
+
+void TForm1::FitRoom() {
+  const QSize controls = surface_->size();
+  // Controls that must scroll one way take the whole room, so that a scroll bar across the
+  // bottom takes nothing the other way could have shown.
+  setFixedSize(controls.width() <= room_.width() && controls.height() <= room_.height() ? controls : room_);
 }
 
 bool TForm1::Browse(FileDialog* dialog, QLineEdit* field, const QString& title) {

@@ -119,6 +119,9 @@ class TForm1 : public QWidget {
   /// Where even the smallest legible text does not fit, the window takes the room there is
   /// and its controls scroll.
   void FitFrame();
+  /// The window as large as its controls where they fit in the room it may take, else the
+  /// whole room, where they scroll.
+  void FitRoom();
   /// Counts the markers of the file named in Edit3; why it cannot be read, when it cannot.
   std::optional<flashwright::IoFailure> RefreshCount();
   /// Each bios radio button with the choice it stands for, in order.

@@ -11,9 +11,11 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTest>
 #include <QWindow>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -248,12 +250,20 @@ TEST_F(X11Test, TheWholeFrameLiesOnTheScreenAndEveryCaptionIsWhole) {
   std::free(geometry);
   std::free(origin);
 
-  // Text shrinks no smaller than legible; what does not fit then scrolls into view.
+  // Text shrinks no smaller than legible; what does not fit then scrolls into view, in a
+  // window that takes the whole screen.
   const QFontMetrics metrics(form_->font());
   EXPECT_GE(metrics.height(), 9);
   QWidget* surface = form_->findChild<QWidget*>("Label1")->parentWidget();
   auto* scroller = form_->findChild<QScrollArea*>();
   ASSERT_NE(scroller, nullptr);
+  if (scroller->horizontalScrollBar()->isVisible() || scroller->verticalScrollBar()->isVisible()) {
+    // Where a logical pixel is not a whole number of pixels, one is kept clear at each edge.
+    const int slack = static_cast<int>(std::ceil(2 * form_->devicePixelRatioF()));
+    EXPECT_LE(top, slack);
+    EXPECT_GE(bottom, screen->height_in_pixels - slack) << "the whole height is used";
+    EXPECT_GE(right, screen->width_in_pixels - slack) << "the whole width is used";
+  }
   for (QWidget* control : surface->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     QString text;
     QRect room = control->rect();
