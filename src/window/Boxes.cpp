@@ -1,7 +1,8 @@
 // Qt's message box sizes itself to its main text and offers no call to size the label of
 // its informative text, so the width of that line is set on its child by the object name
-// Qt gives it ("qt_msgbox_informativelabel"). This is the one place that reaches into the
-// box; a Qt release that renames the child breaks this file alone.
+// Qt gives it ("qt_msgbox_informativelabel"), and where the box would be taller than the
+// screen, that label is put in a scroll area in its cell of the box's grid. This is the one
+// place that reaches into the box; a Qt release that renames the child breaks this file alone.
 #include "Boxes.h"
 
 #include <QAbstractButton>
@@ -9,6 +10,9 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QTimer>
 #include <algorithm>
@@ -32,7 +36,37 @@ int TitleWidth(const QWidget& box) {
   return metrics.horizontalAdvance(box.windowTitle()) + 4 * bar + metrics.averageCharWidth() * 4;
 }
 
-// A box of the application: modal to all of it, no icon on its buttons, wide enough for its title.
+// A box taller than the room its screen leaves below a title bar would hide its own buttons:
+// the lines below its text then scroll, in as much height as there is.
+void KeepOnScreen(QMessageBox& box, QLabel& informative) {
+  const QWidget* window = box.parentWidget() != nullptr ? box.parentWidget()->window() : nullptr;
+  const QScreen* screen = window != nullptr ? window->screen() : box.screen();
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (screen == nullptr || grid == nullptr) return;
+  // The main window's frame tells how much a title bar and borders take.
+  const int frame = window != nullptr ? window->frameGeometry().height() - window->geometry().height() : 0;
+  const int room = screen->availableGeometry().height() - std::max(frame, 2 * box.fontMetrics().height());
+  const int excess = box.sizeHint().height() - room;
+  if (excess <= 0) return;
+  int row = 0, column = 0, rows = 1, columns = 1;
+  grid->getItemPosition(grid->indexOf(&informative), &row, &column, &rows, &columns);
+  auto* scroller = new QScrollArea(&box);
+  scroller->setObjectName("informativeScroller");
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroller->setWidgetResizable(true);
+  scroller->viewport()->setBackgroundRole(QPalette::Window);
+  const int height = informative.sizeHint().height();
+  const int width = informative.sizeHint().width() + scroller->verticalScrollBar()->sizeHint().width();
+  grid->removeWidget(&informative);
+  scroller->setWidget(&informative);
+  grid->addWidget(scroller, row, column, rows, columns);
+  scroller->setMinimumWidth(width);
+  scroller->setFixedHeight(std::max(height - excess, 3 * box.fontMetrics().height()));
+}
+
+// A box of the application: modal to all of it, no icon on its buttons, wide enough for its
+// title, and no taller than its screen.
 int Run(QMessageBox& box) {
   box.setWindowModality(Qt::ApplicationModal);
   for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
@@ -46,6 +80,7 @@ int Run(QMessageBox& box) {
     const QFontMetrics metrics(informative->font());
     informative->setMinimumWidth(
         std::min(metrics.horizontalAdvance(box.informativeText()), 50 * metrics.averageCharWidth()));
+    KeepOnScreen(box, *informative);
   }
   // Once shown, when its platform window exists; asking for one earlier would make the box native.
   QTimer::singleShot(0, &box, [&box] { KeepEmptyTitleEmpty(box); });

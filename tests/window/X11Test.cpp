@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -20,6 +21,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -214,6 +216,66 @@ TEST_F(X11Test, TheWindowKeepsItsSizeWhenASlotChanges) {
   EXPECT_EQ(form_->size(), size);
   qputenv("XDG_DATA_HOME", data);
   LookAgainForBiosFiles();
+}
+
+// A top-level window's frame as the window manager draws it round the window, in screen
+// pixels: left, top, right, bottom; nothing when no manager frames it.
+std::optional<QRect> FrameOf(QWidget* window) {
+  const xcb_atom_t extents = Atom("_NET_FRAME_EXTENTS");
+  std::string margins;
+  for (int wait = 0; wait < 200 && margins.size() < 16; ++wait) {
+    QTest::qWait(10);
+    margins = Property(window, extents);
+  }
+  if (margins.size() < 16) return std::nullopt;
+  QTest::qWait(200);  // a window is fitted to its frame as the manager frames it
+  std::uint32_t frame[4] = {};  // left, right, top, bottom
+  std::memcpy(frame, margins.data(), sizeof frame);
+  const auto id = static_cast<xcb_window_t>(window->windowHandle()->winId());
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(Connection())).data;
+  xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(Connection(), xcb_get_geometry(Connection(), id), nullptr);
+  xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(
+      Connection(), xcb_translate_coordinates(Connection(), id, screen->root, 0, 0), nullptr);
+  if (geometry == nullptr || origin == nullptr) return std::nullopt;
+  const QRect framed(QPoint(origin->dst_x - static_cast<int>(frame[0]), origin->dst_y - static_cast<int>(frame[2])),
+                     QPoint(origin->dst_x + geometry->width + static_cast<int>(frame[1]) - 1,
+                            origin->dst_y + geometry->height + static_cast<int>(frame[3]) - 1));
+  std::free(geometry);
+  std::free(origin);
+  return framed;
+}
+
+QRect ScreenRect() {
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(Connection())).data;
+  return {0, 0, screen->width_in_pixels, screen->height_in_pixels};
+}
+
+// The summary of a long extraction, on the small screens of the frame tests: the whole box,
+// its OK button included, lies on the screen.
+TEST_F(X11Test, TheWholeFrameOfALongSummaryLiesOnTheScreen) {
+  std::vector<std::pair<std::size_t, Bytes>> blocks;
+  for (std::size_t i = 0; i < 40; ++i) blocks.emplace_back(100 + 200 * i, Block(40, static_cast<std::uint8_t>(i + 1)));
+  form_->findChild<QLineEdit*>("Edit3")->setText(QString::fromStdString(Write("multi.bin", MultiFirmware(9000, blocks))));
+  std::vector<ModalScript::Answer> answers;
+  for (std::size_t i = 0; i < blocks.size(); ++i)
+    answers.push_back(ModalScript::Confirm(QString::fromStdString(Path("a block file with a long name " +
+                                                                       std::to_string(i + 1) + ".gxb"))));
+  std::optional<QRect> frame;
+  QRect ok;
+  answers.emplace_back([&](QWidget* box) {
+    frame = FrameOf(box);
+    if (auto* button = qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok))
+      ok = QRect(button->mapToGlobal(QPoint(0, 0)) * box->devicePixelRatioF(), button->size() * box->devicePixelRatioF());
+    ModalScript::Ok()(box);
+  });
+  ModalScript script(std::move(answers));
+  form_->findChild<QPushButton*>("Button10")->click();
+  EXPECT_EQ(script.unexpected(), 0);
+  if (!frame) GTEST_SKIP() << "no window manager frames the box";
+  SCOPED_TRACE("the box's frame from " + std::to_string(frame->left()) + "," + std::to_string(frame->top()) + " to " +
+               std::to_string(frame->right()) + "," + std::to_string(frame->bottom()));
+  EXPECT_TRUE(ScreenRect().contains(*frame));
+  EXPECT_TRUE(ScreenRect().contains(ok)) << "its OK button";
 }
 
 // Run beside a window manager (a ctest entry of its own does), on screens too small for the
