@@ -282,35 +282,14 @@ TEST_F(X11Test, TheWholeFrameOfALongSummaryLiesOnTheScreen) {
 // window at the user's scale: the frame the manager draws lies on the screen, and the form,
 // laid out smaller where it must, still shows every caption whole.
 TEST_F(X11Test, TheWholeFrameLiesOnTheScreenAndEveryCaptionIsWhole) {
-  const xcb_atom_t extents = Atom("_NET_FRAME_EXTENTS");
-  std::string margins;
-  for (int wait = 0; wait < 200 && margins.size() < 16; ++wait) {
-    QTest::qWait(10);
-    margins = Property(form_.get(), extents);
-  }
-  if (margins.size() < 16) GTEST_SKIP() << "no window manager frames the window";
-  QTest::qWait(200);  // the window is fitted to its frame as the manager frames it
-  std::uint32_t frame[4] = {};  // left, right, top, bottom
-  std::memcpy(frame, margins.data(), sizeof frame);
-  const auto id = static_cast<xcb_window_t>(form_->windowHandle()->winId());
-  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(Connection())).data;
-  xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(Connection(), xcb_get_geometry(Connection(), id), nullptr);
-  xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(
-      Connection(), xcb_translate_coordinates(Connection(), id, screen->root, 0, 0), nullptr);
-  ASSERT_NE(geometry, nullptr);
-  ASSERT_NE(origin, nullptr);
-  const int left = origin->dst_x - static_cast<int>(frame[0]), top = origin->dst_y - static_cast<int>(frame[2]);
-  const int right = origin->dst_x + geometry->width + static_cast<int>(frame[1]);
-  const int bottom = origin->dst_y + geometry->height + static_cast<int>(frame[3]);
+  const std::optional<QRect> frame = FrameOf(form_.get());
+  if (!frame) GTEST_SKIP() << "no window manager frames the window";
+  const QRect screen = ScreenRect();
+  const int left = frame->left(), top = frame->top(), right = frame->right() + 1, bottom = frame->bottom() + 1;
   SCOPED_TRACE("frame from " + std::to_string(left) + "," + std::to_string(top) + " to " + std::to_string(right) + "," +
-               std::to_string(bottom) + " on a screen of " + std::to_string(screen->width_in_pixels) + "x" +
-               std::to_string(screen->height_in_pixels));
-  EXPECT_GE(left, 0);
-  EXPECT_GE(top, 0);
-  EXPECT_LE(right, screen->width_in_pixels);
-  EXPECT_LE(bottom, screen->height_in_pixels);
-  std::free(geometry);
-  std::free(origin);
+               std::to_string(bottom) + " on a screen of " + std::to_string(screen.width()) + "x" +
+               std::to_string(screen.height()));
+  EXPECT_TRUE(screen.contains(*frame));
 
   // Text shrinks no smaller than legible; what does not fit then scrolls into view, in a
   // window that takes the whole screen.
@@ -323,8 +302,8 @@ TEST_F(X11Test, TheWholeFrameLiesOnTheScreenAndEveryCaptionIsWhole) {
     // Where a logical pixel is not a whole number of pixels, one is kept clear at each edge.
     const int slack = static_cast<int>(std::ceil(2 * form_->devicePixelRatioF()));
     EXPECT_LE(top, slack);
-    EXPECT_GE(bottom, screen->height_in_pixels - slack) << "the whole height is used";
-    EXPECT_GE(right, screen->width_in_pixels - slack) << "the whole width is used";
+    EXPECT_GE(bottom, screen.height() - slack) << "the whole height is used";
+    EXPECT_GE(right, screen.width() - slack) << "the whole width is used";
   }
   for (QWidget* control : surface->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     QString text;
