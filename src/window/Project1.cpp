@@ -1,6 +1,6 @@
 // The program: an application object, the one window, and the event loop. --help and
-// --version are answered before any of them, as every desktop program answers them, and a
-// file named on the command line goes into the field it fits.
+// --version are answered before any of them, as every desktop program answers them; an
+// option neither it nor Qt knows is refused, and each file named goes into the field it fits.
 #include <QApplication>
 #include <QStyleFactory>
 #include <cstdio>
@@ -18,11 +18,13 @@ using namespace flashwright::window;
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: flashwright [FILE]\n"
+    "Usage: flashwright [FILE...]\n"
     "Opens the Flashwright window: FW Splitter, Multi-Firmware Extractor and FW Linker.\n"
-    "FILE goes into the field it fits: a firmware image into FW Splitter, a gxb into\n"
-    "FW Linker, a bios file beside the last bios button, any other file into the\n"
-    "Multi-Firmware Extractor, which counts its firmwares at once.\n"
+    "Each FILE goes into the field it fits: a firmware image into FW Splitter, a gxb\n"
+    "into FW Linker, a bios file beside the last bios button, any other file into the\n"
+    "Multi-Firmware Extractor, which counts its firmwares at once. A file whose field\n"
+    "one named before it took is left out, with a line that says so; after --, every\n"
+    "argument is a file.\n"
     "\n"
     "  -h, --help     print this and exit\n"
     "  -v, --version  print the version and exit\n"
@@ -52,10 +54,22 @@ int main(int argc, char** argv) {
   guard.reset();
   NameApplication();
   QApplication::setStyle(QStyleFactory::create(StyleName()));
+  // Qt hands over the arguments as the system gave them, in any script, on every system,
+  // less the options it takes itself (-style, -platform, ...).
+  QStringList files;
+  bool options = true;
+  for (const QString& argument : QApplication::arguments().mid(1)) {
+    if (options && argument == QLatin1String("--")) {
+      options = false;
+    } else if (options && argument.size() > 1 && argument.startsWith('-')) {
+      std::fputs(texts::UnknownOption(argument).toLocal8Bit().constData(), stderr);
+      return 2;
+    } else {
+      files << argument;
+    }
+  }
   TForm1 Form1;  // NOLINT(readability-identifier-naming): the form's own name
   Form1.show();
-  // Qt hands over the arguments as the system gave them, in any script, on every system.
-  const QStringList arguments = QApplication::arguments();
-  if (arguments.size() > 1 && !arguments[1].startsWith('-')) Form1.PlaceFile(arguments[1]);
+  for (const QString& left : Form1.PlaceFiles(files)) std::fprintf(stderr, "%s\n", left.toLocal8Bit().constData());
   return application.exec();
 }

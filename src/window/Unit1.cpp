@@ -605,20 +605,38 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
-void TForm1::PlaceFile(const QString& path) {
+TForm1::PathField TForm1::FieldFitting(const QString& path) const {
   FileKind kind = FileKind::Other;
   try {
     kind = ExamineFile(CorePath(path)).kind;
   } catch (const IoFailure&) {
     // A file that cannot be read goes to the extractor, whose count says why.
   }
-  for (const PathField& field : PathFields()) {
-    if (field.takes != kind) continue;
-    field.edit->setText(path);
-    if (field.edit == Edit1) RadioButton5->setChecked(true);
-    if (field.edit == Edit3) Guarded([this] { RefreshCount(); });
-    return;
+  const auto fields = PathFields();
+  return *std::find_if(fields.begin(), fields.end(), [kind](const PathField& field) { return field.takes == kind; });
+}
+
+void TForm1::Put(const PathField& field, const QString& path) {
+  field.edit->setText(path);
+  if (field.edit == Edit1) RadioButton5->setChecked(true);
+  if (field.edit == Edit3) Guarded([this] { RefreshCount(); });
+}
+
+void TForm1::PlaceFile(const QString& path) { Put(FieldFitting(path), path); }
+
+QStringList TForm1::PlaceFiles(const QStringList& paths) {
+  QStringList left;
+  std::vector<const QLineEdit*> taken;
+  for (const QString& path : paths) {
+    const PathField field = FieldFitting(path);
+    if (std::find(taken.begin(), taken.end(), field.edit) != taken.end()) {
+      left << texts::LeftOut(path, FieldName(field), field.edit->text());
+      continue;
+    }
+    taken.push_back(field.edit);
+    Put(field, path);
   }
+  return left;
 }
 
 QString TForm1::FieldTip(const QLineEdit* edit) const {

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -45,6 +46,9 @@ class TForm1 : public QWidget {
   /// splitter, a gxb into the linker, a bios file beside the last bios button (checking
   /// it), any other file into the extractor, whose count it refreshes.
   void PlaceFile(const QString& path);
+  /// Puts each file into the field it fits, as PlaceFile does; a file whose field an earlier
+  /// one took is left out. A line for each file left out, saying why.
+  [[nodiscard]] QStringList PlaceFiles(const QStringList& paths);
 
   QLabel* Label1;
   QRadioButton* RadioButton1;
@@ -156,6 +160,10 @@ class TForm1 : public QWidget {
   [[nodiscard]] QString FieldOf(flashwright::FileRole role) const;
   /// What the file named in a field is, for its tooltip.
   [[nodiscard]] QString FieldTip(const QLineEdit* edit) const;
+  /// The field a file named at start fits, by what the file is.
+  [[nodiscard]] PathField FieldFitting(const QString& path) const;
+  /// Puts a file named at start into its field.
+  void Put(const PathField& field, const QString& path);
   /// Puts the warning sign of the count just right of the count.
   void PlaceCountSign();
   /// Shows a failed file step in the error box, with the line in English below it.

@@ -144,6 +144,14 @@ QString NoDisplay(const QString& cause) {
       .arg(cause);
 }
 
+QString UnknownOption(const QString& option) {
+  return QStringLiteral("flashwright: unknown option '%1'; run 'flashwright --help' for the options\n").arg(option);
+}
+
+QString LeftOut(const QString& path, const QString& field, const QString& holder) {
+  return QStringLiteral("flashwright: %1 left out: the field '%2' holds %3, named before it").arg(path, field, holder);
+}
+
 }  // namespace texts
 
 }  // namespace flashwright::window

@@ -65,6 +65,10 @@ QString DescribeFile(const std::string& path, flashwright::FileRole role, bool d
 /// The line the program prints, with its end, when there is no display to show the window
 /// on; `cause` names why.
 QString NoDisplay(const QString& cause);
+/// The line the program prints, with its end, for an option it does not know.
+QString UnknownOption(const QString& option);
+/// Why a file named at start was left out: the field it fits holds another named before it.
+QString LeftOut(const QString& path, const QString& field, const QString& holder);
 
 }  // namespace texts
 

@@ -50,7 +50,12 @@ if [ "$with_window" = 1 ]; then
   version=$(window --version)
   [[ $version =~ ^flashwright\ [0-9]+(\.[0-9]+)+$ ]] || { echo "flashwright --version says '$version'"; exit 1; }
   help=$(window --help)
-  [[ $help == "Usage: flashwright [FILE]"* ]] || { echo "flashwright --help says '$help'"; exit 1; }
+  [[ $help == "Usage: flashwright [FILE...]"* ]] || { echo "flashwright --help says '$help'"; exit 1; }
+  # An option it does not know is a usage error in one line; Qt's own are Qt's.
+  status=0
+  wrong=$(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$root" "$root/usr/bin/flashwright" -style fusion --frob 2>&1) || status=$?
+  expected="flashwright: unknown option '--frob'; run 'flashwright --help' for the options"
+  [ "$status" = 2 ] && [ "$wrong" = "$expected" ] || { echo "flashwright --frob: status $status, '$wrong'"; exit 1; }
   window_page=$(zcat "$root/usr/share/man/man1/flashwright.1.gz" | sed 's/\\-/-/g')
   for option in $(grep -oE '(^|[ ,])--?[a-z][a-z-]*' <<<"$help" | sed 's/^[ ,]*//' | sort -u); do
     grep -qF -- "$option" <<<"$window_page" || { echo "flashwright.1 does not mention $option"; exit 1; }

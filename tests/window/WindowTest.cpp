@@ -672,16 +672,17 @@ TEST_F(WindowTest, ExploreProposesWhatItsDialogRemembersNotItsField) {
   }
 }
 
-// A file named on the command line goes into the field it fits.
-TEST_F(WindowTest, AFileNamedAtStartGoesIntoTheFieldItFits) {
+// Each file named on the command line goes into the field it fits; one whose field an earlier
+// file took is left out, and a line says so.
+TEST_F(WindowTest, EachFileNamedAtStartGoesIntoTheFieldItFits) {
   const auto image = Write("fw.bin", Image(Pattern(32'768), Pattern(10)));
   const auto gxb = Write("game.gxb", Pattern(10));
   const auto bios = Write("mine.bin", Pattern(32'768, 2));
   const auto multi = Write("multi.dat", MultiFirmware(1000, {{100, Block(40, 1)}, {300, Block(40, 2)}}));
-  form_->PlaceFile(Q(image));
-  form_->PlaceFile(Q(gxb));
-  form_->PlaceFile(Q(bios));
-  form_->PlaceFile(Q(multi));
+  const auto secondImage = Write("fw2.bin", Image(Pattern(32'768, 3), Pattern(20)));
+  const QStringList left = form_->PlaceFiles({Q(image), Q(gxb), Q(bios), Q(secondImage), Q(multi)});
+  EXPECT_EQ(left, QStringList{Q("flashwright: " + secondImage + " left out: the field 'Firmware to split (.bin)' holds " +
+                                image + ", named before it")});
   EXPECT_EQ(Edit("Edit4")->text(), Q(image));
   EXPECT_EQ(Edit("Edit2")->text(), Q(gxb));
   EXPECT_EQ(Edit("Edit1")->text(), Q(bios));
