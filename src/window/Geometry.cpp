@@ -53,6 +53,19 @@ QPoint FitOnScreen(const QRect& wanted, const QRect& available) {
           fit(wanted.top(), wanted.height(), available.top(), available.height())};
 }
 
+QPoint Cascade(const QRect& wanted, const QList<QPoint>& taken, int step, const QRect& available) {
+  // A window manager may put a frame a pixel or two from where it was asked for.
+  const auto near = [](QPoint a, QPoint b) { return (a - b).manhattanLength() <= 4; };
+  QPoint place = FitOnScreen(wanted, available);
+  for (qsizetype tries = 0; tries < taken.size(); ++tries) {
+    if (std::none_of(taken.begin(), taken.end(), [&](QPoint corner) { return near(corner, place); })) break;
+    const QPoint next = FitOnScreen(QRect(place + QPoint(step, step), wanted.size()), available);
+    if (next == place) break;  // the screen leaves no room for a step
+    place = next;
+  }
+  return place;
+}
+
 double ShrinkToFit(QSize client, QMargins frame, QSize available) {
   const double across = double(available.width() - frame.left() - frame.right()) / client.width();
   const double down = double(available.height() - frame.top() - frame.bottom()) / client.height();

@@ -3,6 +3,7 @@
 // factor by which the layout, drawn in units for a font whose text is 13 pixels high, is
 // scaled to the font and those captions, and where the window stands on the screen. All
 // but the first is arithmetic, without a window.
+#include <QList>
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
@@ -39,6 +40,12 @@ struct ScaleNeed {
 /// where it is when it fits, else moved just enough; the area's top-left corner on an axis
 /// where the window is larger than the area.
 [[nodiscard]] QPoint FitOnScreen(const QRect& wanted, const QRect& available);
+
+/// Where a new window, whose frame would be `wanted`, goes so as not to lie exactly on one of
+/// the program's windows already there, whose frames' corners are `taken`: as FitOnScreen
+/// puts it, then a `step` down and to the right for each one in the way, as a desktop
+/// cascades its windows, as far as `available` leaves room.
+[[nodiscard]] QPoint Cascade(const QRect& wanted, const QList<QPoint>& taken, int step, const QRect& available);
 
 /// How much a window's client area must shrink for it, with the frame the window manager
 /// puts around it, to fit in `available`: 1 when it fits as it is, else the largest factor

@@ -28,6 +28,7 @@
 #include "Identity.h"
 #include "PathText.h"
 #include "WarningSign.h"
+#include "WindowSystem.h"
 #include "WindowTexts.h"
 
 namespace flashwright::window {
@@ -91,10 +92,13 @@ TForm1::TForm1(QWidget* parent)
   PlaceControls();
   // Ctrl+Q closes the window, as in other desktop programs.
   new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this, this, &QWidget::close);
-  // The window stands at 200,178 unless that would put part of it off the screen; its
-  // frame is not known until the window manager has put one round it.
+  // The window stands at 200,178 unless that would put part of it off the screen, or lay it
+  // exactly on another window of the program's, from which it steps down and right as a
+  // desktop cascades; its frame is not known until the window manager has put one round it.
   move(200, 178);
   FitFrame();
+  if (const QList<QPoint> taken = ProgramWindowCorners(); !taken.isEmpty())
+    move(Cascade(frameGeometry(), taken, 2 * QFontMetrics(font()).height(), Room()));
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -110,6 +114,16 @@ void TForm1::moveEvent(QMoveEvent* event) {
   if (isVisible()) FitFrame();
 }
 
+QRect TForm1::Room() const {
+  const QScreen* where = screen();
+  if (where == nullptr) return {};
+  QRect available = where->availableGeometry();
+  // At a scale such as 150 % a logical pixel at an edge may lie half off the screen, and a
+  // frame thinner than one logical pixel counts as none.
+  if (devicePixelRatioF() != std::floor(devicePixelRatioF())) available.adjust(1, 1, -1, -1);
+  return available;
+}
+
 void TForm1::FitFrame() {
   const QScreen* where = screen();
   if (where == nullptr) return;
@@ -118,10 +132,7 @@ void TForm1::FitFrame() {
                          frame.bottom() - client.bottom());
   if (margins == fittedFrame_) return;
   fittedFrame_ = margins;
-  QRect available = where->availableGeometry();
-  // At a scale such as 150 % a logical pixel at an edge may lie half off the screen, and a
-  // frame thinner than one logical pixel counts as none.
-  if (devicePixelRatioF() != std::floor(devicePixelRatioF())) available.adjust(1, 1, -1, -1);
+  const QRect available = Room();
   // The layout scales with its font: a smaller font lays the form out smaller, every caption
   // whole, down to the smallest legible text.
   const double floor = font().pointSizeF() * kSmallestTextHeight / QFontMetricsF(font()).height();

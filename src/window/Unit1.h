@@ -123,6 +123,8 @@ class TForm1 : public QWidget {
   /// Where even the smallest legible text does not fit, the window takes the room there is
   /// and its controls scroll.
   void FitFrame();
+  /// The part of its screen the window's frame may take.
+  [[nodiscard]] QRect Room() const;
   /// The window as large as its controls where they fit in the room it may take, else the
   /// whole room, where they scroll.
   void FitRoom();

@@ -1,6 +1,8 @@
 #pragma once
 // What the window needs from the window system beyond Qt: one implementation per
 // platform, chosen by the build.
+#include <QList>
+#include <QPoint>
 #include <QString>
 
 class QWidget;
@@ -10,6 +12,11 @@ namespace flashwright::window {
 /// Qt titles a window whose title is empty after the application; a box with an empty
 /// caption must show an empty title. Call once the box is shown.
 void KeepEmptyTitleEmpty(QWidget& window);
+
+/// Where the frames of the program's windows on the screen have their top-left corners, in
+/// Qt's coordinates: those of every process of the program, this one's included. None where
+/// the window system does not tell.
+[[nodiscard]] QList<QPoint> ProgramWindowCorners();
 
 /// Why no window can be shown (no display to connect to), in one line; empty when one can.
 /// Asked before the application object exists, which would abort without a display. Only

@@ -1,9 +1,12 @@
-// Window systems other than X11: Qt's own title handling, and Qt's own display checks.
+// Window systems other than X11 and Windows: Qt's own title handling and display checks, and
+// no other window of the program's to be seen.
 #include "WindowSystem.h"
 
 namespace flashwright::window {
 
 void KeepEmptyTitleEmpty(QWidget&) {}
+
+QList<QPoint> ProgramWindowCorners() { return {}; }
 
 QString MissingDisplay() { return {}; }
 

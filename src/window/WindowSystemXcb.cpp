@@ -1,37 +1,116 @@
-// X11: the empty title is written into the window's name properties directly, and a
-// display that is missing or cannot be reached is reported in one line.
+// X11: the empty title is written into the window's name properties directly, the program's
+// windows are found by their class, and a display that is missing or cannot be reached is
+// reported in one line.
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "WindowSystem.h"
 #include "WindowTexts.h"
 
 namespace flashwright::window {
 
-void KeepEmptyTitleEmpty(QWidget& window) {
-  if (!window.windowTitle().isEmpty() || QGuiApplication::platformName() != "xcb") return;
+namespace {
+
+// Qt's own connection to the X server; none on another platform.
+xcb_connection_t* Connection() {
+  if (QGuiApplication::platformName() != "xcb") return nullptr;
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr || window.windowHandle() == nullptr) return;
-  xcb_connection_t* connection = x11->connection();
-  const auto atom = [connection](const char* name) {
-    const auto cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+  const auto cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+  const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(reply);
+  return found;
+}
+
+// A property of a window as the server holds it: its bytes, empty when it has none.
+QByteArray Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, std::uint32_t longs) {
+  const auto cookie = xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, longs);
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+  QByteArray value;
+  if (reply != nullptr) {
+    value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
     std::free(reply);
-    return found;
-  };
+  }
+  return value;
+}
+
+// The top-level windows: as the window manager lists them, or as the root holds them where
+// no manager runs.
+std::vector<xcb_window_t> TopLevelWindows(xcb_connection_t* connection, xcb_window_t root) {
+  std::vector<xcb_window_t> windows;
+  const QByteArray listed = Property(connection, root, Atom(connection, "_NET_CLIENT_LIST"), 1024);
+  if (!listed.isEmpty()) {
+    windows.resize(static_cast<std::size_t>(listed.size()) / sizeof(xcb_window_t));
+    std::memcpy(windows.data(), listed.constData(), windows.size() * sizeof(xcb_window_t));
+    return windows;
+  }
+  xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
+  if (tree != nullptr) {
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    windows.assign(children, children + xcb_query_tree_children_length(tree));
+    std::free(tree);
+  }
+  return windows;
+}
+
+}  // namespace
+
+void KeepEmptyTitleEmpty(QWidget& window) {
+  xcb_connection_t* connection = Connection();
+  if (!window.windowTitle().isEmpty() || connection == nullptr || window.windowHandle() == nullptr) return;
   const auto id = static_cast<xcb_window_t>(window.windowHandle()->winId());
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 8, 0, "");
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, Atom(connection, "_NET_WM_NAME"),
+                      Atom(connection, "UTF8_STRING"), 8, 0, "");
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, "");
   xcb_flush(connection);
+}
+
+QList<QPoint> ProgramWindowCorners() {
+  xcb_connection_t* connection = Connection();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (connection == nullptr || screen == nullptr) return {};
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+  // WM_CLASS holds the instance's name and the class, each ended by a zero byte.
+  const QByteArray wanted = QGuiApplication::applicationName().toUtf8();
+  QList<QPoint> corners;
+  for (const xcb_window_t window : TopLevelWindows(connection, root)) {
+    const QList<QByteArray> names = Property(connection, window, XCB_ATOM_WM_CLASS, 64).split('\0');
+    if (names.size() < 2 || names[1] != wanted) continue;
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr);
+    const bool shown = attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    if (!shown) continue;
+    xcb_translate_coordinates_reply_t* origin =
+        xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr);
+    if (origin == nullptr) continue;
+    QPoint corner(origin->dst_x, origin->dst_y);
+    std::free(origin);
+    // The frame stands round the window by its extents: left, right, top, bottom.
+    const QByteArray frame = Property(connection, window, extents, 4);
+    if (frame.size() >= 16) {
+      std::uint32_t sides[4] = {};
+      std::memcpy(sides, frame.constData(), sizeof sides);
+      corner -= QPoint(static_cast<int>(sides[0]), static_cast<int>(sides[2]));
+    }
+    corners << (QPointF(corner) / screen->devicePixelRatio()).toPoint();
+  }
+  return corners;
 }
 
 QString MissingDisplay() {

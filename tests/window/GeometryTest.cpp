@@ -57,6 +57,29 @@ TEST(ShrinkToFit, KeepsAWindowThatFitsAndShrinksOneThatDoesNot) {
 }
 
 
+TEST(Cascade, StepsDownAndRightFromEveryWindowInTheWayAsFarAsTheScreenLeavesRoom) {
+  const QRect screen(0, 0, 1280, 1024);
+  const struct {
+    const char* name;
+    QRect wanted;
+    QList<QPoint> taken;
+    QPoint place;
+  } rows[] = {
+      {"none open", {200, 178, 732, 252}, {}, {200, 178}},
+      {"one elsewhere", {200, 178, 732, 252}, {{500, 300}}, {200, 178}},
+      {"one on the place", {200, 178, 732, 252}, {{200, 178}}, {226, 204}},
+      {"one a pixel off, as a manager may put it", {200, 178, 732, 252}, {{201, 178}}, {226, 204}},
+      {"two cascaded already", {200, 178, 732, 252}, {{226, 204}, {200, 178}}, {252, 230}},
+      {"one a step off only", {200, 178, 732, 252}, {{226, 204}}, {200, 178}},
+      {"too wide to step right: it steps down", {200, 178, 1260, 378}, {{20, 178}}, {20, 204}},
+      {"no room either way", {0, 0, 1280, 1024}, {{0, 0}}, {0, 0}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(Cascade(row.wanted, row.taken, 26, screen), row.place);
+  }
+}
+
 TEST(FitOnScreen, KeepsThePlaceThatFitsAndMovesJustEnoughOtherwise) {
   const struct {
     const char* name;

@@ -278,6 +278,26 @@ TEST_F(X11Test, TheWholeFrameOfALongSummaryLiesOnTheScreen) {
   EXPECT_TRUE(ScreenRect().contains(ok)) << "its OK button";
 }
 
+// A second window of the program opens a step down and right of the first, not on it, where
+// the screen leaves room; it runs beside a window manager and without one.
+TEST_F(X11Test, ASecondWindowStandsOffTheFirst) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+  QTest::qWait(100);
+  TForm1 second;
+  second.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+  QTest::qWait(100);
+  const QRect screen = form_->screen()->availableGeometry();
+  const int step = 2 * QFontMetrics(form_->font()).height();
+  const bool room = form_->frameGeometry().right() + step <= screen.right() ||
+                    form_->frameGeometry().bottom() + step <= screen.bottom();
+  // Where the first window takes the whole screen, so does the second: there is nowhere else.
+  if (!room) return;
+  EXPECT_NE(second.pos(), form_->pos());
+  EXPECT_GE(second.x(), form_->x());
+  EXPECT_GE(second.y(), form_->y());
+}
+
 // Run beside a window manager (a ctest entry of its own does), on screens too small for the
 // window at the user's scale: the frame the manager draws lies on the screen, and the form,
 // laid out smaller where it must, still shows every caption whole.
