@@ -1,7 +1,7 @@
 // What a Windows user meets, through flashwright-cli.exe as a process: the system's own
 // error codes with the French texts and the English lines, the read-only attribute, a file
 // another program holds open, long paths, names beyond ASCII, NUL, standard input and
-// output, the many names of one file, and text for a console window.
+// output, the many names of one file, text for a console window, and MAME ended with emulate.
 #include <windows.h>
 
 #include "CliRunner.h"
@@ -202,6 +202,43 @@ TEST(ConsoleText, ShowsWholeCharactersAtEachLineEndAndFlush) {
     }
     EXPECT_EQ(shown, row.shown);
   }
+}
+
+// emulate ended from outside, as the task manager or taskkill /F ends a program, with no word
+// to it: MAME, in a job that ends with the command, ends too. A stand-in that never ends by
+// itself plays MAME.
+TEST_F(WindowsTest, MameEndsWhenTheCommandIsEnded) {
+  std::filesystem::create_directory(FsPath(Path("bin")));
+  std::filesystem::copy_file(FsPath(FLASHWRIGHT_STANDIN_MAME), FsPath(Path("bin/mame.exe")));
+  const std::string started = Path("mame.pid");
+  // This program's environment, with PATH holding the stand-in alone and where it says it started.
+  std::wstring environment;
+  if (wchar_t* own = GetEnvironmentStringsW(); own != nullptr) {
+    for (const wchar_t* entry = own; *entry != L'\0'; entry += wcslen(entry) + 1)
+      if (_wcsnicmp(entry, L"PATH=", 5) != 0) environment += std::wstring(entry) + L'\0';
+    FreeEnvironmentStringsW(own);
+  }
+  environment += L"PATH=" + Wide(Path("bin")) + L'\0' + L"FLASHWRIGHT_STANDIN_STARTED=" + Wide(started) + L'\0' + L'\0';
+  std::wstring commandLine = L"flashwright-cli emulate fw.bin --snapshot shot.png --seconds 600";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION cli{};
+  ASSERT_TRUE(CreateProcessW(Wide(program_).c_str(), commandLine.data(), nullptr, nullptr, FALSE,
+                             CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, environment.data(), Wide(folder_).c_str(),
+                             &startup, &cli));
+  CloseHandle(cli.hThread);
+  for (int wait = 0; wait < 400 && !Exists("mame.pid"); ++wait) Sleep(50);
+  ASSERT_TRUE(Exists("mame.pid")) << "the stand-in MAME did not start";
+  const auto id = static_cast<DWORD>(std::stoul(Text(Read("mame.pid"))));
+  const HANDLE mame = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, id);
+  ASSERT_NE(mame, nullptr);
+  TerminateProcess(cli.hProcess, 1);
+  EXPECT_EQ(WaitForSingleObject(cli.hProcess, 10'000), WAIT_OBJECT_0);
+  CloseHandle(cli.hProcess);
+  const bool ended = WaitForSingleObject(mame, 10'000) == WAIT_OBJECT_0;
+  if (!ended) TerminateProcess(mame, 1);
+  CloseHandle(mame);
+  EXPECT_TRUE(ended) << "MAME runs on after the command has ended";
 }
 
 }  // namespace
