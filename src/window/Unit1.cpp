@@ -393,6 +393,11 @@ std::array<TForm1::PathField, 6> TForm1::PathFields() const {
            {Edit1, nullptr, FileRole::CustomBios, false, FileKind::Bios}}};
 }
 
+TForm1::PathField TForm1::FieldOf(const QLineEdit* edit) const {
+  const auto fields = PathFields();
+  return *std::find_if(fields.begin(), fields.end(), [edit](const PathField& field) { return field.edit == edit; });
+}
+
 QString TForm1::FieldName(const PathField& field) {
   return field.label != nullptr ? texts::FieldName(field.label->text()) : Text(BiosCaption(BiosChoice::CustomFile));
 }
@@ -406,7 +411,7 @@ QString TForm1::FieldOf(FileRole role) const {
 void TForm1::ShowOutcome(const OperationOutcome& outcome, const QString& extra) {
   if (!outcome) return;
   QString informative =
-      texts::Behind(*outcome, [this](FileRole role) { return FieldOf(role); }, FieldName(PathFields()[4]));
+      texts::Behind(*outcome, [this](FileRole role) { return FieldOf(role); }, FieldName(FieldOf(Edit2)));
   if (!extra.isEmpty()) informative += (informative.isEmpty() ? "" : "\n") + extra;
   boxes::Show(this, Text(outcome->caption), Text(outcome->text), informative);
 }
@@ -651,13 +656,10 @@ QStringList TForm1::PlaceFiles(const QStringList& paths) {
 }
 
 QString TForm1::FieldTip(const QLineEdit* edit) const {
-  for (const PathField& field : PathFields()) {
-    if (field.edit != edit) continue;
-    // A bios file is told by the slots as they are now.
-    LookAgainForBiosFiles();
-    return texts::DescribeFile(PathOf(edit), field.role, field.destination);
-  }
-  return {};
+  const PathField field = FieldOf(edit);
+  // A bios file is told by the slots as they are now.
+  LookAgainForBiosFiles();
+  return texts::DescribeFile(PathOf(edit), field.role, field.destination);
 }
 
 }  // namespace flashwright::window

@@ -156,6 +156,8 @@ class TForm1 : public QWidget {
   };
   /// The six path fields, the splitter's first: a role is named after the first field that has it.
   [[nodiscard]] std::array<PathField, 6> PathFields() const;
+  /// The path field of an edit box, which is one of the six.
+  [[nodiscard]] PathField FieldOf(const QLineEdit* edit) const;
   /// A field's name, as its caption says it and a screen reader reads it: "Firmware to split (.bin)".
   [[nodiscard]] static QString FieldName(const PathField& field);
   /// The name of the field of a role.
