@@ -1,21 +1,42 @@
 // The program started the way the program itself starts others (CreateProcessW), its
 // standard streams files.
+#include <windows.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "CliRunner.h"
 #include "cli/Programs.h"
 #include "firmware/Paths.h"
+#include "firmware/WindowsText.h"
 
 namespace flashwright::test {
 namespace {
 
+// Removes a file the program wrote its stream to. Wine may let a program's handles go a moment
+// after the program is seen to end (as a virus scanner may on Windows), so a sharing violation
+// is waited out for a while.
+void Discard(const std::string& path) {
+  for (int attempt = 0; attempt < 250; ++attempt) {
+    if (DeleteFileW(SystemPath(path).c_str()) || GetLastError() != ERROR_SHARING_VIOLATION) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ADD_FAILURE() << path << " is still held open 5 s after the program ended";
+}
+
 Ran Started(const std::string& program, const std::string& folder, const std::vector<std::string>& args,
             const std::string& input) {
-  const std::string outPath = folder + ".out", errPath = folder + ".err";
+  // Names of their own for each run: a file still held from the last run cannot be its next one.
+  static std::atomic<int> runs{0};
+  const std::string stem = folder + "." + std::to_string(++runs);
+  const std::string outPath = stem + ".out", errPath = stem + ".err";
   std::vector<std::string> argv{program};
   argv.insert(argv.end(), args.begin(), args.end());
   const int exit = cli::RunProgram(argv, folder, {}, {input.empty() ? NullDevice() : input, outPath, errPath});
   Ran run{exit, Text(ReadFileAt(outPath)), Text(ReadFileAt(errPath))};
-  std::filesystem::remove(FsPath(outPath));
-  std::filesystem::remove(FsPath(errPath));
+  Discard(outPath);
+  Discard(errPath);
   return run;
 }
 
