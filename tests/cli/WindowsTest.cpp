@@ -212,12 +212,16 @@ TEST_F(WindowsTest, MameEndsWhenTheCommandIsEnded) {
   std::filesystem::copy_file(FsPath(FLASHWRIGHT_STANDIN_MAME), FsPath(Path("bin/mame.exe")));
   const std::string started = Path("mame.pid");
   // This program's environment, with PATH holding the stand-in alone and where it says it started.
+  // The command, ended from outside, cannot remove its private folder: it is made in this test's.
+  std::filesystem::create_directory(FsPath(Path("tmp")));
   std::wstring environment;
   if (wchar_t* own = GetEnvironmentStringsW(); own != nullptr) {
     for (const wchar_t* entry = own; *entry != L'\0'; entry += wcslen(entry) + 1)
-      if (_wcsnicmp(entry, L"PATH=", 5) != 0) environment += std::wstring(entry) + L'\0';
+      if (_wcsnicmp(entry, L"PATH=", 5) != 0 && _wcsnicmp(entry, L"TMP=", 4) != 0 && _wcsnicmp(entry, L"TEMP=", 5) != 0)
+        environment += std::wstring(entry) + L'\0';
     FreeEnvironmentStringsW(own);
   }
+  for (const wchar_t* variable : {L"TMP=", L"TEMP="}) environment += std::wstring(variable) + Wide(Path("tmp")) + L'\0';
   environment += L"PATH=" + Wide(Path("bin")) + L'\0' + L"FLASHWRIGHT_STANDIN_STARTED=" + Wide(started) + L'\0' + L'\0';
   std::wstring commandLine = L"flashwright-cli emulate fw.bin --snapshot shot.png --seconds 600";
   STARTUPINFOW startup{};
