@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "Focus.h"
 #include "WindowSystem.h"
 
 namespace flashwright::window {
@@ -84,6 +85,7 @@ int Run(QMessageBox& box) {
   }
   // Once shown, when its platform window exists; asking for one earlier would make the box native.
   QTimer::singleShot(0, &box, [&box] { KeepEmptyTitleEmpty(box); });
+  const FocusReturn focus;
   return box.exec();
 }
 

@@ -11,6 +11,7 @@
 #include "FileDialog.h"
 
 #include <QAbstractItemView>
+#include <QCompleter>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -25,6 +26,7 @@
 #include <utility>
 
 #include "Desktop.h"
+#include "Focus.h"
 
 namespace flashwright::window {
 
@@ -164,7 +166,12 @@ std::optional<QString> FileDialog::Run(const QString& title, NameOnOpening name,
   // left over would win over the name the user types next.
   for (auto* view : dialog->findChildren<QAbstractItemView*>())
     if (view->selectionModel() != nullptr) view->selectionModel()->clearSelection();
-  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+  const FocusReturn focus;
+  const int answer = dialog->exec();
+  // A path typed and confirmed with Enter leaves the name's completion list up over the window.
+  if (nameField != nullptr && nameField->completer() != nullptr && nameField->completer()->popup() != nullptr)
+    nameField->completer()->popup()->hide();
+  if (answer != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
   path_ = dialog->selectedFiles().first();
   filter_ = dialog->selectedNameFilter();  // the caption shown, the details being hidden
   Keep();

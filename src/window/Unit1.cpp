@@ -55,15 +55,27 @@ QFont WindowFont() {
 }
 
 // Disables a button for the length of its operation and enables it again however that ends.
+// A button that has the focus keeps it: the window holds the focus where it is meanwhile
+// rather than pass it on, so that a second key press cannot start the next command.
 class DisabledWhileRunning {
  public:
-  explicit DisabledWhileRunning(QPushButton* button) : button_(button) { button_->setEnabled(false); }
-  ~DisabledWhileRunning() { button_->setEnabled(true); }
+  DisabledWhileRunning(QPushButton* button, int& holdingFocus)
+      : button_(button), holdingFocus_(holdingFocus), focused_(button->hasFocus()) {
+    ++holdingFocus_;
+    button_->setEnabled(false);
+  }
+  ~DisabledWhileRunning() {
+    button_->setEnabled(true);
+    --holdingFocus_;
+    if (focused_) button_->setFocus(Qt::OtherFocusReason);
+  }
   DisabledWhileRunning(const DisabledWhileRunning&) = delete;
   DisabledWhileRunning& operator=(const DisabledWhileRunning&) = delete;
 
  private:
   QPushButton* button_;
+  int& holdingFocus_;
+  bool focused_;
 };
 
 }  // namespace
@@ -99,6 +111,12 @@ TForm1::TForm1(QWidget* parent)
   FitFrame();
   if (const QList<QPoint> taken = ProgramWindowCorners(); !taken.isEmpty())
     move(Cascade(frameGeometry(), taken, 2 * QFontMetrics(font()).height(), Room()));
+}
+
+bool TForm1::focusNextPrevChild(bool next) {
+  // A button disabled for its operation keeps the focus rather than pass it on.
+  if (holdingFocus_ > 0) return true;
+  return QWidget::focusNextPrevChild(next);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -498,7 +516,7 @@ void TForm1::Button4Click() {
 }
 
 std::optional<IoFailure> TForm1::RefreshCount() {
-  const DisabledWhileRunning counting(Button9);
+  const DisabledWhileRunning counting(Button9, holdingFocus_);
   const std::string path = PathOf(Edit3);
   Label11->setText(QString::number(CountFirmwares(path)));
   Label11->resize(Label11->sizeHint().width(), Label11->height());
@@ -546,7 +564,7 @@ void TForm1::Button10Click() {
     QString folder = QFileInfo(Edit3->text()).absolutePath();
     try {
       // Enabled again before an error box is shown: the guard ends before the failure is caught.
-      const DisabledWhileRunning extracting(Button10);
+      const DisabledWhileRunning extracting(Button10, holdingFocus_);
       report = ExtractFirmwares(source, [&](const BlockAsk& ask) { return AskForBlock(source, ask, folder); });
     } catch (const ExtractionFailure& failure) {
       // The failure first, then what was kept and what was never tried.

@@ -113,6 +113,7 @@ class TForm1 : public QWidget {
   void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void CreateControls();
@@ -184,6 +185,8 @@ class TForm1 : public QWidget {
   QMargins fittedFrame_{-1, -1, -1, -1};  ///< the frame the window was last fitted with
   /// A warning sign beside the count when the file named above it cannot be read.
   QLabel* countSign_ = nullptr;
+  /// How many buttons are disabled for their operation while keeping the focus.
+  int holdingFocus_ = 0;
 };
 
 }  // namespace flashwright::window
