@@ -1,5 +1,7 @@
 #include "Unit1.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -78,6 +80,12 @@ class DisabledWhileRunning {
   bool focused_;
 };
 
+// The main window is a window to assistive technology, not a pane ("filler") of one.
+QAccessibleInterface* AccessibleWindow(const QString& className, QObject* object) {
+  if (className != QLatin1String(TForm1::staticMetaObject.className())) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 }  // namespace
 
 void TBevel::paintEvent(QPaintEvent*) {
@@ -91,6 +99,8 @@ void TBevel::paintEvent(QPaintEvent*) {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+  static const bool accessible = (QAccessible::installFactory(AccessibleWindow), true);
+  (void)accessible;
   setObjectName("Form1");
   setWindowTitle(Text(ApplicationTitle));
   setFont(WindowFont());
@@ -264,6 +274,17 @@ void TForm1::CreateControls() {
     if (field.label != nullptr) field.label->setBuddy(field.edit);
   }
   RadioButton5->setAccessibleName(Text(BiosCaption(BiosChoice::CustomFile)));
+  // "Open" and "Explore" say which file they choose, by the title of the dialog they open.
+  for (const BrowseButton& browse : BrowseButtons())
+    browse.button->setAccessibleName(texts::BrowseName(browse.button->text(), browse.title));
+  SayCount();
+}
+
+void TForm1::SayCount() {
+  // The count is read with what it counts, and a change of it is said where the focus is.
+  const QString said = texts::CountSaid(Label10->text(), Label11->text());
+  Label11->setAccessibleName(said);
+  for (QPushButton* counting : {Button8, Button9, Button10}) counting->setAccessibleDescription(said);
 }
 
 // A stand-in slot gets a warning sign; a slot the user filled with a file says which.
@@ -394,9 +415,22 @@ void TForm1::FitRoom() {
   setFixedSize(controls.width() <= room_.width() && controls.height() <= room_.height() ? controls : room_);
 }
 
-bool TForm1::Browse(FileDialog* dialog, QLineEdit* field, const QString& title) {
+std::array<TForm1::BrowseButton, 6> TForm1::BrowseButtons() const {
+  return {{{Button1, OpenDialog1, Edit1, "Custom bios file"},
+           {Button2, OpenDialog2, Edit2, "Gxb file to link"},
+           {Button5, OpenDialog3, Edit4, "Firmware to split"},
+           {Button6, SaveDialog2, Edit5, "Destination bios file"},
+           {Button7, SaveDialog3, Edit6, "Destination firmware file"},
+           {Button8, OpenDialog3, Edit3, "Multi firmware to open"}}};
+}
+
+bool TForm1::Browse(const QPushButton* button) {
+  const auto buttons = BrowseButtons();
+  const BrowseButton& browse =
+      *std::find_if(buttons.begin(), buttons.end(), [button](const BrowseButton& entry) { return entry.button == button; });
+  QLineEdit* const field = browse.field;
   // The dialog proposes what it remembers, never the field's text, typed by hand or not.
-  const auto path = dialog->Run(title, FileDialog::NameOnOpening::Remembered);
+  const auto path = browse.dialog->Run(browse.title, FileDialog::NameOnOpening::Remembered);
   // A path is shown as the system writes it: with backslashes on Windows.
   if (path) field->setText(QDir::toNativeSeparators(*path));
   return path.has_value();
@@ -457,20 +491,20 @@ void TForm1::Guarded(const std::function<void()>& work) {
 void TForm1::Button1Click() {
   Guarded([this] {
     // Choosing a bios file shows which bios the user wants.
-    if (Browse(OpenDialog1, Edit1, "Custom bios file")) RadioButton5->setChecked(true);
+    if (Browse(Button1)) RadioButton5->setChecked(true);
   });
 }
 
 void TForm1::Button5Click() {
-  Guarded([this] { Browse(OpenDialog3, Edit4, "Firmware to split"); });
+  Guarded([this] { Browse(Button5); });
 }
 
 void TForm1::Button6Click() {
-  Guarded([this] { Browse(SaveDialog2, Edit5, "Destination bios file"); });
+  Guarded([this] { Browse(Button6); });
 }
 
 void TForm1::Button7Click() {
-  Guarded([this] { Browse(SaveDialog3, Edit6, "Destination firmware file"); });
+  Guarded([this] { Browse(Button7); });
 }
 
 void TForm1::Button3Click() {
@@ -478,7 +512,7 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::Button2Click() {
-  Guarded([this] { Browse(OpenDialog2, Edit2, "Gxb file to link"); });
+  Guarded([this] { Browse(Button2); });
 }
 
 std::array<std::pair<QRadioButton*, BiosChoice>, 5> TForm1::BiosButtons() const {
@@ -520,6 +554,7 @@ std::optional<IoFailure> TForm1::RefreshCount() {
   const std::string path = PathOf(Edit3);
   Label11->setText(QString::number(CountFirmwares(path)));
   Label11->resize(Label11->sizeHint().width(), Label11->height());
+  SayCount();
   // The count of a file that cannot be read is 0, as of an empty one; the sign says why.
   std::optional<IoFailure> failure = path.empty() ? std::nullopt : ReadFailure(path);
   const QString why = failure ? texts::CountOfUnreadable(*failure) : QString();
@@ -544,7 +579,7 @@ void TForm1::Button9Click() {
 
 void TForm1::Button8Click() {
   Guarded([this] {
-    Browse(OpenDialog3, Edit3, "Multi firmware to open");
+    Browse(Button8);
     RefreshCount();
   });
 }

@@ -135,9 +135,21 @@ class TForm1 : public QWidget {
   [[nodiscard]] std::array<std::pair<QRadioButton*, flashwright::BiosChoice>, 5> BiosButtons() const;
   /// The bios of the checked radio button.
   [[nodiscard]] flashwright::BiosChoice CheckedBios() const;
-  /// Runs a dialog titled after the field it fills, proposing what it remembers; a confirmed
-  /// path goes into the field. Whether a path was confirmed.
-  bool Browse(FileDialog* dialog, QLineEdit* field, const QString& title);
+  /// A browse button, the dialog it runs, the field the dialog fills and the dialog's title.
+  struct BrowseButton {
+    QPushButton* button;
+    FileDialog* dialog;
+    QLineEdit* field;
+    const char* title;
+  };
+  /// The six "Open" and "Explore" buttons.
+  [[nodiscard]] std::array<BrowseButton, 6> BrowseButtons() const;
+  /// Runs a browse button's dialog, proposing what it remembers; a confirmed path goes into
+  /// its field. Whether a path was confirmed.
+  bool Browse(const QPushButton* button);
+  /// Names the count after what it counts, for a screen reader, on the count and on the
+  /// buttons that count.
+  void SayCount();
   /// Shows an operation's box with the line that says what lies behind it (and `extra` below).
   void ShowOutcome(const flashwright::OperationOutcome& outcome, const QString& extra = {});
   /// The error box of a failure's message (the core's text), with `informative` below it.

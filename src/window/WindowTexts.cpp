@@ -30,6 +30,10 @@ QString FieldName(const QString& label) {
   return name;
 }
 
+QString BrowseName(const QString& caption, const QString& dialogTitle) { return caption + ": " + dialogTitle; }
+
+QString CountSaid(const QString& label, const QString& count) { return FieldName(label) + ": " + count; }
+
 QString Behind(const OutcomeBox& box, const std::function<QString(FileRole)>& field, const QString& gxbToLink) {
   switch (box.kind) {
     case OutcomeKind::EmptyPath: {

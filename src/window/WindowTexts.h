@@ -16,6 +16,12 @@ namespace texts {
 /// A field as the window names it: the text of the label beside it, without its " :".
 QString FieldName(const QString& label);
 
+/// A browse button as a screen reader names it: its caption and the title of the dialog it
+/// opens, "Open: Firmware to split".
+QString BrowseName(const QString& caption, const QString& dialogTitle);
+/// The count as a screen reader reads it, after the label before it: "Number of firmwares detected: 3".
+QString CountSaid(const QString& label, const QString& count);
+
 /// The informative line below an operation's box: which field is empty, which file has
 /// which size, what was written. `field` names the splitter's and the extractor's fields
 /// by their role; `gxbToLink` is the name of the linker's gxb field.

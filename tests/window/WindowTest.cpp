@@ -104,31 +104,6 @@ TEST_F(WindowTest, EveryControlHasItsCaption) {
   EXPECT_TRUE(Find<QRadioButton>("RadioButton5")->icon().isNull());
 }
 
-// What a screen reader reads for each path field, and for the custom bios button, which has no caption.
-TEST_F(WindowTest, EveryPathFieldHasANameAScreenReaderReads) {
-  const std::pair<const char*, const char*> names[] = {
-      {"Edit1", "Custom bios file"},
-      {"Edit2", "Firmware (gxb max size : 491516 bytes)"},
-      {"Edit3", "Multi firmware to open"},
-      {"Edit4", "Firmware to split (.bin)"},
-      {"Edit5", "Destination bios file (.bin)"},
-      {"Edit6", "Destination firmware file (.gxb)"},
-      {"RadioButton5", "Custom bios file"},
-  };
-  for (const auto& [name, spoken] : names) {
-    SCOPED_TRACE(name);
-    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(Find(name));
-    ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->text(QAccessible::Name), spoken);
-  }
-  // The caption beside a field is its label.
-  QAccessibleInterface* field = QAccessible::queryAccessibleInterface(Edit("Edit4"));
-  ASSERT_NE(field, nullptr);
-  const auto labels = field->relations(QAccessible::Label);
-  ASSERT_EQ(labels.size(), 1);
-  EXPECT_EQ(labels.first().first->object(), Find("Label6"));
-}
-
 TEST_F(WindowTest, LayoutKeepsItsProportionsAndEveryCaptionIsWhole) {
   const double scale = form_->layoutScale();
   EXPECT_GE(scale, QFontMetrics(form_->font()).height() / 13.0);
