@@ -10,6 +10,12 @@
 
 namespace flashwright::window {
 
+double DesktopTextScale(double desktopPoints) {
+  if (desktopPoints <= kUsualDesktopPoints) return 1.0;
+  if (desktopPoints >= kDoubleDesktopPoints) return desktopPoints / kDoubleDesktopPoints * 2;
+  return 1.0 + (desktopPoints - kUsualDesktopPoints) / (kDoubleDesktopPoints - kUsualDesktopPoints);
+}
+
 namespace {
 
 constexpr double kDesignTextHeight = 13.0;

@@ -16,6 +16,17 @@ class QLabel;
 
 namespace flashwright::window {
 
+/// The size of the window's own text, in points, on a desktop whose text is the usual size.
+inline constexpr double kWindowPoints = 8;
+/// The desktop text size that Qt and Windows give where nothing else is set, and the one
+/// at which the window's text is twice its own size, as on a screen of twice the dots per inch.
+inline constexpr double kUsualDesktopPoints = 9, kDoubleDesktopPoints = 16;
+
+/// How much larger than kWindowPoints the window's text is drawn for a desktop whose own
+/// text is `desktopPoints` high: not at all up to the usual size, twice at kDoubleDesktopPoints,
+/// in proportion between and beyond; never smaller.
+[[nodiscard]] double DesktopTextScale(double desktopPoints);
+
 /// What one control asks of the scale: `content` pixels (its caption and the margins its
 /// style draws around it) where the layout gives it `room` units.
 struct ScaleNeed {

@@ -47,11 +47,20 @@ struct Place {
   int left, top, width, height;  // width 0: a label that sizes itself to its caption
 };
 
-// The small sans serif face of old dialogs: DejaVu's on Linux, Tahoma on Windows.
-QFont WindowFont() {
+// How much larger than its own the window's text is drawn, for the desktop's text size.
+double DesktopScale() {
+  const QFont desktop = QApplication::font();
+  const double points = desktop.pointSizeF() > 0 ? desktop.pointSizeF()
+                                                 : desktop.pixelSize() * 72.0 / QFontMetricsF(desktop).fontDpi();
+  return DesktopTextScale(points);
+}
+
+// The small sans serif face of old dialogs: DejaVu's on Linux, Tahoma on Windows; `scale`
+// times its own size.
+QFont WindowFont(double scale) {
   QFont font;
   font.setFamilies({"DejaVu Sans Condensed", "DejaVu Sans", "Tahoma", "Sans Serif"});
-  font.setPointSizeF(8);
+  font.setPointSizeF(kWindowPoints * scale);
   font.setStyleHint(QFont::SansSerif);
   return font;
 }
@@ -103,7 +112,7 @@ TForm1::TForm1(QWidget* parent)
   (void)accessible;
   setObjectName("Form1");
   setWindowTitle(Text(ApplicationTitle));
-  setFont(WindowFont());
+  setFont(WindowFont(1));
   scroller_ = new QScrollArea(this);
   scroller_->setFrameShape(QFrame::NoFrame);
   scroller_->setFocusPolicy(Qt::NoFocus);  // Tab goes from the last control back to the first
@@ -112,6 +121,14 @@ TForm1::TForm1(QWidget* parent)
   scroller_->setWidget(surface_);
   CreateControls();
   PlaceControls();
+  // Where the desktop's text is larger, the window is the one a screen of as many more dots
+  // per inch shows: its own layout scaled up with its text, or more where a caption asks it.
+  fontScale_ = scale_;
+  if (const double desktop = DesktopScale(); desktop > 1) {
+    setFont(WindowFont(desktop));
+    MarkBiosButtons();  // the signs are as high as the text
+    PlaceControls();
+  }
   // Ctrl+Q closes the window, as in other desktop programs.
   new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this, this, &QWidget::close);
   // The window stands at 200,178 unless that would put part of it off the screen, or lay it
@@ -389,7 +406,7 @@ void TForm1::PlaceControls() {
       needs.push_back(down);
     }
   }
-  scale_ = LayoutScale(QFontMetrics(font()).height(), needs);
+  scale_ = std::max(LayoutScale(QFontMetrics(font()).height(), needs), fontScale_ * font().pointSizeF() / kWindowPoints);
 
   const auto scaled = [this](int unit) { return static_cast<int>(std::lround(unit * scale_)); };
   for (const Place& place : places) {

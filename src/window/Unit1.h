@@ -189,6 +189,8 @@ class TForm1 : public QWidget {
   void Guarded(const std::function<void()>& work);
 
   double scale_ = 1.0;
+  // The scale of the layout at the window's own text size, which a larger text scales up.
+  double fontScale_ = 0;
   /// The controls stand on `surface_`, inside a scroll area that shows scroll bars only on a
   /// screen too small for them.
   QScrollArea* scroller_ = nullptr;

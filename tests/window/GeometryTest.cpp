@@ -31,6 +31,13 @@ TEST(LayoutScale, FollowsTheTextAndTheWidestCaptionInSixtyFourths) {
   }
 }
 
+TEST(DesktopTextScale, GrowsTheWindowWithTheDesktopsTextNeverShrinksIt) {
+  const struct {
+    double desktopPoints, scale;
+  } rows[] = {{6, 1.0}, {8, 1.0}, {9, 1.0}, {12.5, 1.5}, {16, 2.0}, {24, 3.0}};
+  for (const auto& row : rows) EXPECT_DOUBLE_EQ(DesktopTextScale(row.desktopPoints), row.scale) << row.desktopPoints;
+}
+
 TEST(ShrinkToFit, KeepsAWindowThatFitsAndShrinksOneThatDoesNot) {
   const QMargins frame(1, 20, 1, 1);  // a title bar and thin borders
   const struct {

@@ -218,6 +218,27 @@ TEST_F(X11Test, TheWindowKeepsItsSizeWhenASlotChanges) {
   LookAgainForBiosFiles();
 }
 
+// A desktop whose text is set to 16 pt gets the window a screen of twice the dots per inch
+// gets: twice the text, and the layout scaled with it, where the screen holds it.
+TEST_F(X11Test, TheWindowGrowsWithTheDesktopsText) {
+  const QSize plain = form_->size();
+  const double plainScale = form_->layoutScale();
+  const QFont desktop = QApplication::font();
+  QFont large = desktop;
+  large.setPointSizeF(16);
+  QApplication::setFont(large);
+  TForm1 grown;
+  QApplication::setFont(desktop);
+  // Where the screen is too small for it, the text shrinks until the window fits, as always.
+  const QSize room = grown.screen()->availableGeometry().size();
+  if (2 * plain.width() > room.width() || 2 * plain.height() > room.height())
+    GTEST_SKIP() << "the screen cannot hold the window at twice its size";
+  EXPECT_DOUBLE_EQ(grown.font().pointSizeF(), 2 * form_->font().pointSizeF());
+  EXPECT_DOUBLE_EQ(grown.layoutScale(), 2 * plainScale);
+  EXPECT_NEAR(grown.width(), 2 * plain.width(), 1);  // each rounded to the pixel
+  EXPECT_NEAR(grown.height(), 2 * plain.height(), 1);
+}
+
 // A top-level window's frame as the window manager draws it round the window, in screen
 // pixels: left, top, right, bottom; nothing when no manager frames it.
 std::optional<QRect> FrameOf(QWidget* window) {
