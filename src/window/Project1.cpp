@@ -2,12 +2,13 @@
 // --version are answered before any of them, as every desktop program answers them; an
 // option neither it nor Qt knows is refused, and each file named goes into the field it fits.
 #include <QApplication>
-#include <QStyleFactory>
+#include <QStyle>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 
 #include "Desktop.h"
+#include "FocusStyle.h"
 #include "Identity.h"
 #include "Unit1.h"
 #include "WindowSystem.h"
@@ -34,6 +35,13 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A style the user names for Qt programs (-style, QT_STYLE_OVERRIDE) is kept; else the window's own.
+  bool styleChosen = !qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE");
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--") == 0) break;
+    styleChosen = styleChosen || std::strcmp(argv[i], "-style") == 0 || std::strncmp(argv[i], "-style=", 7) == 0 ||
+                  std::strcmp(argv[i], "--style") == 0 || std::strncmp(argv[i], "--style=", 8) == 0;
+  }
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
       std::fputs(kUsage, stdout);
@@ -53,7 +61,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   guard.reset();
   NameApplication();
-  QApplication::setStyle(QStyleFactory::create(StyleName()));
+  UseStyle(styleChosen ? QApplication::style()->name() : StyleName());
   // Qt hands over the arguments as the system gave them, in any script, on every system,
   // less the options it takes itself (-style, -platform, ...).
   QStringList files;

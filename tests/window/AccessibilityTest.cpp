@@ -1,8 +1,17 @@
-// What a user who cannot see the window meets: what a screen reader reads for each control.
+// What a user who cannot see the window, or hardly, meets: what a screen reader reads for
+// each control, and a focus mark and outlines that stand out in a light, a dark and a
+// white-on-black palette.
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QProxyStyle>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <vector>
 
+#include "FocusStyle.h"
 #include "WindowFixture.h"
 
 namespace flashwright::test {
@@ -79,6 +88,81 @@ TEST_F(AccessibilityTest, ANewCountIsReadWithWhatItCounts) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Find(button))->text(QAccessible::Description), said);
   }
   EXPECT_EQ(QAccessible::queryAccessibleInterface(Find("Label11"))->text(QAccessible::Name), said);
+}
+
+// Three palettes a desktop gives: Fusion's light one, a dark one, and white on black.
+QPalette DarkPalette() {
+  QPalette palette(QColor(0x35, 0x35, 0x35));
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
+    palette.setColor(role, Qt::white);
+  palette.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+  palette.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+  return palette;
+}
+QPalette WhiteOnBlack() {
+  QPalette palette(Qt::black);
+  for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) palette.setColor(role, Qt::black);
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, Qt::white);
+  palette.setColor(QPalette::Highlight, QColor(0x1a, 0xeb, 0xff));
+  palette.setColor(QPalette::HighlightedText, Qt::black);
+  return palette;
+}
+
+// Pixels of `after` that stand out 3 : 1 from the same pixels of `before`, as WCAG measures a focus mark.
+int StandingOut(const QImage& before, const QImage& after) {
+  int count = 0;
+  for (int y = 0; y < std::min(before.height(), after.height()); ++y)
+    for (int x = 0; x < std::min(before.width(), after.width()); ++x)
+      if (ContrastRatio(before.pixelColor(x, y), after.pixelColor(x, y)) >= 3.0) ++count;
+  return count;
+}
+
+TEST_F(AccessibilityTest, TheFocusMarkAndTheOutlinesStandOutInEveryPalette) {
+  std::vector<std::pair<const char*, QPalette>> palettes = {{"light", QApplication::style()->standardPalette()},
+                                                            {"dark", DarkPalette()}};
+  // Windows draws its themed buttons and fields in the colours of the system's own high-contrast
+  // theme, which no palette of a program's sets: a palette alone leaves them light there.
+  const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+  if ((style != nullptr ? style->baseStyle() : QApplication::style())->name() != "windowsvista") palettes.emplace_back("white on black", WhiteOnBlack());
+  const char* focusable[] = {"RadioButton1", "Edit1", "Button1", "Edit2", "Button2", "Edit4", "Edit5", "Edit6",
+                             "Button3", "Button4", "Button5", "Button6", "Button7", "Button8", "Edit3", "Button9", "Button10"};
+  for (const auto& [name, palette] : palettes) {
+    SCOPED_TRACE(name);
+    // The application's palette reaches its windows once its event loop runs; the window's at once.
+    form_->setPalette(palette);
+    const QColor window = form_->palette().color(QPalette::Window);
+    for (const char* control : focusable) {
+      SCOPED_TRACE(control);
+      QWidget* widget = Find(control);
+      widget->clearFocus();
+      const QImage before = widget->grab().toImage();
+      widget->setFocus();
+      ASSERT_TRUE(widget->hasFocus());
+      const QImage after = widget->grab().toImage();
+      // At least as many pixels as a line round the control just inside its edge.
+      EXPECT_GE(StandingOut(before, after), 2 * (widget->width() + widget->height()) - 16);
+    }
+    // A field's outline, and the circle of a bios button that is not checked, stand out from the window.
+    for (const char* field : {"Edit1", "Edit3", "Edit4"}) {
+      SCOPED_TRACE(field);
+      QWidget* widget = Find(field);
+      const QImage image = widget->grab().toImage();
+      QImage background(image.size(), image.format());
+      background.fill(window);
+      EXPECT_GE(StandingOut(background, image), 2 * (widget->width() + widget->height()) - 8);
+    }
+    for (const char* radio : {"RadioButton2", "RadioButton5"}) {
+      SCOPED_TRACE(radio);
+      auto* button = Find<QRadioButton>(radio);
+      QStyleOptionButton option;
+      option.initFrom(button);
+      const QRect circle = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+      const QImage image = button->grab(circle).toImage();
+      QImage background(image.size(), image.format());
+      background.fill(window);
+      EXPECT_GE(StandingOut(background, image), 2 * circle.width());
+    }
+  }
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTreeView>
@@ -31,6 +30,7 @@
 
 #include "Desktop.h"
 #include "FileDialog.h"
+#include "FocusStyle.h"
 #include "WindowFixture.h"
 #include "support/FaultDisk.h"
 #include "support/TestSupport.h"
@@ -1068,7 +1068,7 @@ int main(int argc, char** argv) {
   // server, where Wine does not pass QT_ variables on), also when the tests are only listed.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", FLASHWRIGHT_TEST_PLATFORM);
   QApplication application(argc, argv);
-  QApplication::setStyle(QStyleFactory::create(flashwright::window::StyleName()));
+  flashwright::window::UseStyle(flashwright::window::StyleName());
   // Qt keeps its own dialogs' state where XDG_CONFIG_HOME first pointed, and each test points
   // it at a folder of its own that the test removes: Qt's file would bring that folder back.
   const QString qtSettings = qEnvironmentVariable("XDG_CONFIG_HOME");

@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyleFactory>
 #include <QTest>
 #include <QWindow>
 #include <cmath>
@@ -25,6 +24,8 @@
 #include <set>
 #include <string>
 
+#include "Desktop.h"
+#include "FocusStyle.h"
 #include "Identity.h"
 #include "ModalScript.h"
 #include "Unit1.h"
@@ -369,7 +370,7 @@ TEST_F(X11Test, TheWholeFrameLiesOnTheScreenAndEveryCaptionIsWhole) {
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   flashwright::window::NameApplication();
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  flashwright::window::UseStyle(flashwright::window::StyleName());
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

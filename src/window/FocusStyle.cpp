@@ -1,0 +1,128 @@
+#include "FocusStyle.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <algorithm>
+#include <cmath>
+
+namespace flashwright::window {
+
+namespace {
+
+// The thickness of the focus mark, in the window's pixels.
+constexpr int kFocusWidth = 2;
+// The thickness of a radio button's circle.
+constexpr double kOutlineWidth = 2;
+// WCAG's least contrast for a focus mark and the outline of a control.
+constexpr double kLeastContrast = 3.0;
+
+double Luminance(const QColor& colour) {
+  const auto linear = [](double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+// In whole steps of 255, as the colour is painted, so that its contrast is the one measured.
+QColor Mix(const QColor& from, const QColor& to, double share) {
+  const auto channel = [share](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * share)); };
+  return {channel(from.red(), to.red()), channel(from.green(), to.green()), channel(from.blue(), to.blue())};
+}
+
+// A ring `width` thick just inside `rect`.
+void Ring(QPainter& painter, const QRect& rect, int width, const QColor& colour) {
+  const int across = std::min(width, rect.width() / 2), down = std::min(width, rect.height() / 2);
+  painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), down), colour);
+  painter.fillRect(QRect(rect.left(), rect.bottom() - down + 1, rect.width(), down), colour);
+  painter.fillRect(QRect(rect.left(), rect.top(), across, rect.height()), colour);
+  painter.fillRect(QRect(rect.right() - across + 1, rect.top(), across, rect.height()), colour);
+}
+
+}  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double first = Luminance(a), second = Luminance(b);
+  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+QColor Contrasting(const QColor& preferred, const QColor& fallback, std::initializer_list<QColor> against,
+                   double ratio) {
+  for (int step = 0; step <= 20; ++step) {
+    const QColor candidate = Mix(preferred, fallback, step / 20.0);
+    if (std::all_of(against.begin(), against.end(),
+                    [&](const QColor& other) { return ContrastRatio(candidate, other) >= ratio; }))
+      return candidate;
+  }
+  return fallback;
+}
+
+QColor FocusColour(const QPalette& palette) {
+  return Contrasting(palette.color(QPalette::Highlight), palette.color(QPalette::WindowText),
+                     {palette.color(QPalette::Window), palette.color(QPalette::Button), palette.color(QPalette::Base)},
+                     kLeastContrast);
+}
+
+QColor OutlineColour(const QPalette& palette) {
+  // Fusion's own outline, darkened or lightened as far as the window needs.
+  return Contrasting(palette.color(QPalette::Window).darker(140), palette.color(QPalette::WindowText),
+                     {palette.color(QPalette::Window)}, kLeastContrast);
+}
+
+void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const {
+  switch (element) {
+    case PE_FrameFocusRect:
+      Ring(*painter, option->rect, kFocusWidth, FocusColour(option->palette));
+      return;
+    case PE_FrameLineEdit:
+      Ring(*painter, option->rect, 1, OutlineColour(option->palette));
+      if ((option->state & State_HasFocus) != 0)
+        Ring(*painter, option->rect.adjusted(1, 1, -1, -1), kFocusWidth, FocusColour(option->palette));
+      return;
+    case PE_PanelButtonCommand:
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+      // A style may mark a push button's focus on its panel alone, too faintly to be seen.
+      if ((option->state & State_HasFocus) != 0 && (option->state & State_KeyboardFocusChange) != 0)
+        Ring(*painter, subElementRect(SE_PushButtonFocusRect, option, widget), kFocusWidth,
+             FocusColour(option->palette));
+      return;
+    case PE_IndicatorRadioButton: {
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+      painter->save();
+      painter->setRenderHint(QPainter::Antialiasing, true);
+      // Thick enough that the smoothed circle keeps pixels of the full colour all round.
+      painter->setPen(QPen(OutlineColour(option->palette), kOutlineWidth));
+      painter->setBrush(Qt::NoBrush);
+      const double inset = kOutlineWidth / 2;
+      painter->drawEllipse(QRectF(option->rect).adjusted(inset, inset, -inset, -inset));
+      painter->restore();
+      return;
+    }
+    default:
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+}
+
+QRect FocusStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const {
+  switch (element) {
+    case SE_PushButtonFocusRect:
+      // Along the button's edge, clear of its caption.
+      return option->rect.adjusted(1, 1, -1, -1);
+    case SE_RadioButtonFocusRect:
+      // Round the circle of a radio button with no caption, not over it.
+      if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+          button != nullptr && button->text.isEmpty() && button->icon.isNull())
+        return QProxyStyle::subElementRect(SE_RadioButtonIndicator, option, widget)
+            .adjusted(-kFocusWidth - 1, -kFocusWidth - 1, kFocusWidth + 1, kFocusWidth + 1)
+            .intersected(option->rect);
+      return QProxyStyle::subElementRect(element, option, widget);
+    default:
+      return QProxyStyle::subElementRect(element, option, widget);
+  }
+}
+
+void UseStyle(const QString& name) { QApplication::setStyle(new FocusStyle(QStyleFactory::create(name))); }
+
+}  // namespace flashwright::window
