@@ -46,24 +46,27 @@ texts() {  # texts FOLDER: README.txt and LICENSE.txt with Windows' line ends
   sed -e "s/@VERSION@/$version/g" -e 's/$/\r/' packaging/windows/README.txt > "$1/README.txt"
   sed -e 's/$/\r/' packaging/copyright > "$1/LICENSE.txt"
 }
-pack() {  # pack FOLDER ZIP: every file of the folder, in a fixed order and time
+pack() {  # pack FOLDER ZIP: the folder itself and every file in it, in a fixed order and time
   rm -f "$2"
   find "$1" -exec touch -d "@$stamp" {} +
-  (cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | TZ=UTC zip -q -X -D "$OLDPWD/$2" -@)
+  (cd "$(dirname "$1")" && find "$(basename "$1")" -type f | LC_ALL=C sort | TZ=UTC zip -q -X -D "$OLDPWD/$2" -@)
 }
 mkdir -p dist
 
-staging=build-windows/zip-cli
-rm -rf "$staging"
+# Each zip holds one folder named as the zip, so that "Extract all" makes one folder.
+staging=build-windows/zip-cli/flashwright-cli-$version-windows-x64
+rm -rf "$(dirname "$staging")"
 mkdir -p "$staging"
 x86_64-w64-mingw32-strip -o "$staging/flashwright-cli.exe" build-windows/src/cli/flashwright-cli.exe
 texts "$staging"
 pack "$staging" "dist/flashwright-cli-$version-windows-x64.zip"
 bash tests/crossbuild/zip_test.sh "dist/flashwright-cli-$version-windows-x64.zip"
 
-staging=build-windows/zip
-rm -rf "$staging"
+staging=build-windows/zip/flashwright-$version-windows-x64
+rm -rf "$(dirname "$staging")"
 cmake --install build-windows --prefix "$staging" --strip > /dev/null
+# --strip strips the programs only: Qt's and the compiler's DLLs keep their debug sections.
+find "$staging" -iname '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 texts "$staging"
 # Qt is LGPL-3: its licence, where its source is, and how to put another build in its place.
 package=$(dpkg-query -W -f='${Version}' qt6-base-dev)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# A zip a Windows user unpacks: what it holds, texts with CRLF line ends, every DLL that a
-# program or a DLL in it imports either Windows' own or in the zip itself, and each program
-# starting from the folder it is unpacked into. Usage: zip_test.sh ZIP (Wine runs the
-# programs; the window needs DISPLAY).
+# A zip a Windows user unpacks: one folder named as the zip and what it holds, texts with
+# CRLF line ends, no debug section left in a program or a DLL, every DLL that a program or a
+# DLL in it imports either Windows' own or in the zip itself, and each program starting from
+# the folder it is unpacked into.
+# Usage: zip_test.sh ZIP (Wine runs the programs; the window needs DISPLAY).
 set -euo pipefail
 zip=$(realpath "$1")
 work=$(mktemp -d)
@@ -16,16 +17,23 @@ if [[ $(basename "$zip") != flashwright-cli-* ]]; then
   expected+=(GPL-3.0-only.txt LGPL-3.0-only.txt THIRD-PARTY.txt flashwright.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll
              libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll)
 fi
-held=$(unzip -Z1 "$zip" | LC_ALL=C sort | tr '\n' ' ')
+top=$(basename "$zip" .zip)
+unzip -Z1 "$zip" | grep -qv "^$top/" && fail "holds files outside the folder $top/"
+held=$(unzip -Z1 "$zip" | sed "s|^$top/||" | LC_ALL=C sort | tr '\n' ' ')
 wanted=$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort | tr '\n' ' ')
 [ "$held" = "$wanted" ] || fail "holds $held; expected $wanted"
 unzip -q "$zip" -d "$work"
+work=$work/$top
 for text in "${texts[@]}"; do
   lines=$(wc -l < "$work/$text")
   [ "$lines" -gt 0 ] && [ "$(grep -c $'\r$' "$work/$text")" -eq "$lines" ] || fail "$text has lines without CRLF"
   ! grep -q '@[A-Z_]*@' "$work/$text" || fail "$text still holds a placeholder"
 done
 
+# Nothing a program does not need at run time: no debug sections.
+while IFS= read -r binary; do
+  ! x86_64-w64-mingw32-objdump -h "$work/$binary" | grep -q ' \.debug' || fail "$binary keeps debug sections"
+done < <(cd "$work" && find . -iname '*.exe' -o -iname '*.dll' | sed 's|^\./||')
 # Every DLL imported is one that comes with Windows or one the zip holds.
 windows_dlls='^(advapi32|authz|bcrypt|comdlg32|d3d9|d3d11|dwmapi|dwrite|dxgi|gdi32|imm32|kernel32|mpr|msvcrt|netapi32|ntdll|ole32|oleaut32|shcore|shell32|shlwapi|ucrtbase|user32|userenv|uxtheme|version|winmm|ws2_32|wtsapi32|api-ms-win-.*)\.dll$'
 held_dlls=$(cd "$work" && find . -iname '*.dll' -printf '%f\n' | tr 'A-Z' 'a-z')
