@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A zip a Windows user unpacks: one folder named as the zip and what it holds, texts with
-# CRLF line ends, no debug section left in a program or a DLL, every DLL that a program or a
-# DLL in it imports either Windows' own or in the zip itself, and each program starting from
-# the folder it is unpacked into.
+# CRLF line ends, no debug section left in a program or a DLL, each program's manifest (long
+# paths), every DLL that a program or a DLL in it imports either Windows' own or in the zip
+# itself, and each program starting from the folder it is unpacked into.
 # Usage: zip_test.sh ZIP (Wine runs the programs; the window needs DISPLAY).
 set -euo pipefail
 zip=$(realpath "$1")
@@ -34,6 +34,13 @@ done
 while IFS= read -r binary; do
   ! x86_64-w64-mingw32-objdump -h "$work/$binary" | grep -q ' \.debug' || fail "$binary keeps debug sections"
 done < <(cd "$work" && find . -iname '*.exe' -o -iname '*.dll' | sed 's|^\./||')
+# Each program tells Windows that it takes long paths, in the manifest among its resources.
+for program in flashwright-cli.exe flashwright.exe; do
+  [ -f "$work/$program" ] || continue
+  wrestool -x --raw --type=24 "$work/$program" | grep -q '<longPathAware[^>]*>true</longPathAware>' ||
+    fail "$program has no manifest that declares long paths"
+done
+
 # Every DLL imported is one that comes with Windows or one the zip holds.
 windows_dlls='^(advapi32|authz|bcrypt|comdlg32|d3d9|d3d11|dwmapi|dwrite|dxgi|gdi32|imm32|kernel32|mpr|msvcrt|netapi32|ntdll|ole32|oleaut32|shcore|shell32|shlwapi|ucrtbase|user32|userenv|uxtheme|version|winmm|ws2_32|wtsapi32|api-ms-win-.*)\.dll$'
 held_dlls=$(cd "$work" && find . -iname '*.dll' -printf '%f\n' | tr 'A-Z' 'a-z')
