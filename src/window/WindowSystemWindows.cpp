@@ -1,9 +1,11 @@
-// Windows: Qt's own title handling and display checks; the program's windows are found by
-// their title among the top-level windows Qt makes.
+// Windows: an empty title kept empty, Qt's own display checks; the program's windows are
+// found by their title among the top-level windows Qt makes.
 #include <windows.h>
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
+#include <QWindow>
 #include <string>
 
 #include "Identity.h"
@@ -11,7 +13,12 @@
 
 namespace flashwright::window {
 
-void KeepEmptyTitleEmpty(QWidget&) {}
+void KeepEmptyTitleEmpty(QWidget& window) {
+  // Qt hands Windows the application's name for an empty title; the window's own text is what
+  // its title bar shows.
+  if (!window.windowTitle().isEmpty() || window.windowHandle() == nullptr) return;
+  SetWindowTextW(reinterpret_cast<HWND>(window.windowHandle()->winId()), L"");
+}
 
 QList<QPoint> ProgramWindowCorners() {
   struct Found {
