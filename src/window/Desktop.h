@@ -13,6 +13,11 @@ namespace flashwright::window {
 /// Linux, the same on every desktop; the system's own look on Windows.
 [[nodiscard]] QString StyleName();
 
+/// A path as typed into a field, as the system names the file: on Windows, one wholly inside
+/// a pair of double quotes (as Explorer's "Copy as path" gives it) without them, since no
+/// Windows name holds a quote; elsewhere exactly as typed, quotes being a name's own.
+[[nodiscard]] QString TypedPath(const QString& text);
+
 /// Tells the desktop the application id its windows belong to, before any is shown; on
 /// Windows it groups them on the task bar (the AppUserModelID). Elsewhere Qt's desktop file
 /// name does this, and nothing more is needed.

@@ -13,6 +13,8 @@ QString SettingsFolder() {
 
 QString StyleName() { return QStringLiteral("Fusion"); }
 
+QString TypedPath(const QString& text) { return text; }
+
 void DeclareApplicationId(const QString&) {}
 
 }  // namespace flashwright::window

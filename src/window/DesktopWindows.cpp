@@ -1,5 +1,6 @@
 // The user's roaming application data, where the command line keeps its bios slots too; the
-// AppUserModelID, which groups the program's windows on the task bar under its own icon.
+// AppUserModelID, which groups the program's windows on the task bar under its own icon;
+// paths pasted with their quotes.
 #include <windows.h>
 #include <shobjidl.h>
 
@@ -15,6 +16,12 @@ QString SettingsFolder() {
 }
 
 QString StyleName() { return QStringLiteral("windowsvista"); }
+
+QString TypedPath(const QString& text) {
+  if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"') && text.count(u'"') == 2)
+    return text.mid(1, text.size() - 2);
+  return text;
+}
 
 void DeclareApplicationId(const QString& id) {
   SetCurrentProcessExplicitAppUserModelID(reinterpret_cast<const wchar_t*>(id.utf16()));

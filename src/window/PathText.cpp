@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QLineEdit>
 
+#include "Desktop.h"
+
 namespace flashwright::window {
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -11,6 +13,6 @@ QString Text(std::string_view text) { return QString::fromUtf8(text.data(), stat
 // error) reads as the system writes paths: with backslashes on Windows.
 std::string CorePath(const QString& path) { return QDir::toNativeSeparators(path).toUtf8().toStdString(); }
 
-std::string PathOf(const QLineEdit* field) { return CorePath(field->text()); }
+std::string PathOf(const QLineEdit* field) { return CorePath(TypedPath(field->text())); }
 
 }  // namespace flashwright::window

@@ -14,7 +14,7 @@ namespace flashwright::window {
 [[nodiscard]] QString Text(std::string_view text);
 /// A path as Qt holds it, as the core takes it.
 [[nodiscard]] std::string CorePath(const QString& path);
-/// The path in a field, as the core takes it.
+/// The path in a field, as the core takes it: as typed, less the quotes round it on Windows.
 [[nodiscard]] std::string PathOf(const QLineEdit* field);
 
 }  // namespace flashwright::window

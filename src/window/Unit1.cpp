@@ -27,6 +27,7 @@
 #include <utility>
 
 #include "Boxes.h"
+#include "Desktop.h"
 #include "Identity.h"
 #include "PathText.h"
 #include "WarningSign.h"
@@ -613,7 +614,7 @@ void TForm1::Button10Click() {
                          texts::UnreadableSource(*unreadable));
     ExtractReport report;
     // Each question after the first proposes the folder the answer before it chose.
-    QString folder = QFileInfo(Edit3->text()).absolutePath();
+    QString folder = QFileInfo(TypedPath(Edit3->text())).absolutePath();
     try {
       // Enabled again before an error box is shown: the guard ends before the failure is caught.
       const DisabledWhileRunning extracting(Button10, holdingFocus_);

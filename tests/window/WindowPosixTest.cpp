@@ -14,6 +14,21 @@
 namespace flashwright::test {
 namespace {
 
+// Outside Windows a double quote is a character of a name like any other: a path typed in
+// quotes is taken as typed, quotes and all.
+TEST_F(WindowTest, QuotesRoundAPathAreKeptAsTyped) {
+  Write("image.bin", Image(Pattern(32768), Pattern(99)));
+  const QString quoted = "\"" + NativePath("image.bin") + "\"";
+  Edit("Edit4")->setText(quoted);
+  Edit("Edit5")->setText(NativePath("bios.bin"));
+  Edit("Edit6")->setText(NativePath("fw.gxb"));
+  const auto refused = Click("Button3", {Ok()});
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0].icon, QMessageBox::Critical);
+  EXPECT_TRUE(refused[0].informative.contains(quoted)) << refused[0].informative.toStdString();
+  EXPECT_FALSE(Exists("fw.gxb"));
+}
+
 // Windows hides the focus until a key is pressed, as its users expect; on Linux the window
 // shows where the focus is from the start.
 TEST_F(WindowTest, TheFocusIsDrawnFromTheStart) {

@@ -1,4 +1,5 @@
-// What only Windows shows of the window: the title bar's text as Windows holds it.
+// What only Windows shows of the window: the title bar's text as Windows holds it, and
+// paths pasted with the quotes Explorer puts round them.
 #include <windows.h>
 
 #include <QMessageBox>
@@ -34,6 +35,27 @@ TEST_F(WindowTest, ABoxWithAnEmptyCaptionHasAnEmptyTitleBar) {
 
 TEST_F(WindowTest, TheWindowsTitleBarCarriesItsTitle) {
   EXPECT_EQ(TitleBarText(form_.get()), L"Flashwright 2");
+}
+
+// Explorer's "Copy as path" gives a path in double quotes, which no Windows name can hold:
+// pasted whole, it names the file within them. A quote elsewhere is the path's own.
+TEST_F(WindowTest, APathInQuotesNamesTheFileWithinThem) {
+  Write("image.bin", Image(Pattern(32768), Pattern(99)));
+  const auto quoted = [this](const char* name) { return "\"" + NativePath(name) + "\""; };
+  Edit("Edit4")->setText(quoted("image.bin"));
+  Edit("Edit5")->setText(quoted("bios.bin"));
+  Edit("Edit6")->setText(NativePath("fw.gxb"));
+  const auto done = Click("Button3", {Ok()});
+  ExpectBox(done.at(0), "Done", "!", QMessageBox::NoIcon);
+  EXPECT_EQ(done[0].informative, "bios.bin: 32,768 bytes\nfw.gxb: 99 bytes");
+  EXPECT_EQ(Read("bios.bin"), Pattern(32768));
+  EXPECT_EQ(Read("fw.gxb"), Pattern(99));
+
+  Edit("Edit4")->setText("\"" + NativePath("image.bin"));
+  const auto refused = Click("Button3", {Ok()});
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0].icon, QMessageBox::Critical);
+  EXPECT_TRUE(refused[0].informative.contains("\"" + NativePath("image.bin"))) << refused[0].informative.toStdString();
 }
 
 }  // namespace
