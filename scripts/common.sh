@@ -55,3 +55,10 @@ start_virtual_display() {
 stop_virtual_display() {
   if [ -n "${virtual_display:-}" ]; then kill "$virtual_display" 2>/dev/null || true; fi
 }
+
+# write_checksums: dist/SHA256SUMS, made afresh, for every file dist/ holds, in the form
+# `sha256sum -c` reads; each step that adds files to dist/ calls it last.
+write_checksums() {
+  (cd dist && find . -maxdepth 1 -type f ! -name 'SHA256SUMS*' -printf '%f\n' | LC_ALL=C sort |
+     xargs -r sha256sum > SHA256SUMS.new && mv SHA256SUMS.new SHA256SUMS)
+}

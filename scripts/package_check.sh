@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Builds the two packages, has lintian judge them (an error fails), installs them with apt,
-# runs what they installed, removes them and checks that nothing of them is left under /usr.
+# Builds the two packages and checks dist/SHA256SUMS, has lintian judge them (an error
+# fails), installs them with apt, runs what they installed, removes them and checks that
+# nothing of them is left under /usr.
 # Needs root (CI runs as root).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/package.sh
+# Every file of dist/ is listed in SHA256SUMS, and each checks out.
+listed=$(cut -d' ' -f3- dist/SHA256SUMS | LC_ALL=C sort | tr '\n' ' ')
+held=$(cd dist && find . -maxdepth 1 -type f ! -name 'SHA256SUMS*' -printf '%f\n' | LC_ALL=C sort | tr '\n' ' ')
+[ "$listed" = "$held" ] || { echo "dist/SHA256SUMS lists $listed; dist/ holds $held" >&2; exit 1; }
+(cd dist && sha256sum --check --quiet SHA256SUMS)
 # Warnings are shown; errors fail. lintian refuses to run as root without being told.
 lintian --allow-root --fail-on error --info dist/flashwright-cli_*.deb dist/flashwright_*.deb
 export DEBIAN_FRONTEND=noninteractive

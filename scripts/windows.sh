@@ -5,7 +5,8 @@
 # prefix, the window's on an Xvfb display; checks that the Windows and the Linux build write
 # the same bytes; and packs two zips into dist/: flashwright-VERSION-windows-x64.zip (both
 # programs, with Qt's DLLs) and flashwright-cli-VERSION-windows-x64.zip (the command line
-# alone, one .exe). Extra arguments go to CMake's configure step for Windows.
+# alone, one .exe), their checksums in dist/SHA256SUMS. Extra arguments go to CMake's configure
+# step for Windows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
@@ -77,3 +78,4 @@ for licence in LGPL-3.0-only GPL-3.0-only; do
 done
 pack "$staging" "dist/flashwright-$version-windows-x64.zip"
 bash tests/crossbuild/zip_test.sh "dist/flashwright-$version-windows-x64.zip"
+write_checksums
