@@ -2,6 +2,7 @@
 // What each system's desktop expects of a program beyond Qt: where its settings live and
 // how it names itself to the task bar. One implementation per system, chosen by the build.
 #include <QString>
+#include <QStringList>
 
 namespace flashwright::window {
 
@@ -17,6 +18,10 @@ namespace flashwright::window {
 /// a pair of double quotes (as Explorer's "Copy as path" gives it) without them, since no
 /// Windows name holds a quote; elsewhere exactly as typed, quotes being a name's own.
 [[nodiscard]] QString TypedPath(const QString& text);
+
+/// The drives a file dialog's side bar lists besides the user's folders: every drive's root
+/// on Windows; none elsewhere, where one tree starts at "/".
+[[nodiscard]] QStringList Drives();
 
 /// Tells the desktop the application id its windows belong to, before any is shown; on
 /// Windows it groups them on the task bar (the AppUserModelID). Elsewhere Qt's desktop file

@@ -1,6 +1,6 @@
 // The user's roaming application data, where the command line keeps its bios slots too; the
 // AppUserModelID, which groups the program's windows on the task bar under its own icon;
-// paths pasted with their quotes.
+// paths pasted with their quotes; the drives.
 #include <windows.h>
 #include <shobjidl.h>
 
@@ -21,6 +21,12 @@ QString TypedPath(const QString& text) {
   if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"') && text.count(u'"') == 2)
     return text.mid(1, text.size() - 2);
   return text;
+}
+
+QStringList Drives() {
+  QStringList drives;
+  for (const QFileInfo& drive : QDir::drives()) drives << drive.absoluteFilePath();
+  return drives;
 }
 
 void DeclareApplicationId(const QString& id) {

@@ -12,6 +12,7 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +22,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTreeView>
 #include <algorithm>
 #include <utility>
@@ -58,6 +60,7 @@ QFileDialog* FileDialog::Build() {
   dialog->setNameFilters(filters);
   dialog->setDefaultSuffix(settings_.defaultSuffix);
   dialog->setViewMode(QFileDialog::Detail);
+  dialog->setSidebarUrls(Places());
   SizeForColumns(*dialog);
   return dialog;
 }
@@ -111,6 +114,29 @@ QSettings Store() { return QSettings(FileDialog::SettingsPath(), QSettings::IniF
 
 }  // namespace
 
+QString FileDialog::StartFolder() {
+  const QString working = QDir::currentPath();
+  const QFileInfo folder(working);
+  const bool programs = folder.canonicalFilePath() == QFileInfo(QCoreApplication::applicationDirPath()).canonicalFilePath();
+  if (!programs && folder.isWritable()) return working;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+QList<QUrl> FileDialog::Places() {
+  QList<QUrl> places{QUrl(QStringLiteral("file:"))};  // Qt's "Computer", which lists the drives
+  QStringList folders;
+  for (const auto location : {QStandardPaths::DesktopLocation, QStandardPaths::DocumentsLocation,
+                              QStandardPaths::DownloadLocation, QStandardPaths::HomeLocation}) {
+    const QString folder = QStandardPaths::writableLocation(location);
+    // A desktop without the XDG user folders names home for each; it is listed once.
+    if (!folder.isEmpty() && QFileInfo(folder).isDir() && !folders.contains(folder)) folders << folder;
+  }
+  folders << Drives();
+  for (const QString& folder : folders) places << QUrl::fromLocalFile(folder);
+  return places;
+}
+
 QString FileDialog::SettingsPath() { return QDir(SettingsFolder()).filePath("dialogs.ini"); }
 
 // What an earlier run kept: read on the first use, never at start.
@@ -132,7 +158,8 @@ void FileDialog::Keep() const {
   settings.setValue("filter", filter_);
 }
 
-std::optional<QString> FileDialog::Run(const QString& title, NameOnOpening name, const QString& proposal) {
+std::optional<QString> FileDialog::Run(const QString& title, NameOnOpening name, const QString& proposal,
+                                       const QString& near) {
   Recall();
   if (dialog_ == nullptr) dialog_ = Build();
   QFileDialog* dialog = dialog_;
@@ -143,6 +170,10 @@ std::optional<QString> FileDialog::Run(const QString& title, NameOnOpening name,
   auto* nameField = dialog->findChild<QLineEdit*>("fileNameEdit");
   // Until a path is confirmed in this run, the folder of an earlier run is where the dialog opens.
   const bool earlierRun = path_ == settings_.initialName && !folder_.isEmpty();
+  if (name != NameOnOpening::Proposed && path_ == settings_.initialName && folder_.isEmpty()) {
+    const QFileInfo input(near);
+    dialog->setDirectory(input.isAbsolute() && input.dir().exists() ? input.absolutePath() : StartFolder());
+  }
   if (name == NameOnOpening::Proposed) {
     dialog->setDirectory(QFileInfo(proposal).absolutePath());
     if (nameField != nullptr) nameField->setText(QFileInfo(proposal).fileName());

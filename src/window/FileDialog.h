@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <optional>
 
 namespace flashwright::window {
@@ -33,8 +34,20 @@ class FileDialog : public QObject {
   FileDialog(QWidget* window, Settings settings);
 
   /// Runs the dialog with `title`, proposing the remembered path (or an empty name) and
-  /// the remembered filter; the confirmed full path, or nothing when cancelled.
-  std::optional<QString> Run(const QString& title, NameOnOpening name, const QString& proposal = {});
+  /// the remembered filter; the confirmed full path, or nothing when cancelled. While the
+  /// dialog remembers no folder, it opens in the folder of `near` (a file the user chose for
+  /// the same job) where that folder exists, else in StartFolder().
+  std::optional<QString> Run(const QString& title, NameOnOpening name, const QString& proposal = {},
+                             const QString& near = {});
+
+  /// Where a dialog with nothing to go by opens: the working folder, unless it is the
+  /// program's own or one the user may not write (a program started from its icon), where
+  /// the user's documents folder stands in for it.
+  static QString StartFolder();
+
+  /// The places of the dialog's side bar: the computer, then the user's desktop, documents,
+  /// downloads and home folders that exist, then the drives on Windows.
+  static QList<QUrl> Places();
 
   /// Where every dialog keeps its folder and filter between runs (the user's config folder).
   static QString SettingsPath();

@@ -434,12 +434,13 @@ void TForm1::FitRoom() {
 }
 
 std::array<TForm1::BrowseButton, 6> TForm1::BrowseButtons() const {
-  return {{{Button1, OpenDialog1, Edit1, "Custom bios file"},
-           {Button2, OpenDialog2, Edit2, "Gxb file to link"},
-           {Button5, OpenDialog3, Edit4, "Firmware to split"},
-           {Button6, SaveDialog2, Edit5, "Destination bios file"},
-           {Button7, SaveDialog3, Edit6, "Destination firmware file"},
-           {Button8, OpenDialog3, Edit3, "Multi firmware to open"}}};
+  // A split's files go beside the image; a link's bios and gxb are looked for beside each other.
+  return {{{Button1, OpenDialog1, Edit1, "Custom bios file", Edit2},
+           {Button2, OpenDialog2, Edit2, "Gxb file to link", Edit1},
+           {Button5, OpenDialog3, Edit4, "Firmware to split", Edit3},
+           {Button6, SaveDialog2, Edit5, "Destination bios file", Edit4},
+           {Button7, SaveDialog3, Edit6, "Destination firmware file", Edit4},
+           {Button8, OpenDialog3, Edit3, "Multi firmware to open", Edit4}}};
 }
 
 bool TForm1::Browse(const QPushButton* button) {
@@ -448,7 +449,8 @@ bool TForm1::Browse(const QPushButton* button) {
       *std::find_if(buttons.begin(), buttons.end(), [button](const BrowseButton& entry) { return entry.button == button; });
   QLineEdit* const field = browse.field;
   // The dialog proposes what it remembers, never the field's text, typed by hand or not.
-  const auto path = browse.dialog->Run(browse.title, FileDialog::NameOnOpening::Remembered);
+  const auto path =
+      browse.dialog->Run(browse.title, FileDialog::NameOnOpening::Remembered, {}, TypedPath(browse.near->text()));
   // A path is shown as the system writes it: with backslashes on Windows.
   if (path) field->setText(QDir::toNativeSeparators(*path));
   return path.has_value();
@@ -559,7 +561,8 @@ void TForm1::Button4Click() {
       if (standIn &&
           !boxes::AskYesNo(this, texts::StandInTitle(), texts::StandInQuestion(choice), texts::StandInQuestionDetail(choice)))
         return std::nullopt;
-      const auto path = SaveDialog1->Run("Firmware image to write", FileDialog::NameOnOpening::Cleared);
+      const auto path = SaveDialog1->Run("Firmware image to write", FileDialog::NameOnOpening::Cleared, {},
+                                         TypedPath(Edit2->text()));
       return path ? std::optional(CorePath(*path)) : std::nullopt;
     };
     const OperationOutcome outcome = LinkFirmware(choice, PathOf(Edit1), PathOf(Edit2), destination);

@@ -135,12 +135,14 @@ class TForm1 : public QWidget {
   [[nodiscard]] std::array<std::pair<QRadioButton*, flashwright::BiosChoice>, 5> BiosButtons() const;
   /// The bios of the checked radio button.
   [[nodiscard]] flashwright::BiosChoice CheckedBios() const;
-  /// A browse button, the dialog it runs, the field the dialog fills and the dialog's title.
+  /// A browse button, the dialog it runs, the field the dialog fills, the dialog's title and
+  /// the field of the input whose folder the dialog starts in while it remembers none.
   struct BrowseButton {
     QPushButton* button;
     FileDialog* dialog;
     QLineEdit* field;
     const char* title;
+    QLineEdit* near;
   };
   /// The six "Open" and "Explore" buttons.
   [[nodiscard]] std::array<BrowseButton, 6> BrowseButtons() const;

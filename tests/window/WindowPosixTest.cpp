@@ -1,8 +1,11 @@
 // What holds for the window on Linux's desktop only, in the style it is drawn in there, and
 // with the files only POSIX systems make: devices and FIFOs.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QUrl>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
@@ -27,6 +30,50 @@ TEST_F(WindowTest, QuotesRoundAPathAreKeptAsTyped) {
   EXPECT_EQ(refused[0].icon, QMessageBox::Critical);
   EXPECT_TRUE(refused[0].informative.contains(quoted)) << refused[0].informative.toStdString();
   EXPECT_FALSE(Exists("fw.gxb"));
+}
+
+// The side bar offers the computer and the user's own folders that exist, each once: a
+// desktop without the XDG folders names the home folder for all of them.
+TEST_F(WindowTest, TheFileDialogsSideBarHoldsTheUsersFolders) {
+  const QByteArray home = qgetenv("HOME");
+  const std::string user = Path("user");
+  qputenv("HOME", user.c_str());
+  const auto places = [this] {
+    form_ = std::make_unique<TForm1>();
+    QStringList seen;
+    Click("Button5", {[&seen](QWidget* modal) {
+            for (const QUrl& url : qobject_cast<QFileDialog*>(modal)->sidebarUrls()) seen << url.toString();
+            ModalScript::Cancel()(modal);
+          }});
+    return seen;
+  };
+  std::filesystem::create_directories(dir_ / "user");
+  EXPECT_EQ(places(), QStringList({"file:", Q("file://" + user)}));
+  for (const char* folder : {"Desktop", "Documents", "Downloads"}) std::filesystem::create_directory(dir_ / "user" / folder);
+  EXPECT_EQ(places(), QStringList({"file:", Q("file://" + user + "/Desktop"), Q("file://" + user + "/Documents"),
+                                   Q("file://" + user + "/Downloads"), Q("file://" + user)}));
+  qputenv("HOME", home);
+}
+
+// Started in a folder the user may not write, a dialog with no input to go by opens in the
+// user's documents rather than propose saving where the save would be refused.
+TEST_F(WindowTest, ADialogStartedInAFolderTheUserMayNotWriteOpensInDocuments) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write every folder";
+  std::filesystem::create_directories(dir_ / "home/Documents");
+  std::filesystem::create_directory(dir_ / "locked");
+  ::chmod(Path("locked").c_str(), 0555);
+  const std::filesystem::path working = std::filesystem::current_path();
+  const QByteArray home = qgetenv("HOME");
+  qputenv("HOME", Path("home").c_str());
+  std::filesystem::current_path(dir_ / "locked");
+  form_ = std::make_unique<TForm1>();
+  const auto shown = Click("Button6", {Cancel()});
+  std::filesystem::current_path(working);
+  qputenv("HOME", home);
+  ::chmod(Path("locked").c_str(), 0755);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].folder, Q(Path("home/Documents")));
+  EXPECT_EQ(shown[0].text, "bios.bin");
 }
 
 // Windows hides the focus until a key is pressed, as its users expect; on Linux the window

@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -645,6 +648,76 @@ TEST_F(WindowTest, ExploreProposesWhatItsDialogRemembersNotItsField) {
     Edit(explore.field)->clear();
     EXPECT_EQ(Click(explore.button, {Cancel()}).at(0).text, "chosen.bin") << "emptied since";
   }
+}
+
+// A dialog that remembers no folder opens where the input of the same job is: a split's
+// destinations beside the image, a link's files beside each other. With no input chosen it
+// opens in the working folder, unless that is the program's own, where a program started
+// from its icon works: the user's documents then.
+TEST_F(WindowTest, ADialogWithNoMemoryOpensBesideTheInputOfItsJob) {
+  for (const char* folder : {"images", "link", "multi", "home/Documents"})
+    std::filesystem::create_directories(dir_ / folder);
+  Write("link/in.gxb", Pattern(10));
+  // Put back when the test ends, however it ends.
+  struct Restore {
+    std::filesystem::path working = std::filesystem::current_path();
+    QByteArray home = qgetenv("HOME");
+    ~Restore() {
+      std::filesystem::current_path(working);
+      qputenv("HOME", home);
+    }
+  } restore;
+  qputenv("HOME", Utf8(dir_ / "home").c_str());  // where Linux finds the user's documents
+  const QString documents = QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  ASSERT_TRUE(QFileInfo(documents).isDir());
+  const std::filesystem::path programs = FsPath(QCoreApplication::applicationDirPath().toStdString());
+  const QString here = QDir::toNativeSeparators(Q(dir_.string()));
+
+  const struct {
+    const char* button;
+    const char* input;  // the field of the input chosen for the same job
+    const char* file;   // and its file
+    const char* name;   // the name the dialog proposes
+  } rows[] = {
+      {"Button6", "Edit4", "images/fw.bin", "bios.bin"}, {"Button7", "Edit4", "images/fw.bin", "fw.gxb"},
+      {"Button1", "Edit2", "link/in.gxb", ""},           {"Button2", "Edit1", "link/mine.bin", ""},
+      {"Button5", "Edit3", "multi/all.bin", ""},         {"Button8", "Edit4", "images/fw.bin", ""},
+  };
+  // The first use of a button's dialog in a window just opened, which remembers nothing.
+  const auto first = [&](const char* button, const QString& input = {}, const char* field = nullptr) {
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+    if (field != nullptr) Edit(field)->setText(input);
+    const auto shown = Click(button, {Cancel()});
+    return shown.empty() ? Shown{} : shown.back();
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.button);
+    std::filesystem::current_path(dir_);
+    EXPECT_EQ(first(row.button).folder, here) << "nothing chosen: the working folder";
+    const std::string folder = std::filesystem::path(row.file).parent_path().string();
+    // A path typed by hand counts as a choice; one in a folder that is not there does not.
+    EXPECT_EQ(first(row.button, NativePath(folder + "/missing/x.bin"), row.input).folder, here);
+    const Shown beside = first(row.button, NativePath(row.file), row.input);
+    EXPECT_EQ(beside.folder, NativePath(folder));
+    EXPECT_EQ(beside.text, row.name);
+
+    std::filesystem::current_path(programs);
+    const Shown started = first(row.button);
+    EXPECT_EQ(started.folder, documents) << "the working folder is the program's own";
+    EXPECT_EQ(started.text, row.name);
+    EXPECT_EQ(first(row.button, NativePath(row.file), row.input).folder, NativePath(folder));
+  }
+
+  // Making firmware asks where to write once its gxb is there: beside it.
+  std::filesystem::current_path(programs);
+  form_ = std::make_unique<TForm1>();
+  form_->show();
+  Edit("Edit2")->setText(NativePath("link/in.gxb"));
+  const auto link = Click("Button4", Linking(BiosChoice::Stock157, {Cancel()}));
+  ASSERT_FALSE(link.empty());
+  EXPECT_EQ(link.back().name, "SaveDialog1");
+  EXPECT_EQ(link.back().folder, NativePath("link"));
 }
 
 // Each file named on the command line goes into the field it fits; one whose field an earlier

@@ -2,7 +2,10 @@
 // paths pasted with the quotes Explorer puts round them.
 #include <windows.h>
 
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QTest>
 #include <QWindow>
 #include <string>
@@ -35,6 +38,21 @@ TEST_F(WindowTest, ABoxWithAnEmptyCaptionHasAnEmptyTitleBar) {
 
 TEST_F(WindowTest, TheWindowsTitleBarCarriesItsTitle) {
   EXPECT_EQ(TitleBarText(form_.get()), L"Flashwright 2");
+}
+
+// The side bar offers the computer, the user's known folders and every drive, as Explorer's does.
+TEST_F(WindowTest, TheFileDialogsSideBarHoldsTheUsersFoldersAndTheDrives) {
+  QStringList seen;
+  Click("Button5", {[&seen](QWidget* modal) {
+          for (const QUrl& url : qobject_cast<QFileDialog*>(modal)->sidebarUrls()) seen << url.toLocalFile();
+          ModalScript::Cancel()(modal);
+        }});
+  ASSERT_FALSE(seen.isEmpty());
+  EXPECT_EQ(seen[0], "") << "the computer comes first";
+  for (const auto location : {QStandardPaths::DesktopLocation, QStandardPaths::DocumentsLocation,
+                              QStandardPaths::DownloadLocation, QStandardPaths::HomeLocation})
+    EXPECT_TRUE(seen.contains(QStandardPaths::writableLocation(location))) << location;
+  EXPECT_TRUE(seen.contains("C:/")) << seen.join(' ').toStdString();
 }
 
 // Explorer's "Copy as path" gives a path in double quotes, which no Windows name can hold:
