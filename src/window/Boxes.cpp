@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QGridLayout>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -17,6 +19,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "Desktop.h"
 #include "Focus.h"
 #include "WindowSystem.h"
 
@@ -66,6 +69,31 @@ void KeepOnScreen(QMessageBox& box, QLabel& informative) {
   scroller->setFixedHeight(std::max(height - excess, 3 * box.fontMetrics().height()));
 }
 
+// The informative line is shown with its paths' break marks; Ctrl+C, which copies the box's
+// texts as its labels hold them, copies the text itself, the marks taken out for that moment.
+class PathBreaks : public QObject {
+ public:
+  PathBreaks(QMessageBox& box, QLabel& label) : QObject(&box), label_(label), text_(label.text()) {
+    label_.setText(WithPathBreaks(text_));
+    if (label_.text() != text_) box.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+      label_.setText(text_);
+      QTimer::singleShot(0, this, [this] { label_.setText(WithPathBreaks(text_)); });
+    }
+    return false;
+  }
+
+ private:
+  QLabel& label_;
+  QString text_;
+};
+
+void BreakPathsAtSeparators(QMessageBox& box, QLabel& informative) { new PathBreaks(box, informative); }
+
 // A box of the application: modal to all of it, no icon on its buttons, wide enough for its
 // title, and no taller than its screen.
 int Run(QMessageBox& box) {
@@ -81,6 +109,7 @@ int Run(QMessageBox& box) {
     const QFontMetrics metrics(informative->font());
     informative->setMinimumWidth(
         std::min(metrics.horizontalAdvance(box.informativeText()), 50 * metrics.averageCharWidth()));
+    BreakPathsAtSeparators(box, *informative);
     KeepOnScreen(box, *informative);
   }
   // Once shown, when its platform window exists; asking for one earlier would make the box native.

@@ -19,6 +19,12 @@ namespace flashwright::window {
 /// Windows name holds a quote; elsewhere exactly as typed, quotes being a name's own.
 [[nodiscard]] QString TypedPath(const QString& text);
 
+/// A text shown in a box, with the places a path may break at marked for the line breaker:
+/// on Windows after every backslash, and never after a drive's colon, where Unicode's
+/// rules would break "C:\GP32\fw.bin" and nowhere else; elsewhere the text itself, a slash
+/// being a place to break already.
+[[nodiscard]] QString WithPathBreaks(const QString& text);
+
 /// The drives a file dialog's side bar lists besides the user's folders: every drive's root
 /// on Windows; none elsewhere, where one tree starts at "/".
 [[nodiscard]] QStringList Drives();

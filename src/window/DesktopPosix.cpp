@@ -15,6 +15,8 @@ QString StyleName() { return QStringLiteral("Fusion"); }
 
 QString TypedPath(const QString& text) { return text; }
 
+QString WithPathBreaks(const QString& text) { return text; }
+
 QStringList Drives() { return {}; }
 
 void DeclareApplicationId(const QString&) {}

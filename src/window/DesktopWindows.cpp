@@ -23,6 +23,19 @@ QString TypedPath(const QString& text) {
   return text;
 }
 
+QString WithPathBreaks(const QString& text) {
+  constexpr char16_t kMayBreak = u'\u200B', kMayNotBreak = u'\u2060';  // zero width space, word joiner
+  QString marked;
+  marked.reserve(text.size() + text.size() / 8);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    marked += text[i];
+    const bool drive = text[i] == u':' && i >= 1 && text[i - 1].isLetter() && i + 1 < text.size() && text[i + 1] == u'\\';
+    if (drive) marked += kMayNotBreak;
+    else if (text[i] == u'\\' && i + 1 < text.size() && text[i + 1] != u'\\') marked += kMayBreak;
+  }
+  return marked;
+}
+
 QStringList Drives() {
   QStringList drives;
   for (const QFileInfo& drive : QDir::drives()) drives << drive.absoluteFilePath();

@@ -35,7 +35,8 @@ void ModalScript::Tick() {
     if (auto* types = dialog->findChild<QComboBox*>("fileTypeCombo")) shown.filter = types->currentText();
   } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
     shown.text = box->text();
-    shown.informative = box->informativeText();
+    // As it reads: the marks that let a path break at its separators have no width.
+    shown.informative = box->informativeText().remove(QChar(0x200B)).remove(QChar(0x2060));
     shown.icon = box->icon();
     shown.buttons = static_cast<int>(box->buttons().size());
     if (box->defaultButton() != nullptr) shown.defaultButton = box->defaultButton()->text();

@@ -2,7 +2,11 @@
 // paths pasted with the quotes Explorer puts round them.
 #include <windows.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
+#include <QLabel>
+#include <QTextLayout>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QUrl>
@@ -53,6 +57,46 @@ TEST_F(WindowTest, TheFileDialogsSideBarHoldsTheUsersFoldersAndTheDrives) {
                               QStandardPaths::DownloadLocation, QStandardPaths::HomeLocation})
     EXPECT_TRUE(seen.contains(QStandardPaths::writableLocation(location))) << location;
   EXPECT_TRUE(seen.contains("C:/")) << seen.join(' ').toStdString();
+}
+
+// A long path in a box wraps at its backslashes, never between the drive and the rest of it,
+// and Ctrl+C copies the path itself.
+TEST_F(WindowTest, ALongPathInABoxBreaksAtItsSeparators) {
+  const std::string path = Path("handheld_firmware_images\\first_releases_for_europe\\the_collection_of_games\\image.bin");
+  Edit("Edit4")->setText(QString::fromStdString(path));
+  Edit("Edit5")->setText(NativePath("bios.bin"));
+  Edit("Edit6")->setText(NativePath("fw.gxb"));
+  QStringList lines;
+  QString copied;
+  const auto read = [&](QWidget* modal) {
+    auto* label = modal->findChild<QLabel*>("qt_msgbox_informativelabel");
+    ASSERT_NE(label, nullptr);
+    // The lines as the label wraps its text at its width.
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(label->contentsRect().width());
+      lines << label->text().mid(line.textStart(), line.textLength()).remove(QChar(0x200B)).remove(QChar(0x2060));
+    }
+    layout.endLayout();
+    QTest::keyClick(modal, Qt::Key_C, Qt::ControlModifier);
+    QApplication::processEvents();
+    copied = QApplication::clipboard()->text();
+    ModalScript::Ok()(modal);
+  };
+  const auto shown = Click("Button3", {read});
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(shown[0].informative.contains(QString::fromStdString(path))) << shown[0].informative.toStdString();
+  ASSERT_GT(lines.size(), 1) << "the path is longer than a line";
+  for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+    SCOPED_TRACE(lines[i].toStdString());
+    EXPECT_FALSE(lines[i].endsWith(':')) << "broken after the drive";
+    EXPECT_TRUE(lines[i].endsWith('\\') || lines[i].endsWith(' ')) << "broken inside a name";
+  }
+  EXPECT_TRUE(copied.contains(shown[0].informative)) << copied.toStdString();
 }
 
 // Explorer's "Copy as path" gives a path in double quotes, which no Windows name can hold:
