@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyleFactory>
+#include <QToolTip>
+#include <QWidget>
 #include <QStyleOption>
 #include <algorithm>
 #include <cmath>
@@ -121,6 +123,22 @@ QRect FocusStyle::subElementRect(SubElement element, const QStyleOption* option,
     default:
       return QProxyStyle::subElementRect(element, option, widget);
   }
+}
+
+QColor TooltipTextColour(const QColor& themed, const QPalette& tips) {
+  return Contrasting(themed, tips.color(QPalette::ToolTipText), {tips.color(QPalette::ToolTipBase)}, 4.5);
+}
+
+void FocusStyle::polish(QWidget* widget) {
+  QProxyStyle::polish(widget);
+  // Windows' visual styles give tooltips a text colour of their theme's, which some themes
+  // make too faint to read on the tip's white.
+  if (widget == nullptr || !widget->inherits("QTipLabel")) return;
+  QPalette palette = widget->palette();
+  const QColor text = TooltipTextColour(palette.color(QPalette::Inactive, QPalette::ToolTipText), QToolTip::palette());
+  for (const auto group : {QPalette::Active, QPalette::Inactive})
+    for (const auto role : {QPalette::ToolTipText, QPalette::WindowText}) palette.setColor(group, role, text);
+  widget->setPalette(palette);
 }
 
 void UseStyle(const QString& name) { QApplication::setStyle(new FocusStyle(QStyleFactory::create(name))); }

@@ -34,7 +34,15 @@ class FocusStyle : public QProxyStyle {
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
   QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override;
+  /// Polishes as the base style does; a tooltip's text is then made to read 4.5 : 1 against
+  /// the tooltips' background, where the base style took a fainter colour from a theme.
+  void polish(QWidget* widget) override;
+  using QProxyStyle::polish;
 };
+
+/// The colour of a tooltip's text: `themed` (what the style would draw it in), or as near to
+/// it as stands out 4.5 : 1 from the tooltips' own background in `tips`.
+[[nodiscard]] QColor TooltipTextColour(const QColor& themed, const QPalette& tips);
 
 /// Draws the whole application in the style named (a name QStyleFactory knows), with FocusStyle's marks.
 void UseStyle(const QString& name);

@@ -9,6 +9,11 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QToolTip>
+#include <algorithm>
+#include <map>
 #include <vector>
 
 #include "FocusStyle.h"
@@ -163,6 +168,32 @@ TEST_F(AccessibilityTest, TheFocusMarkAndTheOutlinesStandOutInEveryPalette) {
       EXPECT_GE(StandingOut(background, image), 2 * circle.width());
     }
   }
+}
+
+// A field's tooltip, which says what its file is, reads 4.5 : 1 against its background: its
+// most common colour is that background, and its text is the colour that stands out most.
+TEST_F(AccessibilityTest, ATooltipsTextStandsOutFromItsBackground) {
+  Edit("Edit4")->setText(Q(Write("image.bin", Pattern(100))));
+  QLineEdit* field = Edit("Edit4");
+  QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(field, &hover);
+  QWidget* tip = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->inherits("QTipLabel") && widget->isVisible()) tip = widget;
+  ASSERT_NE(tip, nullptr);
+  const QImage image = tip->grab().toImage();
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+  const QColor background(std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                            return a.second < b.second;
+                          })->first);
+  double text = 1;
+  for (const auto& [pixel, count] : counts) text = std::max(text, ContrastRatio(QColor(pixel), background));
+  QToolTip::hideText();
+  EXPECT_GE(text, 4.5) << "background " << background.name().toStdString() << ", tip palette text "
+                       << QToolTip::palette().color(QPalette::ToolTipText).name().toStdString() << " on "
+                       << QToolTip::palette().color(QPalette::ToolTipBase).name().toStdString();
 }
 
 }  // namespace
