@@ -152,6 +152,9 @@ void TForm1::showEvent(QShowEvent* event) {
   // The focus is drawn from the start, not only once Tab has been pressed; showing a
   // window clears this just before it is shown.
   setAttribute(Qt::WA_KeyboardFocusChange);
+  // Where the system draws the frame itself (Windows), its size is known once the window is
+  // made, now, and no window manager moves the window to tell it.
+  FitFrame();
 }
 
 void TForm1::moveEvent(QMoveEvent* event) {
