@@ -16,9 +16,10 @@ FLASHWRIGHT_TEST_PACKAGES=(mame binutils-arm-none-eabi openbox x11-utils
                            dbus-daemon at-spi2-core python3-pyatspi)
 # The Windows build: the cross compiler, zlib built for Windows, GoogleTest's sources, apt's
 # source tools for Qt's source, Wine to run the tests with fonts for the window, a window
-# manager beside it (and xwininfo to see it), zip, and wrestool to read the programs' resources.
+# manager beside it (and xwininfo to see it), zip, wrestool to read the programs' resources,
+# and NSIS to make the installer.
 FLASHWRIGHT_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 libz-mingw-w64-dev googletest dpkg-dev wine wine64
-                              fonts-wine fonts-nanum openbox x11-utils zip unzip icoutils)
+                              fonts-wine fonts-nanum openbox x11-utils zip unzip icoutils nsis)
 # The checks beside the tests: clang with its sanitizer and libFuzzer runtimes, clang-tidy,
 # and the tools that build and judge the Debian packages.
 FLASHWRIGHT_CHECK_PACKAGES=(clang libclang-rt-14-dev clang-tidy dpkg-dev file lintian)

@@ -3,10 +3,10 @@
 # build-windows/): the window against a Qt for Windows built once per machine
 # (scripts/qt-windows.sh) and the command line; runs the Windows tests under Wine in a private
 # prefix, the window's on an Xvfb display; checks that the Windows and the Linux build write
-# the same bytes; and packs two zips into dist/: flashwright-VERSION-windows-x64.zip (both
+# the same bytes; and makes in dist/ two zips, flashwright-VERSION-windows-x64.zip (both
 # programs, with Qt's DLLs) and flashwright-cli-VERSION-windows-x64.zip (the command line
-# alone, one .exe), their checksums in dist/SHA256SUMS. Extra arguments go to CMake's configure
-# step for Windows.
+# alone, one .exe), the installer flashwright-VERSION-windows-x64-setup.exe, and their
+# checksums in dist/SHA256SUMS. Extra arguments go to CMake's configure step for Windows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
@@ -78,4 +78,27 @@ for licence in LGPL-3.0-only GPL-3.0-only; do
 done
 pack "$staging" "dist/flashwright-$version-windows-x64.zip"
 bash tests/crossbuild/zip_test.sh "dist/flashwright-$version-windows-x64.zip"
+
+# The installer holds the zip's files, the command line alone in bin; the uninstaller deletes
+# each file the installer wrote, by one list made here from the folder.
+installer=build-windows/installer
+rm -rf "$installer"
+mkdir -p "$installer"
+: > "$installer/files.nsh"
+: > "$installer/unfiles.nsh"
+while IFS= read -r file; do
+  target=$file
+  [ "$file" != flashwright-cli.exe ] || target=bin/flashwright-cli.exe
+  folder=$(dirname "$target")
+  [ "$folder" = . ] && folder="" || folder="\\${folder//\//\\}"
+  printf 'SetOutPath "$INSTDIR%s"\nFile "/oname=$INSTDIR\\%s" "%s"\n' "$folder" "${target//\//\\}" "$PWD/$staging/$file" >> "$installer/files.nsh"
+  printf 'Delete "$INSTDIR\\%s"\n' "${target//\//\\}" >> "$installer/unfiles.nsh"
+done < <(cd "$staging" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+(cd "$staging" && find . -mindepth 1 -type d | sed 's|^\./||' | LC_ALL=C sort -r) |
+  while IFS= read -r folder; do printf 'RMDir "$INSTDIR\\%s"\n' "${folder//\//\\}"; done >> "$installer/unfiles.nsh"
+setup=dist/flashwright-$version-windows-x64-setup.exe
+makensis -V2 -DVERSION="$version" -DSTAGING="$PWD/$staging" -DFILES="$PWD/$installer/files.nsh" \
+  -DUNFILES="$PWD/$installer/unfiles.nsh" -DAPP_ID="$(sed -n 's/.*FLASHWRIGHT_APP_ID "\(.*\)".*/\1/p' CMakeLists.txt)" \
+  -DICON="$PWD/share/icons/example.flashwright.Flashwright.ico" -DOUTFILE="$PWD/$setup" packaging/windows/installer.nsi
+bash tests/crossbuild/installer_test.sh "$setup" build/src/cli/flashwright-cli
 write_checksums
