@@ -55,16 +55,7 @@ path=$(value 'HKCU\Environment' Path)
 bash "$(dirname "$0")/same_bytes.sh" "$linux_cli" "$installed/bin/flashwright-cli.exe" > /dev/null ||
   fail "the installed command line writes other bytes than the Linux one"
 # The installed window shows and stays up until it is closed.
-(cd "$installed" && exec wine flashwright.exe) & window=$!
-shown=0
-for _ in $(seq 150); do
-  shown=$(xwininfo -root -tree 2> /dev/null | grep -c '"Flashwright 2"' || true)
-  [ "$shown" -gt 0 ] && break
-  sleep 0.2
-done
-kill "$window" 2> /dev/null || true
-wine taskkill /f /im flashwright.exe > /dev/null 2>&1 || true
-[ "$shown" -gt 0 ] || fail "the installed flashwright.exe showed no window"
+bash "$(dirname "$0")/window_shows.sh" "$installed" || fail "the installed flashwright.exe showed no window"
 
 # Installed again over itself, as an upgrade is: the same files, one entry, PATH once.
 mkdir -p "$slots"

@@ -55,17 +55,6 @@ done < <(cd "$work" && find . -iname '*.exe' -o -iname '*.dll' | sed 's|^\./||')
 
 version=$(cd "$work" && wine flashwright-cli.exe --version | tr -d '\r')
 [[ $version == *"for Windows x86_64"* ]] || fail "--version says '$version'"
-if [ -f "$work/flashwright.exe" ]; then
-  # The window shows within 30 seconds and stays up until it is closed.
-  (cd "$work" && exec wine flashwright.exe) & window=$!
-  shown=""
-  for _ in $(seq 150); do
-    shown=$(xwininfo -root -tree 2>/dev/null | grep -c '"Flashwright 2"' || true)
-    [ "$shown" -gt 0 ] && break
-    sleep 0.2
-  done
-  kill "$window" 2>/dev/null || true
-  wine taskkill /f /im flashwright.exe > /dev/null 2>&1 || true
-  [ "${shown:-0}" -gt 0 ] || fail "flashwright.exe showed no window"
-fi
+# The window shows and stays up until it is closed.
+[ ! -f "$work/flashwright.exe" ] || bash "$(dirname "$0")/window_shows.sh" "$work" || fail "flashwright.exe showed no window"
 echo "$zip: $(unzip -Z1 "$zip" | wc -l) files, every import found, $version"
