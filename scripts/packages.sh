@@ -3,11 +3,13 @@
 # fresh machine installs what it needs; `.ci/run` asks for every group CI uses at once, so it
 # refreshes the package lists once at most.
 
-# Building the program and its tests.
+# Building the program and its tests; Qt Linguist's tools compile the window's catalogues,
+# and Qt's own catalogues go beside the Windows window.
 FLASHWRIGHT_PACKAGES=(cmake ninja-build ccache g++ libgtest-dev libgmock-dev libbenchmark-dev
                       libcli11-dev nlohmann-json3-dev libssl-dev zlib1g-dev
                       desktop-file-utils appstream xvfb xauth
-                      qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra)
+                      qt6-base-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libxcb1-dev
+                      fonts-dejavu-core fonts-dejavu-extra)
 # What only the tests need: the GP32 emulator the images are booted in, the ARM assembler
 # for the test program and the stand-ins' boot loader, a window manager (with xprop to
 # see it ready) that frames the window as a desktop does, and the accessibility bus with

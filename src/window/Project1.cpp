@@ -10,6 +10,7 @@
 #include "Desktop.h"
 #include "FocusStyle.h"
 #include "Identity.h"
+#include "Translation.h"
 #include "Unit1.h"
 #include "WindowSystem.h"
 #include "WindowTexts.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   guard.reset();
   NameApplication();
+  SpeakLanguage(ChosenLanguage());
   UseStyle(styleChosen ? QApplication::style()->name() : StyleName());
   // Qt hands over the arguments as the system gave them, in any script, on every system,
   // less the options it takes itself (-style, -platform, ...).

@@ -229,56 +229,56 @@ void TForm1::CreateControls() {
     return control;
   };
 
-  Label1 = label("Label1", "Bios to use :");
-  RadioButton1 = radio("RadioButton1", "Original v1.5.7 bios");
-  RadioButton2 = radio("RadioButton2", "Bios v1.5.7 with Tolvane bios monitor 0.4");
-  RadioButton3 = radio("RadioButton3", "European fw's (first release) bios");
-  RadioButton4 = radio("RadioButton4", "European fw's (gp32 blu's fw) bios");
+  Label1 = label("Label1", tr("Bios to use :"));
+  RadioButton1 = radio("RadioButton1", tr("Original v1.5.7 bios"));
+  RadioButton2 = radio("RadioButton2", tr("Bios v1.5.7 with Tolvane bios monitor 0.4"));
+  RadioButton3 = radio("RadioButton3", tr("European fw's (first release) bios"));
+  RadioButton4 = radio("RadioButton4", tr("European fw's (gp32 blu's fw) bios"));
   RadioButton5 = radio("RadioButton5", "");
   Edit1 = edit("Edit1");
-  Button1 = button("Button1", "Open", &TForm1::Button1Click);
-  Label2 = label("Label2", "Firmware (gxb max size : 491516 bytes)");
+  Button1 = button("Button1", tr("Open"), &TForm1::Button1Click);
+  Label2 = label("Label2", tr("Firmware (gxb max size : 491516 bytes)"));
   Edit2 = edit("Edit2");
-  Button2 = button("Button2", "Open", &TForm1::Button2Click);
-  Label4 = label("Label4", "FW Splitter");
-  Label5 = label("Label5", "FW Linker");
+  Button2 = button("Button2", tr("Open"), &TForm1::Button2Click);
+  Label4 = label("Label4", tr("FW Splitter"));
+  Label5 = label("Label5", tr("FW Linker"));
   Edit4 = edit("Edit4");
-  Label6 = label("Label6", "Firmware to split (.bin) :");
-  Label7 = label("Label7", "Destination bios file (.bin) :");
+  Label6 = label("Label6", tr("Firmware to split (.bin) :"));
+  Label7 = label("Label7", tr("Destination bios file (.bin) :"));
   Edit5 = edit("Edit5");
-  Label8 = label("Label8", "Destination firmware file (.gxb) :");
+  Label8 = label("Label8", tr("Destination firmware file (.gxb) :"));
   Edit6 = edit("Edit6");
-  Button3 = button("Button3", "Split firmware", &TForm1::Button3Click);
-  Button4 = button("Button4", "Make firmware", &TForm1::Button4Click);
-  const auto dialog = [this](const char* name, QFileDialog::AcceptMode mode, const char* fileType,
+  Button3 = button("Button3", tr("Split firmware"), &TForm1::Button3Click);
+  Button4 = button("Button4", tr("Make firmware"), &TForm1::Button4Click);
+  const auto dialog = [this](const char* name, QFileDialog::AcceptMode mode, const QString& fileType,
                             const QString& initialName = {}, const QString& suffix = {}) {
-    return new FileDialog(this, {name, mode, {fileType, "All files (*.*)"}, initialName, suffix});
+    return new FileDialog(this, {name, mode, {fileType, tr("All files (*.*)")}, initialName, suffix});
   };
-  OpenDialog1 = dialog("OpenDialog1", QFileDialog::AcceptOpen, "Bios file (*.bin)");
-  OpenDialog2 = dialog("OpenDialog2", QFileDialog::AcceptOpen, "Gxb file (*.gxb)");
-  SaveDialog1 = dialog("SaveDialog1", QFileDialog::AcceptSave, "Gp32 firmware (*.bin)");
-  OpenDialog3 = dialog("OpenDialog3", QFileDialog::AcceptOpen, "Firmware file (*.bin)");
-  SaveDialog2 = dialog("SaveDialog2", QFileDialog::AcceptSave, "Bios file (*.bin)", "bios.bin");
-  SaveDialog3 = dialog("SaveDialog3", QFileDialog::AcceptSave, "GXB file (*.gxb)", "fw.gxb");
-  Button5 = button("Button5", "Open", &TForm1::Button5Click);
-  Button6 = button("Button6", "Explore", &TForm1::Button6Click);
-  Button7 = button("Button7", "Explore", &TForm1::Button7Click);
+  OpenDialog1 = dialog("OpenDialog1", QFileDialog::AcceptOpen, tr("Bios file (*.bin)"));
+  OpenDialog2 = dialog("OpenDialog2", QFileDialog::AcceptOpen, tr("Gxb file (*.gxb)"));
+  SaveDialog1 = dialog("SaveDialog1", QFileDialog::AcceptSave, tr("Gp32 firmware (*.bin)"));
+  OpenDialog3 = dialog("OpenDialog3", QFileDialog::AcceptOpen, tr("Firmware file (*.bin)"));
+  SaveDialog2 = dialog("SaveDialog2", QFileDialog::AcceptSave, tr("Bios file (*.bin)"), "bios.bin");
+  SaveDialog3 = dialog("SaveDialog3", QFileDialog::AcceptSave, tr("GXB file (*.gxb)"), "fw.gxb");
+  Button5 = button("Button5", tr("Open"), &TForm1::Button5Click);
+  Button6 = button("Button6", tr("Explore"), &TForm1::Button6Click);
+  Button7 = button("Button7", tr("Explore"), &TForm1::Button7Click);
   Bevel1 = new TBevel(surface_);
   Bevel1->setObjectName("Bevel1");
   Bevel2 = new TBevel(surface_);
   Bevel2->setObjectName("Bevel2");
-  Label3 = label("Label3", "Multi-Firmware Extractor");
-  Button8 = button("Button8", "Open", &TForm1::Button8Click);
+  Label3 = label("Label3", tr("Multi-Firmware Extractor"));
+  Button8 = button("Button8", tr("Open"), &TForm1::Button8Click);
   Edit3 = edit("Edit3");
-  Label9 = label("Label9", "Multi firmware to open :");
-  Label10 = label("Label10", "Number of firmwares detected :");
+  Label9 = label("Label9", tr("Multi firmware to open :"));
+  Label10 = label("Label10", tr("Number of firmwares detected :"));
   Label11 = label("Label11", "0");
-  Button9 = button("Button9", "Refresh", &TForm1::Button9Click);
-  Button10 = button("Button10", "Extract firmwares", &TForm1::Button10Click);
+  Button9 = button("Button9", tr("Refresh"), &TForm1::Button9Click);
+  Button10 = button("Button10", tr("Extract firmwares"), &TForm1::Button10Click);
   Label12 = label("Label12", "Flashwright v2.0");
-  Label13 = label("Label13", "by Flashwright");
-  Label14 = label("Label14", "Visit the author's web site for news");
-  SaveDialog4 = dialog("SaveDialog4", QFileDialog::AcceptSave, "Gp32 executable (*.gxb)", {}, "gxb");
+  Label13 = label("Label13", tr("by Flashwright"));
+  Label14 = label("Label14", tr("Visit the author's web site for news"));
+  SaveDialog4 = dialog("SaveDialog4", QFileDialog::AcceptSave, tr("Gp32 executable (*.gxb)"), {}, "gxb");
 
   RadioButton1->setChecked(true);
   MarkBiosButtons();
@@ -297,7 +297,7 @@ void TForm1::CreateControls() {
   RadioButton5->setAccessibleName(Text(BiosCaption(BiosChoice::CustomFile)));
   // "Open" and "Explore" say which file they choose, by the title of the dialog they open.
   for (const BrowseButton& browse : BrowseButtons())
-    browse.button->setAccessibleName(texts::BrowseName(browse.button->text(), browse.title));
+    browse.button->setAccessibleName(texts::BrowseName(browse.button->text(), tr(browse.title)));
   SayCount();
 }
 
@@ -438,12 +438,12 @@ void TForm1::FitRoom() {
 
 std::array<TForm1::BrowseButton, 6> TForm1::BrowseButtons() const {
   // A split's files go beside the image; a link's bios and gxb are looked for beside each other.
-  return {{{Button1, OpenDialog1, Edit1, "Custom bios file", Edit2},
-           {Button2, OpenDialog2, Edit2, "Gxb file to link", Edit1},
-           {Button5, OpenDialog3, Edit4, "Firmware to split", Edit3},
-           {Button6, SaveDialog2, Edit5, "Destination bios file", Edit4},
-           {Button7, SaveDialog3, Edit6, "Destination firmware file", Edit4},
-           {Button8, OpenDialog3, Edit3, "Multi firmware to open", Edit4}}};
+  return {{{Button1, OpenDialog1, Edit1, QT_TR_NOOP("Custom bios file"), Edit2},
+           {Button2, OpenDialog2, Edit2, QT_TR_NOOP("Gxb file to link"), Edit1},
+           {Button5, OpenDialog3, Edit4, QT_TR_NOOP("Firmware to split"), Edit3},
+           {Button6, SaveDialog2, Edit5, QT_TR_NOOP("Destination bios file"), Edit4},
+           {Button7, SaveDialog3, Edit6, QT_TR_NOOP("Destination firmware file"), Edit4},
+           {Button8, OpenDialog3, Edit3, QT_TR_NOOP("Multi firmware to open"), Edit4}}};
 }
 
 bool TForm1::Browse(const QPushButton* button) {
@@ -453,7 +453,7 @@ bool TForm1::Browse(const QPushButton* button) {
   QLineEdit* const field = browse.field;
   // The dialog proposes what it remembers, never the field's text, typed by hand or not.
   const auto path =
-      browse.dialog->Run(browse.title, FileDialog::NameOnOpening::Remembered, {}, TypedPath(browse.near->text()));
+      browse.dialog->Run(tr(browse.title), FileDialog::NameOnOpening::Remembered, {}, TypedPath(browse.near->text()));
   // A path is shown as the system writes it: with backslashes on Windows.
   if (path) field->setText(QDir::toNativeSeparators(*path));
   return path.has_value();
@@ -486,7 +486,8 @@ QString TForm1::FieldOf(FileRole role) const {
 void TForm1::ShowOutcome(const OperationOutcome& outcome, const QString& extra) {
   if (!outcome) return;
   QString informative =
-      texts::Behind(*outcome, [this](FileRole role) { return FieldOf(role); }, FieldName(FieldOf(Edit2)));
+      texts::Behind(*outcome, [this](FileRole role) { return FieldOf(role); }, FieldName(FieldOf(Edit2)), Button4->text(),
+                    Button1->text());
   if (!extra.isEmpty()) informative += (informative.isEmpty() ? "" : "\n") + extra;
   boxes::Show(this, Text(outcome->caption), Text(outcome->text), informative);
 }
@@ -564,7 +565,7 @@ void TForm1::Button4Click() {
       if (standIn &&
           !boxes::AskYesNo(this, texts::StandInTitle(), texts::StandInQuestion(choice), texts::StandInQuestionDetail(choice)))
         return std::nullopt;
-      const auto path = SaveDialog1->Run("Firmware image to write", FileDialog::NameOnOpening::Cleared, {},
+      const auto path = SaveDialog1->Run(tr("Firmware image to write"), FileDialog::NameOnOpening::Cleared, {},
                                          TypedPath(Edit2->text()));
       return path ? std::optional(CorePath(*path)) : std::nullopt;
     };

@@ -1,5 +1,6 @@
 #include "WindowTexts.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QStringList>
 #include <set>
@@ -12,10 +13,19 @@ namespace flashwright::window {
 namespace texts {
 namespace {
 
+// The context of the window's texts in its catalogues.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(Texts)
+};
+
 // The core words a file by its name; the window shows names as its file dialogs do.
 std::string NameOnly(const std::string& path) { return FileNameOf(path); }
 
-QString Quoted(const QString& text) { return QStringLiteral("\u201C%1\u201D").arg(text); }
+// Each language puts its own quotation marks round a caption: “Open” in English, « Open » in French.
+QString Quoted(const QString& text) { return Texts::tr("“%1”").arg(text); }
+
+// "Not used: PATH (100 bytes, not 32,768)": a file passed over for a bios slot.
+QString NotUsed(const IgnoredBiosFile& ignored) { return Texts::tr("Not used: %1").arg(Text(PassedOver(ignored))); }
 
 std::string QtSha1(std::span<const std::uint8_t> bytes) {
   const QByteArrayView view(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
@@ -34,7 +44,8 @@ QString BrowseName(const QString& caption, const QString& dialogTitle) { return 
 
 QString CountSaid(const QString& label, const QString& count) { return FieldName(label) + ": " + count; }
 
-QString Behind(const OutcomeBox& box, const std::function<QString(FileRole)>& field, const QString& gxbToLink) {
+QString Behind(const OutcomeBox& box, const std::function<QString(FileRole)>& field, const QString& gxbToLink,
+               const QString& makeFirmware, const QString& open) {
   switch (box.kind) {
     case OutcomeKind::EmptyPath: {
       QStringList lines;
@@ -42,18 +53,18 @@ QString Behind(const OutcomeBox& box, const std::function<QString(FileRole)>& fi
       return lines.join('\n');
     }
     case OutcomeKind::NoGxb:
-      return QStringLiteral("Type or choose the gxb to put in the image in the field under %1, then click %2 again.")
-          .arg(Quoted(gxbToLink), Quoted("Make firmware"));
+      return Texts::tr("Type or choose the gxb to put in the image in the field under %1, then click %2 again.")
+          .arg(Quoted(gxbToLink), Quoted(makeFirmware));
     case OutcomeKind::BiosChoiceMismatch: {
       const bool named = !box.files.empty() && !box.files.front().path.empty();
       if (named)
         // Emptying the field checks the last button on the way, so the built-in bios is checked after.
-        return QStringLiteral("A bios file is named beside the last bios button, but a built-in bios is checked. "
+        return Texts::tr("A bios file is named beside the last bios button, but a built-in bios is checked. "
                               "Check the last button to use that file; to use the built-in bios, empty the field, "
                               "then check that bios again.");
-      return QStringLiteral("The last bios button is checked, but no bios file is named beside it. Choose one with "
-                            "its %1 button, or check a built-in bios.")
-          .arg(Quoted("Open"));
+      return Texts::tr("The last bios button is checked, but no bios file is named beside it. Choose one with "
+                       "its %1 button, or check a built-in bios.")
+          .arg(Quoted(open));
     }
     default:
       return Text(ExplainOutcome(box, NameOnly));
@@ -62,11 +73,11 @@ QString Behind(const OutcomeBox& box, const std::function<QString(FileRole)>& fi
 
 QString StandInDone() { return Text(AsSentence("the image holds a stand-in bios, which " + StandInEffect())); }
 
-QString StandInTitle() { return QStringLiteral("Stand-in bios"); }
+QString StandInTitle() { return Texts::tr("Stand-in bios"); }
 
 QString StandInQuestion(BiosChoice choice) {
   // The caption names the slot; what the slot holds is the stand-in, not the bios it is named after.
-  return QStringLiteral("The built-in %1 slot holds Flashwright's stand-in, not a real bios.")
+  return Texts::tr("The built-in %1 slot holds Flashwright's stand-in, not a real bios.")
       .arg(Quoted(Text(BiosCaption(choice))));
 }
 
@@ -74,9 +85,9 @@ QString StandInQuestionDetail(BiosChoice choice) {
   // A file of the user's that lay where the slot is looked for, passed over for its size, is why.
   QString passedOver;
   for (const IgnoredBiosFile& ignored : BiosSlotOf(choice).ignored)
-    passedOver += QStringLiteral("Not used: ") + Text(PassedOver(ignored)) + QStringLiteral("\n");
-  return passedOver + Text(AsSentence("a stand-in " + StandInEffect())) +
-         QStringLiteral(" Never flash an image made with it to a device. Make the image anyway?");
+    passedOver += NotUsed(ignored) + QStringLiteral("\n");
+  return passedOver + Texts::tr("%1 Never flash an image made with it to a device. Make the image anyway?")
+                          .arg(Text(AsSentence("a stand-in " + StandInEffect())));
 }
 
 QString BiosButtonTip(BiosChoice choice) {
@@ -85,9 +96,9 @@ QString BiosButtonTip(BiosChoice choice) {
   if (slot.source == BiosSource::StandIn)
     tip = Text(AsSentence("this build carries stand-in bios images; each " + StandInEffect()));
   else if (slot.source == BiosSource::File)
-    tip = QStringLiteral("Your bios file: %1").arg(Text(slot.path));
+    tip = Texts::tr("Your bios file: %1").arg(Text(slot.path));
   for (const IgnoredBiosFile& ignored : slot.ignored)
-    tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + QStringLiteral("Not used: ") + Text(PassedOver(ignored));
+    tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + NotUsed(ignored);
   return tip;
 }
 
@@ -101,19 +112,19 @@ QString ExtractedDetail(const ExtractReport& report) {
   const qsizetype files = static_cast<qsizetype>(report.written.size());
   if (files > kListedFiles) {
     lines.erase(lines.begin() + kListedFiles - 1, lines.begin() + files);
-    lines.insert(kListedFiles - 1, QStringLiteral("and %1 more").arg(files - kListedFiles + 1));
+    lines.insert(kListedFiles - 1, Texts::tr("and %n more", nullptr, static_cast<int>(files - kListedFiles + 1)));
   }
   return lines.join('\n');
 }
 
 QString ExtractedCaption() { return QStringLiteral("!"); }
-QString ExtractedText() { return QStringLiteral("Done"); }
-QString StoppedCaption() { return QStringLiteral("Warning"); }
-QString StoppedText() { return QStringLiteral("Extraction stopped"); }
-QString NothingCaption() { return QStringLiteral("Warning"); }
-QString NothingToExtract() { return QStringLiteral("No firmware to extract"); }
-QString EmptyField(const QString& field) { return QStringLiteral("The field %1 is empty.").arg(Quoted(field)); }
-QString NothingWritten() { return QStringLiteral("Nothing written"); }
+QString ExtractedText() { return Texts::tr("Done"); }
+QString StoppedCaption() { return Texts::tr("Warning"); }
+QString StoppedText() { return Texts::tr("Extraction stopped"); }
+QString NothingCaption() { return Texts::tr("Warning"); }
+QString NothingToExtract() { return Texts::tr("No firmware to extract"); }
+QString EmptyField(const QString& field) { return Texts::tr("The field %1 is empty.").arg(Quoted(field)); }
+QString NothingWritten() { return Texts::tr("Nothing written"); }
 QString FailureSummary(const IoFailure& failure) { return Text(SummarizeFailure(failure)); }
 // The French line the error box would show, then the English one, as every file-system error is told.
 QString UnreadableSource(const IoFailure& failure) {
@@ -123,7 +134,7 @@ QString NoBlockOffered(const ExtractReport& report, const std::string& source) {
   return Text(WhyNothingIsOffered(report, source, NameOnly));
 }
 QString CountOfUnreadable(const IoFailure& failure) {
-  return QStringLiteral("The file cannot be read. ") + FailureSummary(failure);
+  return Texts::tr("The file cannot be read. %1").arg(FailureSummary(failure));
 }
 
 QString DescribeFile(const std::string& path, FileRole role, bool destination) {
@@ -138,22 +149,22 @@ QString DescribeFile(const std::string& path, FileRole role, bool destination) {
     if (destination || wanted < 0 || report.size == wanted) return summary;
     return Text(WrongSize({role, path, report.size}, NameOnly)) + QStringLiteral("\n") + summary;
   } catch (const IoFailure& failure) {
-    if (destination && failure.code() == codes::FileNotFound) return QStringLiteral("No file is there yet: it will be made.");
+    if (destination && failure.code() == codes::FileNotFound) return Texts::tr("No file is there yet: it will be made.");
     return FailureSummary(failure);
   }
 }
 
 QString NoDisplay(const QString& cause) {
-  return QStringLiteral("flashwright: no display: %1; the window needs one (flashwright-cli works without)\n")
+  return Texts::tr("flashwright: no display: %1; the window needs one (flashwright-cli works without)\n")
       .arg(cause);
 }
 
 QString UnknownOption(const QString& option) {
-  return QStringLiteral("flashwright: unknown option '%1'; run 'flashwright --help' for the options\n").arg(option);
+  return Texts::tr("flashwright: unknown option '%1'; run 'flashwright --help' for the options\n").arg(option);
 }
 
 QString LeftOut(const QString& path, const QString& field, const QString& holder) {
-  return QStringLiteral("flashwright: %1 left out: the field '%2' holds %3, named before it").arg(path, field, holder);
+  return Texts::tr("flashwright: %1 left out: the field '%2' holds %3, named before it").arg(path, field, holder);
 }
 
 }  // namespace texts

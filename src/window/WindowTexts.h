@@ -24,9 +24,10 @@ QString CountSaid(const QString& label, const QString& count);
 
 /// The informative line below an operation's box: which field is empty, which file has
 /// which size, what was written. `field` names the splitter's and the extractor's fields
-/// by their role; `gxbToLink` is the name of the linker's gxb field.
+/// by their role; `gxbToLink` is the name of the linker's gxb field, `makeFirmware` and `open`
+/// the captions of the buttons it tells the user to click.
 QString Behind(const flashwright::OutcomeBox& box, const std::function<QString(flashwright::FileRole)>& field,
-               const QString& gxbToLink);
+               const QString& gxbToLink, const QString& makeFirmware, const QString& open);
 
 /// The line a Done box adds when the image holds a stand-in bios.
 QString StandInDone();

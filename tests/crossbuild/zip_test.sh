@@ -15,7 +15,8 @@ expected=(LICENSE.txt README.txt flashwright-cli.exe)
 if [[ $(basename "$zip") != flashwright-cli-* ]]; then
   texts+=(GPL-3.0-only.txt LGPL-3.0-only.txt THIRD-PARTY.txt)
   expected+=(GPL-3.0-only.txt LGPL-3.0-only.txt THIRD-PARTY.txt flashwright.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll
-             libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll)
+             libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll
+             translations/qtbase_fr.qm)
 fi
 top=$(basename "$zip" .zip)
 unzip -Z1 "$zip" | grep -qv "^$top/" && fail "holds files outside the folder $top/"

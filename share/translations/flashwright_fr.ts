@@ -1,0 +1,245 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>Texts</name>
+    <message>
+        <source>“%1”</source>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>Not used: %1</source>
+        <translation>Non utilisé : %1</translation>
+    </message>
+    <message>
+        <source>Type or choose the gxb to put in the image in the field under %1, then click %2 again.</source>
+        <translation>Tapez ou choisissez le gxb à mettre dans l&apos;image dans le champ sous %1, puis cliquez de nouveau sur %2.</translation>
+    </message>
+    <message>
+        <source>A bios file is named beside the last bios button, but a built-in bios is checked. Check the last button to use that file; to use the built-in bios, empty the field, then check that bios again.</source>
+        <translation>Un fichier bios est nommé à côté du dernier bouton de bios, mais un bios intégré est coché. Cochez le dernier bouton pour utiliser ce fichier ; pour utiliser le bios intégré, videz le champ, puis cochez de nouveau ce bios.</translation>
+    </message>
+    <message>
+        <source>The last bios button is checked, but no bios file is named beside it. Choose one with its %1 button, or check a built-in bios.</source>
+        <translation>Le dernier bouton de bios est coché, mais aucun fichier bios n&apos;est nommé à côté. Choisissez-en un avec son bouton %1, ou cochez un bios intégré.</translation>
+    </message>
+    <message>
+        <source>Stand-in bios</source>
+        <translation>Bios de substitution</translation>
+    </message>
+    <message>
+        <source>The built-in %1 slot holds Flashwright&apos;s stand-in, not a real bios.</source>
+        <translation>L&apos;emplacement intégré %1 contient le bios de substitution de Flashwright, pas un vrai bios.</translation>
+    </message>
+    <message>
+        <source>%1 Never flash an image made with it to a device. Make the image anyway?</source>
+        <translation>%1 Ne flashez jamais sur une console une image faite avec lui. Faire l&apos;image quand même ?</translation>
+    </message>
+    <message>
+        <source>Your bios file: %1</source>
+        <translation>Votre fichier bios : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Extraction stopped</source>
+        <translation>Extraction arrêtée</translation>
+    </message>
+    <message>
+        <source>No firmware to extract</source>
+        <translation>Aucun firmware à extraire</translation>
+    </message>
+    <message>
+        <source>The field %1 is empty.</source>
+        <translation>Le champ %1 est vide.</translation>
+    </message>
+    <message>
+        <source>Nothing written</source>
+        <translation>Rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>The file cannot be read. %1</source>
+        <translation>Le fichier ne peut pas être lu. %1</translation>
+    </message>
+    <message>
+        <source>No file is there yet: it will be made.</source>
+        <translation>Aucun fichier n&apos;est encore là : il sera créé.</translation>
+    </message>
+    <message>
+        <source>flashwright: no display: %1; the window needs one (flashwright-cli works without)
+</source>
+        <translation>flashwright : pas d&apos;écran : %1 ; la fenêtre en a besoin (flashwright-cli s&apos;en passe)
+</translation>
+    </message>
+    <message>
+        <source>flashwright: unknown option &apos;%1&apos;; run &apos;flashwright --help&apos; for the options
+</source>
+        <translation>flashwright : option inconnue « %1 » ; lancez « flashwright --help » pour les options
+</translation>
+    </message>
+    <message>
+        <source>flashwright: %1 left out: the field &apos;%2&apos; holds %3, named before it</source>
+        <translation>flashwright : %1 laissé de côté : le champ « %2 » contient %3, nommé avant lui</translation>
+    </message>
+</context>
+<context>
+    <name>flashwright::window::TForm1</name>
+    <message>
+        <source>Bios to use :</source>
+        <translation>Bios à utiliser :</translation>
+    </message>
+    <message>
+        <source>Original v1.5.7 bios</source>
+        <translation>Bios v1.5.7 d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Bios v1.5.7 with Tolvane bios monitor 0.4</source>
+        <translation>Bios v1.5.7 avec le moniteur de bios Tolvane 0.4</translation>
+    </message>
+    <message>
+        <source>European fw&apos;s (first release) bios</source>
+        <translation>Bios des fw européens (première version)</translation>
+    </message>
+    <message>
+        <source>European fw&apos;s (gp32 blu&apos;s fw) bios</source>
+        <translation>Bios des fw européens (fw de la gp32 blu)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Firmware (gxb max size : 491516 bytes)</source>
+        <translation>Firmware (taille max. du gxb : 491516 octets)</translation>
+    </message>
+    <message>
+        <source>FW Splitter</source>
+        <translation>Séparateur de FW</translation>
+    </message>
+    <message>
+        <source>FW Linker</source>
+        <translation>Assembleur de FW</translation>
+    </message>
+    <message>
+        <source>Firmware to split (.bin) :</source>
+        <translation>Firmware à séparer (.bin) :</translation>
+    </message>
+    <message>
+        <source>Destination bios file (.bin) :</source>
+        <translation>Fichier bios de destination (.bin) :</translation>
+    </message>
+    <message>
+        <source>Destination firmware file (.gxb) :</source>
+        <translation>Fichier firmware de destination (.gxb) :</translation>
+    </message>
+    <message>
+        <source>Split firmware</source>
+        <translation>Séparer le firmware</translation>
+    </message>
+    <message>
+        <source>Make firmware</source>
+        <translation>Faire le firmware</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Bios file (*.bin)</source>
+        <translation>Fichier bios (*.bin)</translation>
+    </message>
+    <message>
+        <source>Gxb file (*.gxb)</source>
+        <translation>Fichier gxb (*.gxb)</translation>
+    </message>
+    <message>
+        <source>Gp32 firmware (*.bin)</source>
+        <translation>Firmware Gp32 (*.bin)</translation>
+    </message>
+    <message>
+        <source>Firmware file (*.bin)</source>
+        <translation>Fichier firmware (*.bin)</translation>
+    </message>
+    <message>
+        <source>GXB file (*.gxb)</source>
+        <translation>Fichier GXB (*.gxb)</translation>
+    </message>
+    <message>
+        <source>Explore</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Multi-Firmware Extractor</source>
+        <translation>Extracteur multi-firmware</translation>
+    </message>
+    <message>
+        <source>Multi firmware to open :</source>
+        <translation>Multi firmware à ouvrir :</translation>
+    </message>
+    <message>
+        <source>Number of firmwares detected :</source>
+        <translation>Nombre de firmwares détectés :</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Extract firmwares</source>
+        <translation>Extraire les firmwares</translation>
+    </message>
+    <message>
+        <source>by Flashwright</source>
+        <translation>par Flashwright</translation>
+    </message>
+    <message>
+        <source>Visit the author&apos;s web site for news</source>
+        <translation>Visitez le site de l&apos;auteur pour les nouvelles</translation>
+    </message>
+    <message>
+        <source>Gp32 executable (*.gxb)</source>
+        <translation>Exécutable Gp32 (*.gxb)</translation>
+    </message>
+    <message>
+        <source>Custom bios file</source>
+        <translation>Fichier bios personnel</translation>
+    </message>
+    <message>
+        <source>Gxb file to link</source>
+        <translation>Fichier gxb à assembler</translation>
+    </message>
+    <message>
+        <source>Firmware to split</source>
+        <translation>Firmware à séparer</translation>
+    </message>
+    <message>
+        <source>Destination bios file</source>
+        <translation>Fichier bios de destination</translation>
+    </message>
+    <message>
+        <source>Destination firmware file</source>
+        <translation>Fichier firmware de destination</translation>
+    </message>
+    <message>
+        <source>Multi firmware to open</source>
+        <translation>Multi firmware à ouvrir</translation>
+    </message>
+    <message>
+        <source>Firmware image to write</source>
+        <translation>Image firmware à écrire</translation>
+    </message>
+</context>
+</TS>

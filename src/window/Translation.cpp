@@ -1,0 +1,69 @@
+// The window's catalogues are compiled into it (":/i18n/flashwright_fr.qm"); Qt's come from
+// where Qt keeps them on Linux (Debian's qt6-translations-l10n) and from a folder translations
+// beside the program on Windows, which the zip and the installer carry.
+#include "Translation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "firmware/Language.h"
+
+namespace flashwright::window {
+
+namespace {
+
+std::unique_ptr<QTranslator>& Own() {
+  static std::unique_ptr<QTranslator> translator;
+  return translator;
+}
+std::unique_ptr<QTranslator>& Qts() {
+  static std::unique_ptr<QTranslator> translator;
+  return translator;
+}
+
+// A catalogue installed from `file` in `folder`, or none where there is none.
+std::unique_ptr<QTranslator> Load(const QString& file, const QString& folder) {
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(file, folder)) return nullptr;
+  QCoreApplication::installTranslator(translator.get());
+  return translator;
+}
+
+}  // namespace
+
+QStringList WindowLanguages() {
+  QStringList languages{QString::fromLatin1(kSourceLanguage)};
+  for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("flashwright_*.qm")}, QDir::Files))
+    languages << file.mid(12, file.size() - 15);  // "flashwright_fr.qm" -> "fr"
+  return languages;
+}
+
+QString ChosenLanguage() {
+  std::vector<std::string> available;
+  for (const QString& language : WindowLanguages()) available.push_back(language.toStdString());
+  return QString::fromStdString(ChooseLanguage(UserLanguages(), available));
+}
+
+void SpeakLanguage(const QString& language) {
+  for (auto* translator : {&Own(), &Qts()}) {
+    if (*translator != nullptr) QCoreApplication::removeTranslator(translator->get());
+    translator->reset();
+  }
+  if (language == QLatin1String(kSourceLanguage)) {
+    QLocale::setDefault(QLocale::system());
+    return;
+  }
+  Own() = Load(QStringLiteral("flashwright_") + language, QStringLiteral(":/i18n"));
+  const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"));
+  Qts() = Load(QStringLiteral("qtbase_") + language, beside);
+  if (Qts() == nullptr) Qts() = Load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  QLocale::setDefault(QLocale(language));
+}
+
+}  // namespace flashwright::window

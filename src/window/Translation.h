@@ -1,0 +1,20 @@
+#pragma once
+// The language the window speaks: the user's, where the program has a catalogue for it, with
+// Qt's own words (its dialogs' buttons and labels) in the same language.
+#include <QString>
+#include <QStringList>
+
+namespace flashwright::window {
+
+/// The languages the window has a catalogue of its own for, English (its source) first.
+[[nodiscard]] QStringList WindowLanguages();
+
+/// Speaks `language` ("fr") from now on: the window's catalogue and Qt's, and numbers and
+/// sizes in Qt's dialogs as the language writes them. English, the source, loads nothing.
+/// Called again, the catalogues loaded before are taken away first.
+void SpeakLanguage(const QString& language);
+
+/// The language of the user's choice that the window has a catalogue for, else English.
+[[nodiscard]] QString ChosenLanguage();
+
+}  // namespace flashwright::window

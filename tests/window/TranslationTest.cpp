@@ -1,0 +1,198 @@
+// The window in French, as a French desktop shows it: its own captions, titles and boxes from
+// its catalogue, Qt's dialogs in Qt's words, and every caption whole in the fixed layout.
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTranslator>
+
+#include "Translation.h"
+#include "WindowFixture.h"
+
+namespace flashwright::test {
+namespace {
+
+class FrenchWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    SpeakLanguage("fr");
+    WindowTest::SetUp();
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    SpeakLanguage("en");
+  }
+};
+
+TEST(Translation, TheDesktopsLanguageIsSpokenWhereThereIsACatalogue) {
+  EXPECT_EQ(WindowLanguages(), QStringList({"en", "fr"}));
+  const struct {
+    const char* lang;
+    const char* language;
+    const char* spoken;
+  } rows[] = {
+      {"fr_FR.UTF-8", "", "fr"}, {"fr_CA.UTF-8", "", "fr"}, {"de_DE.UTF-8", "", "en"},
+      {"de_DE.UTF-8", "fr", "fr"}, {"C", "fr", "en"},       {"en_GB.UTF-8", "", "en"},
+  };
+  const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG"), qgetenv("LANGUAGE")};
+  qunsetenv("LC_ALL");
+  qunsetenv("LC_MESSAGES");
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.lang) + " " + row.language);
+    qputenv("LANG", row.lang);
+    qputenv("LANGUAGE", row.language);
+    // Windows gives its display languages; the variables are Linux's.
+    if (!OnWindows()) {
+      EXPECT_EQ(ChosenLanguage(), row.spoken);
+    }
+  }
+  const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+  for (int i = 0; i < 4; ++i) saved[i].isNull() ? qunsetenv(names[i]) : qputenv(names[i], saved[i]);
+}
+
+TEST_F(FrenchWindowTest, EveryCaptionIsFrench) {
+  const struct {
+    const char* name;
+    const char* caption;
+  } rows[] = {
+      {"Label1", "Bios à utiliser :"},
+      {"RadioButton1", "Bios v1.5.7 d'origine"},
+      {"RadioButton2", "Bios v1.5.7 avec le moniteur de bios Tolvane 0.4"},
+      {"Label2", "Firmware (taille max. du gxb : 491516 octets)"},
+      {"Label4", "Séparateur de FW"},
+      {"Label6", "Firmware à séparer (.bin) :"},
+      {"Button3", "Séparer le firmware"},
+      {"Button4", "Faire le firmware"},
+      {"Button5", "Ouvrir"},
+      {"Button6", "Parcourir"},
+      {"Label3", "Extracteur multi-firmware"},
+      {"Label10", "Nombre de firmwares détectés :"},
+      {"Button9", "Actualiser"},
+      {"Button10", "Extraire les firmwares"},
+      {"Label13", "par Flashwright"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const QWidget* control = Find(row.name);
+    const auto* label = qobject_cast<const QLabel*>(control);
+    EXPECT_EQ(label != nullptr ? label->text() : qobject_cast<const QAbstractButton*>(control)->text(),
+              QString::fromUtf8(row.caption));
+  }
+  EXPECT_EQ(Find("Button6")->accessibleName(), "Parcourir: Fichier bios de destination");
+  EXPECT_EQ(Find("Edit4")->accessibleName(), "Firmware à séparer (.bin)");
+}
+
+TEST_F(FrenchWindowTest, DialogsAndBoxesSpeakFrenchQtsWordsIncluded) {
+  QStringList buttons;
+  const auto open = Click("Button5", {[&buttons](QWidget* modal) {
+                            for (QPushButton* button : modal->findChildren<QPushButton*>()) buttons << button->text();
+                            ModalScript::Cancel()(modal);
+                          }});
+  ASSERT_EQ(open.size(), 1u);
+  EXPECT_EQ(open[0].title, "Firmware à séparer");
+  EXPECT_EQ(open[0].filter, "Fichier firmware (*.bin)");
+  EXPECT_TRUE(buttons.contains("Annuler")) << buttons.join(", ").toStdString();
+  EXPECT_TRUE(buttons.contains("&Ouvrir")) << buttons.join(", ").toStdString();
+
+  const auto empty = Click("Button3", {Ok()});
+  ASSERT_EQ(empty.size(), 1u);
+  EXPECT_EQ(empty[0].informative, QString::fromUtf8("Le champ « Firmware à séparer (.bin) » est vide."))
+      << empty[0].informative.toStdString();
+
+  if (BiosIsStandIn(BiosChoice::Monitor04)) {
+    Edit("Edit2")->setText(Q(Write("in.gxb", Pattern(10))));
+    Find<QRadioButton>("RadioButton2")->click();
+    const auto question = Click("Button4", {No()});
+    ASSERT_EQ(question.size(), 1u);
+    EXPECT_EQ(question[0].title, "Bios de substitution");
+    EXPECT_EQ(question[0].defaultButton, "&Non") << "Qt's own word";
+  }
+}
+
+// The layout grows with its captions: each French caption shows whole.
+TEST_F(FrenchWindowTest, TheLayoutHoldsEveryFrenchCaption) {
+  int seen = 0;
+  for (QWidget* control : Find("Label1")->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    SCOPED_TRACE(control->objectName().toStdString());
+    QString text;
+    QRect room = control->rect();
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+      text = label->text();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+      text = button->text();
+      QStyleOptionButton option;
+      option.initFrom(button);
+      option.text = text;
+      const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+      room = button->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents,
+                                             &option, button);
+    }
+    if (text.isEmpty()) continue;
+    ++seen;
+    EXPECT_LE(QFontMetrics(control->font()).horizontalAdvance(text), room.width()) << text.toStdString();
+    EXPECT_TRUE(form_->rect().contains(control->geometry()));
+  }
+  EXPECT_EQ(seen, 28);
+}
+
+// The window in the pseudo-language of tests/window/pseudo_language_test.sh, which names its
+// catalogue: every text shown is bracketed, so comes from the catalogue, and shows whole.
+class PseudoLanguageTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    const QString catalogue = qEnvironmentVariable("FLASHWRIGHT_PSEUDO_CATALOGUE");
+    if (catalogue.isEmpty()) GTEST_SKIP() << "run by pseudo_language_test.sh, which makes the catalogue";
+    ASSERT_TRUE(translator_.load(catalogue));
+    QCoreApplication::installTranslator(&translator_);
+    WindowTest::SetUp();
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    QCoreApplication::removeTranslator(&translator_);
+  }
+  QTranslator translator_;
+};
+
+bool Bracketed(const QString& text) { return text.startsWith('[') && text.endsWith(']'); }
+
+TEST_F(PseudoLanguageTest, EveryTextComesFromTheCatalogueAndShowsWhole) {
+  int seen = 0;
+  for (QWidget* control : Find("Label1")->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    QString text;
+    QRect room = control->rect();
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+      text = label->text();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+      text = button->text();
+      QStyleOptionButton option;
+      option.initFrom(button);
+      option.text = text;
+      const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+      room = button->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents,
+                                             &option, button);
+    }
+    // The count and the program's name and version are no words to translate.
+    if (text.isEmpty() || control->objectName() == "Label11" || control->objectName() == "Label12") continue;
+    SCOPED_TRACE(control->objectName().toStdString());
+    ++seen;
+    EXPECT_TRUE(Bracketed(text)) << text.toStdString();
+    EXPECT_LE(QFontMetrics(control->font()).horizontalAdvance(text), room.width()) << text.toStdString();
+  }
+  EXPECT_EQ(seen, 26);
+  for (const char* button : {"Button1", "Button2", "Button5", "Button6", "Button7", "Button8"}) {
+    SCOPED_TRACE(button);
+    const auto shown = Click(button, {Cancel()});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(Bracketed(shown[0].title)) << shown[0].title.toStdString();
+    EXPECT_TRUE(Bracketed(shown[0].filter)) << shown[0].filter.toStdString();
+  }
+  const auto empty = Click("Button3", {Ok()});
+  ASSERT_EQ(empty.size(), 1u);
+  EXPECT_TRUE(Bracketed(empty[0].informative)) << empty[0].informative.toStdString();
+}
+
+}  // namespace
+}  // namespace flashwright::test
