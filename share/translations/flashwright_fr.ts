@@ -102,22 +102,6 @@
         <translation>Bios à utiliser :</translation>
     </message>
     <message>
-        <source>Original v1.5.7 bios</source>
-        <translation>Bios v1.5.7 d&apos;origine</translation>
-    </message>
-    <message>
-        <source>Bios v1.5.7 with Tolvane bios monitor 0.4</source>
-        <translation>Bios v1.5.7 avec le moniteur de bios Tolvane 0.4</translation>
-    </message>
-    <message>
-        <source>European fw&apos;s (first release) bios</source>
-        <translation>Bios des fw européens (première version)</translation>
-    </message>
-    <message>
-        <source>European fw&apos;s (gp32 blu&apos;s fw) bios</source>
-        <translation>Bios des fw européens (fw de la gp32 blu)</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>

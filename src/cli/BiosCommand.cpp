@@ -1,5 +1,6 @@
 // bios list | bios import SLOT FILE [--force] | bios remove SLOT
 #include "cli/Command.h"
+#include "firmware/Words.h"
 #include "firmware/Inspect.h"
 
 namespace flashwright::cli {

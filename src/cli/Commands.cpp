@@ -1,6 +1,7 @@
 #include <string>
 
 #include "cli/Command.h"
+#include "firmware/Words.h"
 
 namespace flashwright::cli {
 

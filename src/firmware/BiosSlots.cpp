@@ -87,19 +87,6 @@ std::string_view BiosSourceKey(BiosSource source) noexcept {
 
 bool BiosIsStandIn(BiosChoice choice) { return BiosSlotOf(choice).source == BiosSource::StandIn; }
 
-std::string BiosSourceText(BiosChoice choice) {
-  const BiosSlot& slot = BiosSlotOf(choice);
-  switch (slot.source) {
-    case BiosSource::StandIn:
-      return "a stand-in built into the program";
-    case BiosSource::BuiltIn:
-      return "built into the program";
-    case BiosSource::File:
-      break;
-  }
-  return "from " + slot.path;
-}
-
 std::string BiosFileName(BiosChoice choice) { return std::string(BiosKey(choice)) + ".bin"; }
 
 }  // namespace flashwright

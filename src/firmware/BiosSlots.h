@@ -51,9 +51,6 @@ void LookAgainForBiosFiles();
 /// Whether the bytes of a built-in slot are a stand-in: no user's file fills it and the
 /// program carries stand-ins.
 [[nodiscard]] bool BiosIsStandIn(BiosChoice choice);
-/// Where a slot's bytes come from, in words: "a stand-in built into the program", "built
-/// into the program", or "from PATH".
-[[nodiscard]] std::string BiosSourceText(BiosChoice choice);
 
 /// The file name a slot is looked for under: "stock157.bin", ...
 [[nodiscard]] std::string BiosFileName(BiosChoice choice);

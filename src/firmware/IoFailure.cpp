@@ -5,6 +5,7 @@
 #include <iterator>
 #include <utility>
 
+#include "firmware/Catalogue.h"
 #include "firmware/Disk.h"
 #include "firmware/Paths.h"
 
@@ -14,37 +15,37 @@ namespace {
 struct CodeRow {
   std::int32_t code;
   const char* message;      ///< French, shown by the window; nullptr: the generic "Erreur E/S N"
-  const char* explanation;  ///< English, shown by the command line
+  const char* explanation;  ///< English, said in the language spoken
 };
 
 // Every code that a file step can raise, with the two texts that describe it.
 constexpr CodeRow kCodeTexts[] = {
-    {codes::CannotOpenKind, nullptr, "this kind of file cannot be opened (a socket, or a device with nothing behind it)"},
-    {codes::FileNotFound, "Fichier introuvable", "the file does not exist"},
-    {codes::PathNotFound, "Nom de fichier incorrect", "a folder on its path does not exist"},
-    {codes::TooManyOpenFiles, "Trop de fichiers ouverts", "too many files are open"},
-    {codes::AccessDenied, "Accès au fichier refusé", "access denied, or the path is a folder"},
-    {codes::InvalidHandle, nullptr, "the file handle is not valid"},
-    {15, nullptr, "the drive does not exist"},
-    {19, nullptr, "the disk is write-protected"},
-    {21, nullptr, "the device is not ready"},
-    {codes::SharingViolation, nullptr, "the file is in use"},
-    {33, nullptr, "another program has locked a part of the file"},
-    {codes::FileExists, nullptr, "the file exists"},
-    {66, nullptr, "the name is a device's (CON, AUX, PRN, COM1, LPT1, ...), and no such device is there"},
-    {codes::InvalidParameter, nullptr, "the request is not valid for this file"},
-    {EndOfFileCode, "Lecture au-delà de la fin de fichier", "the file ended before the bytes that were to be read"},
-    {ShortWriteCode, "Disque plein", "the disk took fewer bytes than were written"},
-    {106, "Saisie numérique incorrecte", "a number was not valid"},
-    {codes::DiskFull, nullptr, "the disk is full"},
-    {123, nullptr, "the name holds a character Windows does not allow in names (< > : \" | ? *)"},
-    {161, nullptr, "the path is not valid"},
-    {codes::AlreadyExists, nullptr, "a file or folder of that name exists"},
-    {codes::NameTooLong, nullptr, "the file name or its path is too long"},
-    {codes::FileTooLarge, nullptr, "the file would be larger than the system allows"},
-    {codes::NotAFolder, nullptr, "a file stands where a folder is needed"},
-    {codes::DeviceError, nullptr, "the device reported an input/output error"},
-    {codes::TooManyLinks, nullptr, "the path has too many levels of symbolic links"},
+    {codes::CannotOpenKind, nullptr, N_("this kind of file cannot be opened (a socket, or a device with nothing behind it)")},
+    {codes::FileNotFound, "Fichier introuvable", N_("the file does not exist")},
+    {codes::PathNotFound, "Nom de fichier incorrect", N_("a folder on its path does not exist")},
+    {codes::TooManyOpenFiles, "Trop de fichiers ouverts", N_("too many files are open")},
+    {codes::AccessDenied, "Accès au fichier refusé", N_("access denied, or the path is a folder")},
+    {codes::InvalidHandle, nullptr, N_("the file handle is not valid")},
+    {15, nullptr, N_("the drive does not exist")},
+    {19, nullptr, N_("the disk is write-protected")},
+    {21, nullptr, N_("the device is not ready")},
+    {codes::SharingViolation, nullptr, N_("the file is in use")},
+    {33, nullptr, N_("another program has locked a part of the file")},
+    {codes::FileExists, nullptr, N_("the file exists")},
+    {66, nullptr, N_("the name is a device's (CON, AUX, PRN, COM1, LPT1, ...), and no such device is there")},
+    {codes::InvalidParameter, nullptr, N_("the request is not valid for this file")},
+    {EndOfFileCode, "Lecture au-delà de la fin de fichier", N_("the file ended before the bytes that were to be read")},
+    {ShortWriteCode, "Disque plein", N_("the disk took fewer bytes than were written")},
+    {106, "Saisie numérique incorrecte", N_("a number was not valid")},
+    {codes::DiskFull, nullptr, N_("the disk is full")},
+    {123, nullptr, N_("the name holds a character Windows does not allow in names (< > : \" | ? *)")},
+    {161, nullptr, N_("the path is not valid")},
+    {codes::AlreadyExists, nullptr, N_("a file or folder of that name exists")},
+    {codes::NameTooLong, nullptr, N_("the file name or its path is too long")},
+    {codes::FileTooLarge, nullptr, N_("the file would be larger than the system allows")},
+    {codes::NotAFolder, nullptr, N_("a file stands where a folder is needed")},
+    {codes::DeviceError, nullptr, N_("the device reported an input/output error")},
+    {codes::TooManyLinks, nullptr, N_("the path has too many levels of symbolic links")},
 };
 
 const CodeRow* Find(std::int32_t code) {
@@ -132,10 +133,10 @@ std::string IoFailureMessage(std::int32_t code) {
 
 std::string IoFailureExplanation(std::int32_t code) {
   const CodeRow* row = Find(code);
-  if (row != nullptr) return row->explanation;
+  if (row != nullptr) return Tr(row->explanation);
   // A code met for the first time: the system's own words for it, where it has any.
-  if (std::string text = CurrentDisk().CodeText(code); !text.empty()) return "the system says: " + text;
-  return "the system reported error " + std::to_string(code);
+  if (std::string text = CurrentDisk().CodeText(code); !text.empty()) return Format(Tr("the system says: {text}"), {{"text", text}});
+  return Format(Tr("the system reported error {code}"), {{"code", std::to_string(code)}});
 }
 
 std::string ErrorBoxText(std::string_view message) {

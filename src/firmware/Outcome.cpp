@@ -3,6 +3,7 @@
 #include <iterator>
 #include <utility>
 
+#include "firmware/Catalogue.h"
 #include "firmware/Operations.h"
 
 namespace flashwright {
@@ -17,17 +18,17 @@ struct KindText {
 
 // The one place where an outcome's texts live; the spelling of "occured" is the tool's own.
 constexpr KindText kKindTexts[] = {
-    {OutcomeKind::Done, "done", "Done", "!"},
-    {OutcomeKind::EmptyPath, "empty-path", "An error occured.", ""},
-    {OutcomeKind::BadSize, "bad-size", "Bad sized firmware", "Warning"},
-    {OutcomeKind::BadGxbOrBios, "bad-gxb-or-bios", "Bad gxb or bios file", "Warning"},
-    {OutcomeKind::DestinationIsInput, "destination-is-input", "A destination file is also an input file", "Warning"},
-    {OutcomeKind::SameDestinations, "same-destinations", "Both destination files are the same file", "Warning"},
-    {OutcomeKind::NoGxb, "no-gxb", "No gxb file to link", "Warning"},
-    {OutcomeKind::BiosChoiceMismatch, "bios-choice-mismatch", "The bios choice and the custom bios file disagree",
-     "Warning"},
-    {OutcomeKind::DestinationExists, "exists", "The destination file exists", "Warning"},
-    {OutcomeKind::SameBlockFile, "same-block-file", "Two firmwares cannot go into one file", "Warning"},
+    {OutcomeKind::Done, "done", N_("Done"), N_("!")},
+    {OutcomeKind::EmptyPath, "empty-path", N_("An error occured."), ""},
+    {OutcomeKind::BadSize, "bad-size", N_("Bad sized firmware"), N_("Warning")},
+    {OutcomeKind::BadGxbOrBios, "bad-gxb-or-bios", N_("Bad gxb or bios file"), N_("Warning")},
+    {OutcomeKind::DestinationIsInput, "destination-is-input", N_("A destination file is also an input file"), N_("Warning")},
+    {OutcomeKind::SameDestinations, "same-destinations", N_("Both destination files are the same file"), N_("Warning")},
+    {OutcomeKind::NoGxb, "no-gxb", N_("No gxb file to link"), N_("Warning")},
+    {OutcomeKind::BiosChoiceMismatch, "bios-choice-mismatch", N_("The bios choice and the custom bios file disagree"),
+     N_("Warning")},
+    {OutcomeKind::DestinationExists, "exists", N_("The destination file exists"), N_("Warning")},
+    {OutcomeKind::SameBlockFile, "same-block-file", N_("Two firmwares cannot go into one file"), N_("Warning")},
 };
 
 constexpr auto kKinds = [] {
@@ -45,7 +46,8 @@ const KindText& Row(OutcomeKind kind) {
 
 OutcomeBox Outcome(OutcomeKind kind, std::vector<FileFact> files) {
   const KindText& row = Row(kind);
-  return OutcomeBox{kind, row.text, row.caption, std::move(files), std::nullopt, BlankFill::None};
+  return OutcomeBox{kind, *row.text != '\0' ? Tr(row.text) : "", *row.caption != '\0' ? Tr(row.caption) : "", std::move(files),
+                    std::nullopt, BlankFill::None};
 }
 
 std::string_view OutcomeKindName(OutcomeKind kind) { return Row(kind).name; }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "firmware/Catalogue.h"
 #include "unitbios/Layout.h"
 
 namespace flashwright {
@@ -12,8 +13,10 @@ namespace flashwright {
 std::string Thousands(std::uint64_t value) {
   const std::string digits = std::to_string(value);
   std::string text;
+  // French writes 40 960 (a narrow no-break space), English 40,960.
+  const char* separator = TrIn("thousands separator", ",");
   for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+    if (i > 0 && (digits.size() - i) % 3 == 0) text += separator;
     text += digits[i];
   }
   return text;
@@ -26,9 +29,10 @@ std::string Hex32(std::uint64_t value) {
 }
 
 std::string ByteCount(std::int64_t count) {
-  std::string text(count < 0 ? 1 : 0, '-');
-  text.append(Thousands(count < 0 ? static_cast<std::uint64_t>(-count) : static_cast<std::uint64_t>(count)));
-  return text.append(count == 1 ? " byte" : " bytes");
+  std::string number(count < 0 ? 1 : 0, '-');
+  number.append(Thousands(count < 0 ? static_cast<std::uint64_t>(-count) : static_cast<std::uint64_t>(count)));
+  const std::uint64_t many = count < 0 ? 2 : static_cast<std::uint64_t>(count);
+  return Format(TrPlural(many, "{count} byte", "{count} bytes"), {{"count", number}});
 }
 
 std::string PathAsGiven(const std::string& path) { return path; }
@@ -36,59 +40,61 @@ std::string PathAsGiven(const std::string& path) { return path; }
 std::string RoleName(FileRole role) {
   switch (role) {
     case FileRole::Image:
-      return "firmware image";
+      return Tr("firmware image");
     case FileRole::Bios:
-      return "bios file";
+      return Tr("bios file");
     case FileRole::Gxb:
-      return "gxb file";
+      return Tr("gxb file");
     case FileRole::CustomBios:
-      return "custom bios file";
+      return Tr("custom bios file");
     case FileRole::Block:
-      return "block file";
+      return Tr("block file");
     case FileRole::Source:
-      return "multi-firmware file";
+      return Tr("multi-firmware file");
     case FileRole::Dump:
-      return "bios to import";
+      return Tr("bios to import");
     case FileRole::Snapshot:
-      return "snapshot";
+      return Tr("snapshot");
   }
-  return "file";
+  return Tr("file");
 }
 
 std::string TrailingZerosLeftOut(std::int64_t count) {
-  return Thousands(static_cast<std::uint64_t>(count)) + " trailing zero " + (count == 1 ? "byte" : "bytes") +
-         " left out";
+  return Format(TrPlural(static_cast<std::uint64_t>(count), "{count} trailing zero byte left out",
+                         "{count} trailing zero bytes left out"),
+                {{"count", Thousands(static_cast<std::uint64_t>(count))}});
 }
 
 std::string SizeRule(FileRole role) {
   switch (role) {
     case FileRole::Image:
-      return "a firmware image holds exactly " + ByteCount(FirmwareImageSize);
+      return Format(Tr("a firmware image holds exactly {size}"), {{"size", ByteCount(FirmwareImageSize)}});
     case FileRole::Gxb:
-      return "a gxb holds at most " + ByteCount(MaxPayloadSize);
+      return Format(Tr("a gxb holds at most {size}"), {{"size", ByteCount(MaxPayloadSize)}});
     case FileRole::Dump:
-      return SizeRule(FileRole::Bios) + " and a firmware image " + ByteCount(FirmwareImageSize);
+      return Format(Tr("a bios file holds exactly {bios} and a firmware image {image}"),
+                    {{"bios", ByteCount(BiosAreaSize)}, {"image", ByteCount(FirmwareImageSize)}});
     default:
-      return "a bios file holds exactly " + ByteCount(BiosAreaSize);
+      return Format(Tr("a bios file holds exactly {size}"), {{"size", ByteCount(BiosAreaSize)}});
   }
 }
 
 std::string ExplainFailure(const IoFailure& failure) {
   switch (failure.cause()) {
     case Cause::Folder:
-      return "it is a folder";
+      return Tr("it is a folder");
     case Cause::ReadOnlyFile:
-      return "the file is read-only";
+      return Tr("the file is read-only");
     case Cause::Unreadable:
-      return "you may not read it";
+      return Tr("you may not read it");
     case Cause::FolderTakesNoNewFiles:
-      return "the folder " + FolderOf(failure.path()) + " does not let new files be made in it";
+      return Format(Tr("the folder {folder} does not let new files be made in it"), {{"folder", FolderOf(failure.path())}});
     case Cause::Device:
-      return "it is a device, not a file";
+      return Tr("it is a device, not a file");
     case Cause::Pipe:
-      return "it is a pipe, not a file";
+      return Tr("it is a pipe, not a file");
     case Cause::FileOnPath:
-      return failure.causePath() + " is a file, not a folder";
+      return Format(Tr("{path} is a file, not a folder"), {{"path", failure.causePath()}});
     case Cause::Unseen:
       break;
   }
@@ -96,16 +102,22 @@ std::string ExplainFailure(const IoFailure& failure) {
 }
 
 std::string SummarizeFailure(const IoFailure& failure) {
-  static constexpr std::pair<IoStep, const char*> kVerbs[] = {
-      {IoStep::Unknown, "use"},  {IoStep::Open, "open"},         {IoStep::Create, "create"}, {IoStep::Read, "read"},
-      {IoStep::Write, "write"}, {IoStep::Measure, "measure"}, {IoStep::Close, "close"},  {IoStep::Replace, "replace"},
+  // One whole sentence for each step, so that a language may say each its own way.
+  static constexpr std::pair<IoStep, const char*> kSentences[] = {
+      {IoStep::Unknown, N_("Could not use {file}: {why} (code {code}).")},
+      {IoStep::Open, N_("Could not open {file}: {why} (code {code}).")},
+      {IoStep::Create, N_("Could not create {file}: {why} (code {code}).")},
+      {IoStep::Read, N_("Could not read {file}: {why} (code {code}).")},
+      {IoStep::Write, N_("Could not write {file}: {why} (code {code}).")},
+      {IoStep::Measure, N_("Could not measure {file}: {why} (code {code}).")},
+      {IoStep::Close, N_("Could not close {file}: {why} (code {code}).")},
+      {IoStep::Replace, N_("Could not replace {file}: {why} (code {code}).")},
   };
-  const char* verb = "use";
-  for (const auto& [step, text] : kVerbs)
-    if (step == failure.step()) verb = text;
-  const std::string what = failure.path().empty() ? std::string("a file") : failure.path();
-  return std::string("Could not ") + verb + " " + what + ": " + ExplainFailure(failure) + " (code " +
-         std::to_string(failure.code()) + ").";
+  const char* sentence = kSentences[0].second;
+  for (const auto& [step, text] : kSentences)
+    if (step == failure.step()) sentence = text;
+  const std::string what = failure.path().empty() ? std::string(Tr("a file")) : failure.path();
+  return Format(Tr(sentence), {{"file", what}, {"why", ExplainFailure(failure)}, {"code", std::to_string(failure.code())}});
 }
 
 std::string AsFragment(std::string text) {
@@ -121,14 +133,24 @@ std::string AsSentence(std::string text) {
   return text;
 }
 
-std::string StandInEffect() { return "boots no device and runs only in an emulator"; }
+std::string StandInEffect() { return Tr("boots no device and runs only in an emulator"); }
+
+std::string StandInImageSentence() {
+  return Tr("The image holds a stand-in bios, which boots no device and runs only in an emulator.");
+}
+
+std::string StandInSentence() { return Tr("A stand-in boots no device and runs only in an emulator."); }
+
+std::string StandInBuildSentence() {
+  return Tr("This build carries stand-in bios images; each boots no device and runs only in an emulator.");
+}
 
 std::string BlankWords(BlankFill fill) {
   switch (fill) {
     case BlankFill::Zeros:
-      return "all zero bytes";
+      return Tr("all zero bytes");
     case BlankFill::Erased:
-      return "all 0xFF bytes, as an erased chip reads";
+      return Tr("all 0xFF bytes, as an erased chip reads");
     case BlankFill::None:
       break;
   }
@@ -139,9 +161,9 @@ std::vector<std::string> BlankInputs(const OutcomeBox& box) {
   std::vector<std::string> lines;
   if (box.kind != OutcomeKind::Done || !box.bios) return lines;
   for (const FileFact& file : box.files)
-    if (file.role == FileRole::Gxb && file.size == 0) lines.emplace_back("the gxb is empty: the image will not start a device");
+    if (file.role == FileRole::Gxb && file.size == 0) lines.emplace_back(Tr("the gxb is empty: the image will not start a device"));
   if (box.biosFill != BlankFill::None)
-    lines.push_back("the bios is " + BlankWords(box.biosFill) + ": the image will not start a device");
+    lines.push_back(Format(Tr("the bios is {fill}: the image will not start a device"), {{"fill", BlankWords(box.biosFill)}}));
   return lines;
 }
 
@@ -155,8 +177,8 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 // "name: 99 bytes", and what became of an older file of that name and of trailing zeros.
 std::string Written(const FileFact& file, const NameOf& name) {
-  std::string line = name(file.path) + ": " + ByteCount(file.size);
-  if (file.replaced >= 0) line += ", replacing a file of " + ByteCount(file.replaced);
+  std::string line = Format(Tr("{file}: {size}"), {{"file", name(file.path)}, {"size", ByteCount(file.size)}});
+  if (file.replaced >= 0) line += Format(Tr(", replacing a file of {size}"), {{"size", ByteCount(file.replaced)}});
   if (file.trailingZeros > 0) line += ", " + TrailingZerosLeftOut(file.trailingZeros);
   return line;
 }
@@ -176,16 +198,19 @@ std::string ExplainDone(const OutcomeBox& box, const NameOf& name) {
   }
   if (const FileFact* image = Find(box, FileRole::Image)) lines.push_back(Written(*image, name));
   if (const FileFact* custom = Find(box, FileRole::CustomBios)) {
-    lines.push_back("bios: " + name(custom->path));
+    lines.push_back(Format(Tr("bios: {file}"), {{"file", name(custom->path)}}));
   } else {
-    lines.push_back("bios: " + std::string(BiosCaption(*box.bios)) + " (" + std::string(BiosKey(*box.bios)) + ", " +
-                    BiosSourceText(*box.bios) + ")");
+    lines.push_back(Format(Tr("bios: {caption} ({key}, {source})"), {{"caption", std::string(BiosCaption(*box.bios))},
+                                                                     {"key", std::string(BiosKey(*box.bios))},
+                                                                     {"source", BiosSourceText(*box.bios)}}));
   }
   if (const FileFact* gxb = Find(box, FileRole::Gxb)) {
-    std::string line = "gxb: " + name(gxb->path) + ", " + ByteCount(gxb->size);
+    std::string line = Format(Tr("gxb: {file}, {size}"), {{"file", name(gxb->path)}, {"size", ByteCount(gxb->size)}});
     if (gxb->trailingZeros > 0)
-      line += ", ending in " + Thousands(static_cast<std::uint64_t>(gxb->trailingZeros)) + " zero " +
-              (gxb->trailingZeros == 1 ? "byte" : "bytes") + " that a split will leave out";
+      line += Format(TrPlural(static_cast<std::uint64_t>(gxb->trailingZeros),
+                              ", ending in {count} zero byte that a split will leave out",
+                              ", ending in {count} zero bytes that a split will leave out"),
+                     {{"count", Thousands(static_cast<std::uint64_t>(gxb->trailingZeros))}});
     lines.push_back(line);
   }
   for (const std::string& blank : BlankInputs(box)) lines.push_back(AsSentence(blank));
@@ -195,8 +220,10 @@ std::string ExplainDone(const OutcomeBox& box, const NameOf& name) {
 }  // namespace
 
 std::string WrongSize(const FileFact& file, const NameOf& name) {
-  return name(file.path) + " holds " + (file.size < 0 ? "an unknown number of bytes" : ByteCount(file.size)) + "; " +
-         SizeRule(file.role) + ".";
+  if (file.size < 0)
+    return Format(Tr("{file} holds an unknown number of bytes; {rule}."), {{"file", name(file.path)}, {"rule", SizeRule(file.role)}});
+  return Format(Tr("{file} holds {size}; {rule}."),
+                {{"file", name(file.path)}, {"size", ByteCount(file.size)}, {"rule", SizeRule(file.role)}});
 }
 
 std::string ExplainOutcome(const OutcomeBox& box, const NameOf& name) {
@@ -205,7 +232,8 @@ std::string ExplainOutcome(const OutcomeBox& box, const NameOf& name) {
     case OutcomeKind::Done:
       return ExplainDone(box, name);
     case OutcomeKind::EmptyPath:
-      for (const FileFact& file : box.files) lines.push_back("The path of the " + RoleName(file.role) + " is empty.");
+      for (const FileFact& file : box.files)
+        lines.push_back(Format(Tr("The path of the {role} is empty."), {{"role", RoleName(file.role)}}));
       break;
     case OutcomeKind::BadSize:
     case OutcomeKind::BadGxbOrBios:
@@ -213,28 +241,29 @@ std::string ExplainOutcome(const OutcomeBox& box, const NameOf& name) {
       break;
     case OutcomeKind::DestinationIsInput:
       for (const FileFact& file : box.files)
-        lines.push_back(name(file.path) + " is a file this job reads; choose another " + RoleName(file.role) + ".");
+        lines.push_back(Format(Tr("{file} is a file this job reads; choose another {role}."),
+                               {{"file", name(file.path)}, {"role", RoleName(file.role)}}));
       break;
     case OutcomeKind::DestinationExists:
-      for (const FileFact& file : box.files) lines.push_back(name(file.path) + ": the file exists.");
+      for (const FileFact& file : box.files) lines.push_back(Format(Tr("{file}: the file exists."), {{"file", name(file.path)}}));
       break;
     case OutcomeKind::SameDestinations:
       for (const FileFact& file : box.files)
-        lines.push_back(name(file.path) + " is named for both the bios file and the gxb file.");
+        lines.push_back(Format(Tr("{file} is named for both the bios file and the gxb file."), {{"file", name(file.path)}}));
       break;
     case OutcomeKind::SameBlockFile:
       for (const FileFact& file : box.files)
-        lines.push_back(name(file.path) + " is the file of another firmware of this extraction; choose another " +
-                        RoleName(file.role) + ".");
+        lines.push_back(Format(Tr("{file} is the file of another firmware of this extraction; choose another {role}."),
+                               {{"file", name(file.path)}, {"role", RoleName(file.role)}}));
       break;
     case OutcomeKind::NoGxb:
-      lines.emplace_back("Name the gxb file to put in the image.");
+      lines.emplace_back(Tr("Name the gxb file to put in the image."));
       break;
     case OutcomeKind::BiosChoiceMismatch:
       for (const FileFact& file : box.files)
-        lines.push_back(file.path.empty() ? "A custom bios is chosen, but no bios file is named."
-                                          : "A bios file is named (" + name(file.path) +
-                                                "), but a built-in bios is chosen.");
+        lines.push_back(file.path.empty() ? std::string(Tr("A custom bios is chosen, but no bios file is named."))
+                                          : Format(Tr("A bios file is named ({file}), but a built-in bios is chosen."),
+                                                   {{"file", name(file.path)}}));
       break;
   }
   return Joined(lines);
@@ -244,118 +273,145 @@ std::string ExplainExtraction(const ExtractReport& report, const NameOf& name) {
   std::vector<std::string> lines;
   for (const FileFact& file : report.written) lines.push_back(Written(file, name));
   const std::size_t count = report.written.size();
-  std::string tally = std::to_string(count) + (count == 1 ? " firmware" : " firmwares") + " written, " +
-                      std::to_string(report.skipped) + " skipped";
+  std::string tally = Format(TrPlural(count, "{count} firmware written, {skipped} skipped", "{count} firmwares written, {skipped} skipped"),
+                             {{"count", std::to_string(count)}, {"skipped", std::to_string(report.skipped)}});
   if (report.failed)
-    tally += "; firmware " + std::to_string(report.failedNumber) + " of " + std::to_string(report.offered) +
-             " could not be written, and " + std::to_string(report.notTried) + " after it " +
-             (report.notTried == 1 ? "was" : "were") + " not tried";
+    tally += Format(TrPlural(report.notTried, "; firmware {number} of {offered} could not be written, and {left} after it was not tried",
+                             "; firmware {number} of {offered} could not be written, and {left} after it were not tried"),
+                    {{"number", std::to_string(report.failedNumber)}, {"offered", std::to_string(report.offered)},
+                     {"left", std::to_string(report.notTried)}});
   lines.push_back(tally + ".");
   // A marker whose block was not offered is said, so that the count and the questions agree.
   const auto passed = static_cast<std::size_t>(
       std::count_if(report.blocks.begin(), report.blocks.end(), [](const FirmwareBlock& block) { return !block.offered; }));
   if (passed > 0)
-    lines.push_back(std::to_string(passed) +
-                    (passed == 1 ? " firmware marker heads a block that does not" : " firmware markers head blocks that do not") +
-                    " lie wholly inside the first " + ByteCount(FirmwareImageSize) + ", so " +
-                    (passed == 1 ? "it was" : "they were") + " not offered.");
+    lines.push_back(Format(TrPlural(passed,
+                                    "{count} firmware marker heads a block that does not lie wholly inside the first {size}, so it was not offered.",
+                                    "{count} firmware markers head blocks that do not lie wholly inside the first {size}, so they were not offered."),
+                           {{"count", std::to_string(passed)}, {"size", ByteCount(FirmwareImageSize)}}));
   return Joined(lines);
 }
 
+std::string BiosSourceText(BiosChoice choice) {
+  const BiosSlot& slot = BiosSlotOf(choice);
+  switch (slot.source) {
+    case BiosSource::StandIn:
+      return Tr("a stand-in built into the program");
+    case BiosSource::BuiltIn:
+      return Tr("built into the program");
+    case BiosSource::File:
+      break;
+  }
+  return Format(Tr("from {file}"), {{"file", slot.path}});
+}
+
 std::string PassedOver(const IgnoredBiosFile& file) {
-  return file.path + " (" +
-         (file.size < 0 ? std::string("not a regular file") : ByteCount(file.size) + ", not " + Thousands(BiosAreaSize)) +
-         ")";
+  if (file.size < 0) return Format(Tr("{file} (not a regular file)"), {{"file", file.path}});
+  return Format(Tr("{file} ({size}, not {wanted})"),
+                {{"file", file.path}, {"size", ByteCount(file.size)}, {"wanted", Thousands(BiosAreaSize)}});
 }
 
 std::string WhyItDoesNotRelink(const FileReport& report) {
   if (report.kind != FileKind::Image || report.relinksIdentically) return {};
   if (report.headerLength > report.payloadLength && report.headerLength <= MaxPayloadSize && report.fillIsZero) {
     const std::uint32_t zeros = report.headerLength - report.payloadLength;
-    return "the gxb it holds ends in " + Thousands(zeros) + (zeros == 1 ? " zero byte" : " zero bytes") +
-           ", which a split leaves out, so a link of the split gives a header of " + Thousands(report.payloadLength) +
-           " instead of " + Thousands(report.headerLength);
+    return Format(TrPlural(zeros,
+                           "the gxb it holds ends in {count} zero byte, which a split leaves out, so a link of the split gives a header of {split} instead of {header}",
+                           "the gxb it holds ends in {count} zero bytes, which a split leaves out, so a link of the split gives a header of {split} instead of {header}"),
+                  {{"count", Thousands(zeros)}, {"split", Thousands(report.payloadLength)}, {"header", Thousands(report.headerLength)}});
   }
   if (report.headerLength > MaxPayloadSize)
-    return "its header gives a length of " + Thousands(report.headerLength) + ", more than an image can hold";
-  return "bytes lie after the " + ByteCount(report.headerLength) +
-         " its header gives, and a split takes the payload up to its last non-zero byte (" +
-         ByteCount(report.payloadLength) + ")";
+    return Format(Tr("its header gives a length of {length}, more than an image can hold"), {{"length", Thousands(report.headerLength)}});
+  return Format(Tr("bytes lie after the {header} its header gives, and a split takes the payload up to its last non-zero byte ({payload})"),
+                {{"header", ByteCount(report.headerLength)}, {"payload", ByteCount(report.payloadLength)}});
 }
 
 std::string BiosWords(const FileReport& report) {
   if (!report.builtinBios) {
-    if (report.standInBios) return "a stand-in of an earlier Flashwright";
-    if (report.biosFill != BlankFill::None) return "none of the built-in slots, " + BlankWords(report.biosFill);
-    return "none of the built-in slots";
+    if (report.standInBios) return Tr("a stand-in of an earlier Flashwright");
+    if (report.biosFill != BlankFill::None)
+      return Format(Tr("none of the built-in slots, {fill}"), {{"fill", BlankWords(report.biosFill)}});
+    return Tr("none of the built-in slots");
   }
-  std::string words = std::string(BiosKey(*report.builtinBios)) + " (" + std::string(BiosCaption(*report.builtinBios)) + ")";
+  const std::initializer_list<Place> slot = {{"key", std::string(BiosKey(*report.builtinBios))},
+                                             {"caption", std::string(BiosCaption(*report.builtinBios))},
+                                             {"file", BiosSlotOf(*report.builtinBios).path}};
   switch (report.builtinSource) {
     case BiosSource::StandIn:
-      return words + ", a stand-in that " + StandInEffect();
+      return Format(Tr("{key} ({caption}), a stand-in that boots no device and runs only in an emulator"), slot);
     case BiosSource::BuiltIn:
-      return words + ", built into the program";
+      return Format(Tr("{key} ({caption}), built into the program"), slot);
     case BiosSource::File:
       break;
   }
-  return words + ", the file " + BiosSlotOf(*report.builtinBios).path;
+  return Format(Tr("{key} ({caption}), the file {file}"), slot);
 }
 
 std::string FitnessReason(const FileReport& report) {
   if (report.kind != FileKind::Image) return {};
   if (report.standInBios)
-    return "not fit for a device: its bios is a stand-in of Flashwright's, which " + StandInEffect();
+    return Tr("not fit for a device: its bios is a stand-in of Flashwright's, which boots no device and runs only in an emulator");
   if (report.biosFill != BlankFill::None)
-    return "not fit for a device: its bios is " + BlankWords(report.biosFill) + ", which start nothing";
-  if (report.known && report.known->official) return "fit for a device: it is the " + std::string(report.known->name);
-  if (report.fitForDevice == true) return "fit for a device: its bios is a real image built into the program";
-  return "cannot tell whether it suits a device: its bios is not one the program knows to be real";
+    return Format(Tr("not fit for a device: its bios is {fill}, which start nothing"), {{"fill", BlankWords(report.biosFill)}});
+  if (report.known && report.known->official)
+    return Format(Tr("fit for a device: it is the {name}"), {{"name", std::string(report.known->name)}});
+  if (report.fitForDevice == true) return Tr("fit for a device: its bios is a real image built into the program");
+  return Tr("cannot tell whether it suits a device: its bios is not one the program knows to be real");
 }
 
 std::string SummarizeFile(const FileReport& report) {
   switch (report.kind) {
     case FileKind::Image: {
-      std::string first = "A firmware image: bios " + BiosWords(report) + "; a payload of " +
-                          ByteCount(report.payloadLength) + ".";
-      if (report.known) first = "The " + std::string(report.known->name) + ": bios " + BiosWords(report) + ".";
+      std::string first = Format(Tr("A firmware image: bios {bios}; a payload of {size}."),
+                                 {{"bios", BiosWords(report)}, {"size", ByteCount(report.payloadLength)}});
+      if (report.known)
+        first = Format(Tr("The {name}: bios {bios}."), {{"name", std::string(report.known->name)}, {"bios", BiosWords(report)}});
       std::string second = AsSentence(FitnessReason(report));
-      if (!report.relinksIdentically) second += " A split and a link give back other bytes: " + WhyItDoesNotRelink(report) + ".";
+      if (!report.relinksIdentically)
+        second += Format(Tr(" A split and a link give back other bytes: {why}."), {{"why", WhyItDoesNotRelink(report)}});
       return first + "\n" + second;
     }
     case FileKind::Bios:
-      return "A bios file: " + BiosWords(report) + "." +
-             (report.biosFill != BlankFill::None ? " An image made with it will not start a device." : "");
+      return Format(report.biosFill != BlankFill::None ? Tr("A bios file: {bios}. An image made with it will not start a device.")
+                                                       : Tr("A bios file: {bios}."),
+                    {{"bios", BiosWords(report)}});
     case FileKind::Gxb:
-      if (report.size == 0) return "A gxb of 0 bytes: it is empty, and an image made with it will not start a device.";
-      return "A gxb of " + ByteCount(report.size) + (report.gxbFits ? ": it fits" : ": it does not fit") +
-             " an image, which takes at most " + ByteCount(MaxPayloadSize) + ".";
+      if (report.size == 0) return Tr("A gxb of 0 bytes: it is empty, and an image made with it will not start a device.");
+      return Format(report.gxbFits ? Tr("A gxb of {size}: it fits an image, which takes at most {most}.")
+                                   : Tr("A gxb of {size}: it does not fit an image, which takes at most {most}."),
+                    {{"size", ByteCount(report.size)}, {"most", ByteCount(MaxPayloadSize)}});
     case FileKind::Other:
       break;
   }
-  const std::string size = report.size < 0 ? "more than " + ByteCount(FirmwareImageSize) : ByteCount(report.size);
+  const std::string size = report.size < 0 ? Format(Tr("more than {size}"), {{"size", ByteCount(FirmwareImageSize)}})
+                                            : ByteCount(report.size);
   if (report.markers == 0)
-    return "Not a firmware image, a bios file or a gxb (" + size + "); no firmware marker in its first " +
-           ByteCount(FirmwareImageSize) + ".";
-  return "A multi-firmware file (" + size + "): " + Thousands(report.markers) +
-         (report.markers == 1 ? " firmware marker, " : " firmware markers, ") + Thousands(report.offered) +
-         (report.offered == 1 ? " block" : " blocks") + " offered for extraction.";
+    return Format(Tr("Not a firmware image, a bios file or a gxb ({size}); no firmware marker in its first {first}."),
+                  {{"size", size}, {"first", ByteCount(FirmwareImageSize)}});
+  const std::string blocks = Format(TrPlural(report.offered, "{count} block offered for extraction", "{count} blocks offered for extraction"),
+                                    {{"count", Thousands(report.offered)}});
+  return Format(TrPlural(report.markers, "A multi-firmware file ({size}): {count} firmware marker, {blocks}.",
+                         "A multi-firmware file ({size}): {count} firmware markers, {blocks}."),
+                {{"size", size}, {"count", Thousands(report.markers)}, {"blocks", blocks}});
 }
 
 std::string BlockQuestion(const FirmwareBlock& block, std::size_t number, std::size_t offered) {
-  return "Save firmware " + std::to_string(number) + " of " + std::to_string(offered) + " (" +
-         ByteCount(block.length) + " at " + Hex32(static_cast<std::uint64_t>(std::max<std::int64_t>(block.start, 0))) +
-         ")";
+  return Format(Tr("Save firmware {number} of {offered} ({size} at {offset})"),
+                {{"number", std::to_string(number)}, {"offered", std::to_string(offered)}, {"size", ByteCount(block.length)},
+                 {"offset", Hex32(static_cast<std::uint64_t>(std::max<std::int64_t>(block.start, 0)))}});
 }
 
 namespace {
 
 // "holds no firmware marker ...", or why none of its markers heads a block that is offered.
 std::string WhyNoneIsOffered(const std::vector<FirmwareBlock>& blocks) {
-  if (blocks.empty()) return "holds no firmware marker (\"ED??ED\") in its first " + ByteCount(FirmwareImageSize) + ".";
+  if (blocks.empty())
+    return Format(Tr("holds no firmware marker (\"ED??ED\") in its first {size}."), {{"size", ByteCount(FirmwareImageSize)}});
   const std::size_t count = blocks.size();
-  return "holds " + std::to_string(count) + (count == 1 ? " firmware marker" : " firmware markers") +
-         ", but no block lies wholly inside its first " + ByteCount(FirmwareImageSize) +
-         ": a block starts 30 bytes before its marker, and its length, at block offset 20, must end it by then.";
+  return Format(TrPlural(count,
+                         "holds {count} firmware marker, but no block lies wholly inside its first {size}: a block starts 30 bytes before its marker, and its length, at block offset 20, must end it by then.",
+                         "holds {count} firmware markers, but no block lies wholly inside its first {size}: a block starts 30 bytes before its marker, and its length, at block offset 20, must end it by then."),
+                {{"count", std::to_string(count)}, {"size", ByteCount(FirmwareImageSize)}});
 }
 
 bool AnyOffered(const std::vector<FirmwareBlock>& blocks) {
@@ -365,13 +421,14 @@ bool AnyOffered(const std::vector<FirmwareBlock>& blocks) {
 }  // namespace
 
 std::string WhyNothingIsOffered(const std::vector<FirmwareBlock>& blocks) {
-  return AnyOffered(blocks) ? std::string() : "The file " + WhyNoneIsOffered(blocks);
+  return AnyOffered(blocks) ? std::string() : Format(Tr("The file {why}"), {{"why", WhyNoneIsOffered(blocks)}});
 }
 
 std::string WhyNothingIsOffered(const ExtractReport& report, const std::string& source, const NameOf& name) {
   if (AnyOffered(report.blocks)) return {};
-  const std::string size = report.sourceSize < 0 ? std::string() : " (" + ByteCount(report.sourceSize) + ")";
-  return name(source) + size + " " + WhyNoneIsOffered(report.blocks);
+  if (report.sourceSize < 0) return Format(Tr("{file} {why}"), {{"file", name(source)}, {"why", WhyNoneIsOffered(report.blocks)}});
+  return Format(Tr("{file} ({size}) {why}"),
+                {{"file", name(source)}, {"size", ByteCount(report.sourceSize)}, {"why", WhyNoneIsOffered(report.blocks)}});
 }
 
 }  // namespace flashwright

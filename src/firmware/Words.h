@@ -1,6 +1,7 @@
 #pragma once
-// How the outcomes are put in words for people: one place for the English lines that the
-// window shows below a box and the command line prints, from the facts an outcome carries.
+// How the outcomes are put in words for people: one place for the lines that the window shows
+// below a box and the command line prints, from the facts an outcome carries, each a whole
+// sentence of the catalogue in the language spoken (Catalogue.h), English by default.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -58,6 +59,12 @@ using NameOf = std::function<std::string(const std::string& path)>;
 /// device and runs only in an emulator". It follows "which", "that" or "it".
 [[nodiscard]] std::string StandInEffect();
 
+/// The same, in whole sentences for the window: of an image just made with a stand-in, of a
+/// stand-in about to be used, and of a build whose built-in slots all hold one.
+[[nodiscard]] std::string StandInImageSentence();
+[[nodiscard]] std::string StandInSentence();
+[[nodiscard]] std::string StandInBuildSentence();
+
 /// What a blank bios holds, in words: "all zero bytes", "all 0xFF bytes, as an erased chip reads".
 [[nodiscard]] std::string BlankWords(BlankFill fill);
 /// Why the image a link made will not start a device, one fragment each: an empty gxb, a
@@ -84,6 +91,10 @@ using NameOf = std::function<std::string(const std::string& path)>;
 [[nodiscard]] std::string BiosWords(const FileReport& report);
 /// What a file is, in one or two lines, as `info` and the window's path fields tell it.
 [[nodiscard]] std::string SummarizeFile(const FileReport& report);
+
+/// Where a slot's bytes come from, in words: "a stand-in built into the program", "built
+/// into the program", or "from PATH".
+[[nodiscard]] std::string BiosSourceText(BiosChoice choice);
 
 /// A file passed over for a bios slot: "PATH (100 bytes, not 32,768)".
 [[nodiscard]] std::string PassedOver(const IgnoredBiosFile& file);

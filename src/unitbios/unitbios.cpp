@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "firmware/Catalogue.h"
+
 namespace flashwright {
 namespace detail {
 extern const std::uint8_t kBuiltinBios[4][BiosAreaSize];
@@ -13,14 +15,14 @@ namespace {
 struct BiosNames {
   BiosChoice choice;
   std::string_view key;
-  std::string_view caption;
+  const char* caption;  ///< English; said in the language spoken
 };
 constexpr BiosNames kBiosNames[] = {
-    {BiosChoice::Stock157, "stock157", "Original v1.5.7 bios"},
-    {BiosChoice::Monitor04, "monitor04", "Bios v1.5.7 with Tolvane bios monitor 0.4"},
-    {BiosChoice::EuropeanFirst, "european-first", "European fw's (first release) bios"},
-    {BiosChoice::EuropeanBlu, "european-blu", "European fw's (gp32 blu's fw) bios"},
-    {BiosChoice::CustomFile, "custom", "Custom bios file"},
+    {BiosChoice::Stock157, "stock157", N_("Original v1.5.7 bios")},
+    {BiosChoice::Monitor04, "monitor04", N_("Bios v1.5.7 with Tolvane bios monitor 0.4")},
+    {BiosChoice::EuropeanFirst, "european-first", N_("European fw's (first release) bios")},
+    {BiosChoice::EuropeanBlu, "european-blu", N_("European fw's (gp32 blu's fw) bios")},
+    {BiosChoice::CustomFile, "custom", N_("Custom bios file")},
 };
 
 }  // namespace
@@ -38,7 +40,7 @@ std::optional<BiosChoice> BiosChoiceFromKey(std::string_view key) noexcept {
   return std::nullopt;
 }
 
-std::string_view BiosCaption(BiosChoice choice) noexcept { return kBiosNames[static_cast<int>(choice)].caption; }
+std::string_view BiosCaption(BiosChoice choice) noexcept { return Tr(kBiosNames[static_cast<int>(choice)].caption); }
 
 std::string BuiltinBiosKeys() {
   std::string text;

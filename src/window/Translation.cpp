@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "firmware/Catalogue.h"
 #include "firmware/Language.h"
 
 namespace flashwright::window {
@@ -55,6 +56,8 @@ void SpeakLanguage(const QString& language) {
     if (*translator != nullptr) QCoreApplication::removeTranslator(translator->get());
     translator->reset();
   }
+  // The core words the window's boxes and tooltips in the same language.
+  SpeakCoreLanguage(language.toStdString());
   if (language == QLatin1String(kSourceLanguage)) {
     QLocale::setDefault(QLocale::system());
     return;

@@ -230,10 +230,11 @@ void TForm1::CreateControls() {
   };
 
   Label1 = label("Label1", tr("Bios to use :"));
-  RadioButton1 = radio("RadioButton1", tr("Original v1.5.7 bios"));
-  RadioButton2 = radio("RadioButton2", tr("Bios v1.5.7 with Tolvane bios monitor 0.4"));
-  RadioButton3 = radio("RadioButton3", tr("European fw's (first release) bios"));
-  RadioButton4 = radio("RadioButton4", tr("European fw's (gp32 blu's fw) bios"));
+  // The built-in bios are named as the core names them everywhere, in one catalogue.
+  RadioButton1 = radio("RadioButton1", Text(BiosCaption(BiosChoice::Stock157)));
+  RadioButton2 = radio("RadioButton2", Text(BiosCaption(BiosChoice::Monitor04)));
+  RadioButton3 = radio("RadioButton3", Text(BiosCaption(BiosChoice::EuropeanFirst)));
+  RadioButton4 = radio("RadioButton4", Text(BiosCaption(BiosChoice::EuropeanBlu)));
   RadioButton5 = radio("RadioButton5", "");
   Edit1 = edit("Edit1");
   Button1 = button("Button1", tr("Open"), &TForm1::Button1Click);

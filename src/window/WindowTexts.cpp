@@ -71,7 +71,7 @@ QString Behind(const OutcomeBox& box, const std::function<QString(FileRole)>& fi
   }
 }
 
-QString StandInDone() { return Text(AsSentence("the image holds a stand-in bios, which " + StandInEffect())); }
+QString StandInDone() { return Text(StandInImageSentence()); }
 
 QString StandInTitle() { return Texts::tr("Stand-in bios"); }
 
@@ -87,14 +87,14 @@ QString StandInQuestionDetail(BiosChoice choice) {
   for (const IgnoredBiosFile& ignored : BiosSlotOf(choice).ignored)
     passedOver += NotUsed(ignored) + QStringLiteral("\n");
   return passedOver + Texts::tr("%1 Never flash an image made with it to a device. Make the image anyway?")
-                          .arg(Text(AsSentence("a stand-in " + StandInEffect())));
+                          .arg(Text(StandInSentence()));
 }
 
 QString BiosButtonTip(BiosChoice choice) {
   const BiosSlot& slot = BiosSlotOf(choice);
   QString tip;
   if (slot.source == BiosSource::StandIn)
-    tip = Text(AsSentence("this build carries stand-in bios images; each " + StandInEffect()));
+    tip = Text(StandInBuildSentence());
   else if (slot.source == BiosSource::File)
     tip = Texts::tr("Your bios file: %1").arg(Text(slot.path));
   for (const IgnoredBiosFile& ignored : slot.ignored)

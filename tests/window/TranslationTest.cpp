@@ -7,9 +7,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QFile>
 #include <QTranslator>
 
 #include "Translation.h"
+#include "firmware/Catalogue.h"
 #include "WindowFixture.h"
 
 namespace flashwright::test {
@@ -112,6 +114,32 @@ TEST_F(FrenchWindowTest, DialogsAndBoxesSpeakFrenchQtsWordsIncluded) {
   }
 }
 
+// What the core says below a box and in a tooltip, in French too, with numbers as French writes them.
+TEST_F(FrenchWindowTest, TheCoresSentencesAreFrenchToo) {
+  Edit("Edit4")->setText(Q(Write("image.bin", Image(Pattern(32768), Pattern(99)))));
+  Edit("Edit5")->setText(Q(Path("bios.bin")));
+  Edit("Edit6")->setText(Q(Path("fw.gxb")));
+  const auto done = Click("Button3", {Ok()});
+  ASSERT_EQ(done.size(), 1u);
+  EXPECT_EQ(done[0].text, QString::fromUtf8("Terminé"));
+  EXPECT_EQ(done[0].informative, QString::fromUtf8("bios.bin : 32\u202f768 octets\nfw.gxb : 99 octets"));
+
+  const auto again = Click("Button3", {Ok()});
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(again[0].informative, QString::fromUtf8("bios.bin : 32\u202f768 octets, remplaçant un fichier de 32\u202f768 "
+                                                    "octets\nfw.gxb : 99 octets, remplaçant un fichier de 99 octets"))
+      << again[0].informative.toStdString();
+  const auto empty = Click("Button4", {Ok()});
+  ASSERT_EQ(empty.size(), 1u);
+  EXPECT_EQ(empty[0].text, QString::fromUtf8("Aucun fichier gxb à assembler"));
+  EXPECT_EQ(empty[0].title, "Attention");
+  if (BuiltinBiosAreStandIns()) {
+    EXPECT_EQ(Find("RadioButton1")->toolTip(),
+              QString::fromUtf8("Cette version porte des bios de substitution ; aucun ne démarre une console, chacun ne "
+                                "tourne que dans un émulateur."));
+  }
+}
+
 // The layout grows with its captions: each French caption shows whole.
 TEST_F(FrenchWindowTest, TheLayoutHoldsEveryFrenchCaption) {
   int seen = 0;
@@ -147,11 +175,16 @@ class PseudoLanguageTest : public WindowTest {
     if (catalogue.isEmpty()) GTEST_SKIP() << "run by pseudo_language_test.sh, which makes the catalogue";
     ASSERT_TRUE(translator_.load(catalogue));
     QCoreApplication::installTranslator(&translator_);
+    QFile core(qEnvironmentVariable("FLASHWRIGHT_PSEUDO_CORE_CATALOGUE"));
+    ASSERT_TRUE(core.open(QIODevice::ReadOnly));
+    const QByteArray bytes = core.readAll();
+    SpeakCoreCatalogue("pseudo", std::vector<unsigned char>(bytes.begin(), bytes.end()));
     WindowTest::SetUp();
   }
   void TearDown() override {
     WindowTest::TearDown();
     QCoreApplication::removeTranslator(&translator_);
+    SpeakCoreLanguage("en");
   }
   QTranslator translator_;
 };
