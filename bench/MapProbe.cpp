@@ -1,6 +1,7 @@
 // Times how long two programs take to map their first window on the X display, in
 // alternate rounds, and how much memory each holds once it has settled:
 //   map_probe ROUNDS PROGRAM_A PROGRAM_B
+// A program may be given with variables of its own before it: "LANG=fr_FR.UTF-8 /path/program".
 // For each round and program: start it, wait for the first MapNotify of a top-level
 // window, wait 500 ms, read its resident set size, kill it. Prints the medians.
 #include <signal.h>
@@ -35,7 +36,14 @@ Sample Run(xcb_connection_t* connection, const char* program) {
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
-    execl(program, program, static_cast<char*>(nullptr));
+    std::string command = program;
+    for (std::size_t space = command.find(' '); space != std::string::npos; space = command.find(' ')) {
+      const std::string variable = command.substr(0, space);
+      if (const std::size_t equals = variable.find('='); equals != std::string::npos)
+        setenv(variable.substr(0, equals).c_str(), variable.substr(equals + 1).c_str(), 1);
+      command.erase(0, space + 1);
+    }
+    execl(command.c_str(), command.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   Sample sample{-1, -1};
