@@ -273,8 +273,11 @@ std::string ExplainExtraction(const ExtractReport& report, const NameOf& name) {
   std::vector<std::string> lines;
   for (const FileFact& file : report.written) lines.push_back(Written(file, name));
   const std::size_t count = report.written.size();
-  std::string tally = Format(TrPlural(count, "{count} firmware written, {skipped} skipped", "{count} firmwares written, {skipped} skipped"),
-                             {{"count", std::to_string(count)}, {"skipped", std::to_string(report.skipped)}});
+  const std::string written = Format(TrPlural(count, "{count} firmware written", "{count} firmwares written"),
+                                     {{"count", std::to_string(count)}});
+  const std::string skipped = Format(TrPlural(report.skipped, "{count} skipped", "{count} skipped"),
+                                     {{"count", std::to_string(report.skipped)}});
+  std::string tally = Format(Tr("{written}, {skipped}"), {{"written", written}, {"skipped", skipped}});
   if (report.failed)
     tally += Format(TrPlural(report.notTried, "; firmware {number} of {offered} could not be written, and {left} after it was not tried",
                              "; firmware {number} of {offered} could not be written, and {left} after it were not tried"),

@@ -122,12 +122,13 @@ TEST_F(FrenchWindowTest, TheCoresSentencesAreFrenchToo) {
   const auto done = Click("Button3", {Ok()});
   ASSERT_EQ(done.size(), 1u);
   EXPECT_EQ(done[0].text, QString::fromUtf8("Terminé"));
-  EXPECT_EQ(done[0].informative, QString::fromUtf8("bios.bin : 32\u202f768 octets\nfw.gxb : 99 octets"));
+  EXPECT_EQ(done[0].informative, QString::fromUtf8("bios.bin : 32\u202f768\u00a0octets\nfw.gxb : 99\u00a0octets"));
 
   const auto again = Click("Button3", {Ok()});
   ASSERT_EQ(again.size(), 1u);
-  EXPECT_EQ(again[0].informative, QString::fromUtf8("bios.bin : 32\u202f768 octets, remplaçant un fichier de 32\u202f768 "
-                                                    "octets\nfw.gxb : 99 octets, remplaçant un fichier de 99 octets"))
+  EXPECT_EQ(again[0].informative, QString::fromUtf8("bios.bin : 32\u202f768\u00a0octets, remplaçant un fichier de "
+                                                    "32\u202f768\u00a0octets\nfw.gxb : 99\u00a0octets, remplaçant un "
+                                                    "fichier de 99\u00a0octets"))
       << again[0].informative.toStdString();
   const auto empty = Click("Button4", {Ok()});
   ASSERT_EQ(empty.size(), 1u);
