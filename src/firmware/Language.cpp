@@ -36,7 +36,7 @@ std::string ChooseLanguage(const std::vector<std::string>& wanted, const std::ve
   };
   for (const std::string& language : wanted) {
     if (has(language)) return language;
-    if (const std::string main = language.substr(0, language.find('_')); has(main)) return main;
+    if (std::string main = language.substr(0, language.find('_')); has(main)) return main;
   }
   return kSourceLanguage;
 }

@@ -115,7 +115,7 @@ QSettings Store() { return QSettings(FileDialog::SettingsPath(), QSettings::IniF
 }  // namespace
 
 QString FileDialog::StartFolder() {
-  const QString working = QDir::currentPath();
+  QString working = QDir::currentPath();
   const QFileInfo folder(working);
   const bool programs = folder.canonicalFilePath() == QFileInfo(QCoreApplication::applicationDirPath()).canonicalFilePath();
   if (!programs && folder.isWritable()) return working;

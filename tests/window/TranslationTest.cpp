@@ -1,6 +1,7 @@
 // The window in French, as a French desktop shows it: its own captions, titles and boxes from
 // its catalogue, Qt's dialogs in Qt's words, and every caption whole in the fixed layout.
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
