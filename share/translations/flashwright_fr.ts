@@ -2,6 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>Program</name>
+    <message>
+        <source>Usage: flashwright [FILE...]
+Opens the Flashwright window: FW Splitter, Multi-Firmware Extractor and FW Linker.
+Each FILE goes into the field it fits: a firmware image into FW Splitter, a gxb
+into FW Linker, a bios file beside the last bios button, any other file into the
+Multi-Firmware Extractor, which counts its firmwares at once. A file whose field
+one named before it took is left out, with a line that says so; after --, every
+argument is a file.
+
+  -h, --help     print this and exit
+  -v, --version  print the version and exit
+
+flashwright-cli does every job without a window.
+</source>
+        <translation>Usage : flashwright [FICHIER...]
+Ouvre la fenêtre de Flashwright : Séparateur de FW, Extracteur multi-firmware et
+Assembleur de FW. Chaque FICHIER va dans le champ qui lui convient : une image
+firmware dans le Séparateur de FW, un gxb dans l&apos;Assembleur de FW, un fichier
+bios à côté du dernier bouton de bios, tout autre fichier dans l&apos;Extracteur
+multi-firmware, qui compte aussitôt ses firmwares. Un fichier dont le champ a
+été pris par un fichier nommé avant lui est laissé de côté, et une ligne le
+dit ; après --, chaque argument est un fichier.
+
+  -h, --help     affiche ceci et quitte
+  -v, --version  affiche la version et quitte
+
+flashwright-cli fait chaque travail sans fenêtre.
+</translation>
+    </message>
+</context>
+<context>
     <name>Texts</name>
     <message>
         <source>“%1”</source>
@@ -93,6 +125,13 @@
     <message>
         <source>flashwright: %1 left out: the field &apos;%2&apos; holds %3, named before it</source>
         <translation>flashwright : %1 laissé de côté : le champ « %2 » contient %3, nommé avant lui</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSystem</name>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY n&apos;est pas défini</translation>
     </message>
 </context>
 <context>

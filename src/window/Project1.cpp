@@ -2,6 +2,7 @@
 // --version are answered before any of them, as every desktop program answers them; an
 // option neither it nor Qt knows is refused, and each file named goes into the field it fits.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QStyle>
 #include <cstdio>
 #include <cstring>
@@ -19,7 +20,9 @@ using namespace flashwright::window;
 
 namespace {
 
-constexpr const char* kUsage =
+// Printed before the application exists, so looked up in the catalogue by hand.
+const char* const kUsage = QT_TRANSLATE_NOOP(
+    "Program",
     "Usage: flashwright [FILE...]\n"
     "Opens the Flashwright window: FW Splitter, Multi-Firmware Extractor and FW Linker.\n"
     "Each FILE goes into the field it fits: a firmware image into FW Splitter, a gxb\n"
@@ -31,7 +34,7 @@ constexpr const char* kUsage =
     "  -h, --help     print this and exit\n"
     "  -v, --version  print the version and exit\n"
     "\n"
-    "flashwright-cli does every job without a window.\n";
+    "flashwright-cli does every job without a window.\n");
 
 }  // namespace
 
@@ -45,7 +48,7 @@ int main(int argc, char** argv) {
   }
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      std::fputs(kUsage, stdout);
+      std::fputs(TranslatedBeforeStart("Program", kUsage).toLocal8Bit().constData(), stdout);
       return 0;
     }
     if (std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0) {

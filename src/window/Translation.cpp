@@ -51,6 +51,15 @@ QString ChosenLanguage() {
   return QString::fromStdString(ChooseLanguage(UserLanguages(), available));
 }
 
+QString TranslatedBeforeStart(const char* context, const char* text) {
+  QTranslator translator;
+  const QString language = ChosenLanguage();
+  if (language != QLatin1String(kSourceLanguage) && translator.load(QStringLiteral("flashwright_") + language, QStringLiteral(":/i18n"))) {
+    if (QString translated = translator.translate(context, text); !translated.isEmpty()) return translated;
+  }
+  return QString::fromUtf8(text);
+}
+
 void SpeakLanguage(const QString& language) {
   for (auto* translator : {&Own(), &Qts()}) {
     if (*translator != nullptr) QCoreApplication::removeTranslator(translator->get());

@@ -17,4 +17,8 @@ void SpeakLanguage(const QString& language);
 /// The language of the user's choice that the window has a catalogue for, else English.
 [[nodiscard]] QString ChosenLanguage();
 
+/// `text` of `context` in ChosenLanguage(), from the window's catalogue, before the application
+/// object exists (which translators need): for --help and a missing display.
+[[nodiscard]] QString TranslatedBeforeStart(const char* context, const char* text);
+
 }  // namespace flashwright::window

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <vector>
 
+#include "Translation.h"
 #include "WindowSystem.h"
 #include "WindowTexts.h"
 
@@ -117,7 +118,8 @@ QString MissingDisplay() {
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
   if (!platform.isEmpty() && !platform.startsWith("xcb")) return {};  // another platform was asked for
   if (platform.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return {};
-  if (qEnvironmentVariableIsEmpty("DISPLAY")) return QStringLiteral("DISPLAY is not set");
+  if (qEnvironmentVariableIsEmpty("DISPLAY"))
+    return TranslatedBeforeStart("WindowSystem", QT_TRANSLATE_NOOP("WindowSystem", "DISPLAY is not set"));
   return {};
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PathText.h"
+#include "Translation.h"
 
 namespace flashwright::window {
 
@@ -155,7 +156,9 @@ QString DescribeFile(const std::string& path, FileRole role, bool destination) {
 }
 
 QString NoDisplay(const QString& cause) {
-  return Texts::tr("flashwright: no display: %1; the window needs one (flashwright-cli works without)\n")
+  // Said before the application exists, where no translator can be installed.
+  return TranslatedBeforeStart("Texts", QT_TRANSLATE_NOOP("Texts", "flashwright: no display: %1; the window needs one "
+                                                                  "(flashwright-cli works without)\n"))
       .arg(cause);
 }
 

@@ -46,14 +46,23 @@ if [ "$with_window" = 1 ]; then
 
   # The window program answers --help and --version with no display at all, and its manual
   # page names every option its --help does.
-  window() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/flashwright" "$@"; }
+  window() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE= LC_ALL=C.UTF-8 "$root/usr/bin/flashwright" "$@"; }
   version=$(window --version)
   [[ $version =~ ^flashwright\ [0-9]+(\.[0-9]+)+$ ]] || { echo "flashwright --version says '$version'"; exit 1; }
   help=$(window --help)
   [[ $help == "Usage: flashwright [FILE...]"* ]] || { echo "flashwright --help says '$help'"; exit 1; }
+  # On a French desktop it answers in French, within 80 columns, and says so without a display.
+  french() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL LANGUAGE=fr LANG=fr_FR.UTF-8 "$root/usr/bin/flashwright" "$@"; }
+  aide=$(french --help)
+  [[ $aide == "Usage : flashwright [FICHIER...]"* ]] || { echo "flashwright --help in French says '$aide'"; exit 1; }
+  [ "$(LC_ALL=C.UTF-8 wc -L <<<"$aide")" -le 80 ] || { echo "flashwright --help in French is wider than 80 columns"; exit 1; }
+  status=0
+  seul=$(french 2>&1) || status=$?
+  [ "$status" = 1 ] && [[ $seul == "flashwright : pas d'écran : DISPLAY n'est pas défini ;"* ]] ||
+    { echo "flashwright with no display in French: status $status, '$seul'"; exit 1; }
   # An option it does not know is a usage error in one line; Qt's own are Qt's.
   status=0
-  wrong=$(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$root" "$root/usr/bin/flashwright" -style fusion --frob 2>&1) || status=$?
+  wrong=$(LANGUAGE= LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$root" "$root/usr/bin/flashwright" -style fusion --frob 2>&1) || status=$?
   expected="flashwright: unknown option '--frob'; run 'flashwright --help' for the options"
   [ "$status" = 2 ] && [ "$wrong" = "$expected" ] || { echo "flashwright --frob: status $status, '$wrong'"; exit 1; }
   window_page=$(zcat "$root/usr/share/man/man1/flashwright.1.gz" | sed 's/\\-/-/g')
