@@ -25,19 +25,29 @@ PYTHON
 python3 - "$core" "$work/pseudo.po" <<'PYTHON'
 import re, sys
 blocks = open(sys.argv[1], encoding="utf-8").read().split("\n\n")
-def pseudo(source):
-    return "[" + source + "~" * ((len(source) + 2) // 3) + "]"
+def pseudo(source):  # the text as the .po writes it, escapes and all; a line end stays at its end
+    core = source[:-2] if source.endswith("\\n") else source
+    return "[" + core + "~" * ((len(core) + 2) // 3) + "]" + source[len(core):]
 out = [blocks[0]]
 for block in blocks[1:]:
-    ids = dict(re.findall(r'^(msgid|msgid_plural) "(.*)"$', block, re.M))
-    if not ids or "msgctxt" in block:  # the separator of thousands stays a separator
+    entry, key = {}, None
+    for line in block.split("\n"):
+        match = re.match(r'^(msgctxt|msgid|msgid_plural|msgstr(?:\[\d\])?) "(.*)"$', line)
+        if match:
+            key = match.group(1)
+            entry[key] = match.group(2)
+        elif line.startswith('"') and key:
+            entry[key] += line[1:-1]
+    if "msgid" not in entry or "msgctxt" in entry:  # the separator of thousands stays a separator
         out.append(block)
         continue
-    lines = [line for line in block.split("\n") if not line.startswith("msgstr")]
-    if "msgid_plural" in ids:
-        lines += ['msgstr[0] "%s"' % pseudo(ids["msgid"]), 'msgstr[1] "%s"' % pseudo(ids["msgid_plural"])]
+    lines = [line for line in block.split("\n") if line.startswith("#")]
+    lines.append('msgid "%s"' % entry["msgid"])
+    if "msgid_plural" in entry:
+        lines += ['msgid_plural "%s"' % entry["msgid_plural"], 'msgstr[0] "%s"' % pseudo(entry["msgid"]),
+                  'msgstr[1] "%s"' % pseudo(entry["msgid_plural"])]
     else:
-        lines += ['msgstr "%s"' % pseudo(ids["msgid"])]
+        lines.append('msgstr "%s"' % pseudo(entry["msgid"]))
     out.append("\n".join(lines))
 open(sys.argv[2], "w", encoding="utf-8").write("\n\n".join(out))
 PYTHON
