@@ -1,5 +1,6 @@
 // bios list | bios import SLOT FILE [--force] | bios remove SLOT
 #include "cli/Command.h"
+#include "firmware/Catalogue.h"
 #include "firmware/Words.h"
 #include "firmware/Inspect.h"
 
@@ -9,20 +10,20 @@ namespace {
 BiosChoice SlotNamed(const std::string& name) {
   const std::optional<BiosChoice> choice = BiosChoiceFromKey(name);
   if (!choice || *choice == BiosChoice::CustomFile)
-    throw UsageError{"'" + name + "' is not a bios slot; the slots are " + BuiltinBiosKeys()};
+    throw UsageError{Format(Tr("'{name}' is not a bios slot; the slots are {slots}"), {{"name", name}, {"slots", BuiltinBiosKeys()}})};
   return *choice;
 }
 
 class BiosCommand final : public Command {
  public:
   void Define(Arguments& args) override {
-    list_ = args.Subcommand("list", "Each slot: where its bytes come from, SHA-256, stand-in or not");
-    import_ = args.Subcommand("import", "Put a bios of yours in a slot: a 32,768-byte bios file, or an image");
-    import_.Value("SLOT", slot_, "stock157, monitor04, european-first or european-blu").Required();
-    import_.Value("FILE", file_, "A bios file, or a 524,288-byte image whose first 32,768 bytes are taken").Required();
-    import_.Flag("-f,--force", force_, "Replace a file of yours already in the slot; import a blank bios");
-    remove_ = args.Subcommand("remove", "Take your file out of a slot");
-    remove_.Value("SLOT", slot_, "stock157, monitor04, european-first or european-blu").Required();
+    list_ = args.Subcommand("list", Tr("Each slot: where its bytes come from, SHA-256, stand-in or not"));
+    import_ = args.Subcommand("import", Tr("Put a bios of yours in a slot: a 32,768-byte bios file, or an image"));
+    import_.Value("SLOT", slot_, Tr("stock157, monitor04, european-first or european-blu")).Required();
+    import_.Value("FILE", file_, Tr("A bios file, or a 524,288-byte image whose first 32,768 bytes are taken")).Required();
+    import_.Flag("-f,--force", force_, Tr("Replace a file of yours already in the slot; import a blank bios"));
+    remove_ = args.Subcommand("remove", Tr("Take your file out of a slot"));
+    remove_.Value("SLOT", slot_, Tr("stock157, monitor04, european-first or european-blu")).Required();
     for (Arguments* sub : {&list_, &import_, &remove_}) sub->Footer(BiosFoldersInWords());
   }
 
@@ -42,11 +43,17 @@ class BiosCommand final : public Command {
       const bool standIn = BiosIsStandIn(choice);
       nlohmann::ordered_json ignored = nlohmann::ordered_json::array();
       output.Line(std::string(BiosKey(choice)) + ": " + std::string(BiosCaption(choice)));
-      output.Line("  from      " + (slot.source == BiosSource::File ? slot.path : BiosSourceText(choice)));
-      output.Line("  sha-256   " + sha256);
-      output.Line(std::string("  stand-in  ") + (standIn ? "yes: it " + StandInEffect() : "no"));
+      // "  from      ": each name in a column of 10, as wide as the language's names make it.
+      const auto label = [](const char* name) {
+        std::string text = "  " + std::string(name);
+        return text.append(Width(name) < 10 ? 10 - Width(name) : 1, ' ');
+      };
+      output.Line(label(Tr("from")) + (slot.source == BiosSource::File ? slot.path : BiosSourceText(choice)));
+      output.Line(label(Tr("sha-256")) + sha256);
+      output.Line(label(Tr("stand-in")) +
+                  (standIn ? Tr("yes: it boots no device and runs only in an emulator") : Tr("no")));
       for (const IgnoredBiosFile& file : slot.ignored) {
-        output.Line("  passed over " + PassedOver(file));
+        output.Line(Format(Tr("  passed over {file}"), {{"file", PassedOver(file)}}));
         ignored.push_back({{"path", file.path}, {"size", file.size < 0 ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(file.size)}});
       }
       slots.push_back({{"name", BiosKey(choice)},
@@ -58,8 +65,8 @@ class BiosCommand final : public Command {
                        {"ignored", std::move(ignored)}});
     }
     const std::string folder = UserBiosFolder();
-    output.Line("Your own files go in " + (folder.empty() ? std::string("$XDG_DATA_HOME/flashwright/bios") : folder) +
-                " as SLOT.bin (see 'flashwright-cli bios import').");
+    output.Line(Format(Tr("Your own files go in {folder} as SLOT.bin (see 'flashwright-cli bios import')."),
+                       {{"folder", folder.empty() ? std::string("$XDG_DATA_HOME/flashwright/bios") : folder}}));
     output.doc()["slots"] = std::move(slots);
     output.doc()["folders"] = BiosSearchFolders();
     return output.Done();
@@ -81,12 +88,16 @@ class BiosCommand final : public Command {
     if (in.bytes.size() != static_cast<std::size_t>(in.size)) throw IoFailure(EndOfFileCode, file_, IoStep::Read);
     const std::span<const std::uint8_t> area = std::span(in.bytes).first(BiosAreaSize);
     if (IsStandInBios(area))
-      return output.Refuse(CliOutcome::StandInBios, file_ + " holds a stand-in bios of Flashwright's own, which " +
-                                                      StandInEffect() + "; import a bios dumped from your own GP32");
+      return output.Refuse(CliOutcome::StandInBios,
+                           Format(Tr("{file} holds a stand-in bios of Flashwright's own, which boots no device and runs "
+                                     "only in an emulator; import a bios dumped from your own GP32"),
+                                  {{"file", file_}}));
     if (const BlankFill fill = BlankFillOf(area); fill != BlankFill::None && !force_)
-      return output.Refuse(CliOutcome::BlankBios, file_ + (in.size == FirmwareImageSize ? "'s bios is " : " is ") +
-                                                      BlankWords(fill) + ", which starts no device; give --force to "
-                                                      "import it all the same");
+      return output.Refuse(CliOutcome::BlankBios,
+                           Format(in.size == FirmwareImageSize
+                                      ? Tr("{file}'s bios is {fill}, which starts no device; give --force to import it all the same")
+                                      : Tr("{file} is {fill}, which starts no device; give --force to import it all the same"),
+                                  {{"file", file_}, {"fill", BlankWords(fill)}}));
     std::optional<KnownFirmware> known;
     if (in.size == FirmwareImageSize) known = FindKnownFirmware(Sha1Hex(in.bytes));
     output.doc()["known_firmware"] = known ? nlohmann::ordered_json(known->name) : nlohmann::ordered_json(nullptr);
@@ -96,11 +107,11 @@ class BiosCommand final : public Command {
     MakeFolders(folder);
     WriteWholeFile(destination, area, ExistingWith(force_));
     if (in.size == FirmwareImageSize)
-      output.Line(known ? file_ + " is the " + std::string(known->name) + "; its bios is taken"
-                        : file_ + " is not one of the published images the program knows; its first " +
-                              ByteCount(BiosAreaSize) + " are taken");
+      output.Line(known ? Format(Tr("{file} is the {name}; its bios is taken"), {{"file", file_}, {"name", std::string(known->name)}})
+                        : Format(Tr("{file} is not one of the published images the program knows; its first {size} are taken"),
+                                 {{"file", file_}, {"size", ByteCount(BiosAreaSize)}}));
     output.Wrote(destination, BiosAreaSize, destination);
-    output.Line(slot_ + " now holds your bios: link --bios " + slot_ + " and the window use it");
+    output.Line(Format(Tr("{slot} now holds your bios: link --bios {slot} and the window use it"), {{"slot", slot_}}));
     return output.Done();
   }
 
@@ -112,10 +123,11 @@ class BiosCommand final : public Command {
     const std::string path = folder.empty() ? std::string() : JoinPath(folder, BiosFileName(choice));
     FileStatus status;
     if (path.empty() || CurrentDisk().Stat(path, status, false) != 0)
-      return output.Refuse(CliOutcome::NoFile, "no file of yours fills " + slot_ + (path.empty() ? "" : " (" + path + ")"));
+      return output.Refuse(CliOutcome::NoFile, path.empty() ? Format(Tr("no file of yours fills {slot}"), {{"slot", slot_}})
+                                                            : Format(Tr("no file of yours fills {slot} ({file})"), {{"slot", slot_}, {"file", path}}));
     if (const int removed = CurrentDisk().Remove(path); removed != 0) throw FailedStep(-removed, path, IoStep::Unknown);
     output.doc()["removed"] = path;
-    output.Line("removed " + path);
+    output.Line(Format(Tr("removed {file}"), {{"file", path}}));
     output.Line(SlotLine(choice));
     return output.Done();
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 #include <sstream>
+#include <string_view>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,8 +14,10 @@
 #include "cli/Command.h"
 #include "cli/Output.h"
 #include "cli/Programs.h"
+#include "firmware/Catalogue.h"
 #include "firmware/Disk.h"
 #include "firmware/IoFailure.h"
+#include "firmware/Language.h"
 #include "unitbios/unitbios.h"
 
 namespace flashwright::cli {
@@ -39,19 +42,19 @@ Argument& Argument::Check(std::function<std::string(const std::string&)> check, 
 bool Argument::Given() const { return option_->count() > 0; }
 
 Argument Arguments::Value(const std::string& names, std::string& into, const std::string& help) {
-  return Argument(app_->add_option(names, into, help));
+  return Argument(app_->add_option(names, into, help)->group(Tr("Options")));
 }
 
 Argument Arguments::Value(const std::string& names, std::optional<std::string>& into, const std::string& help) {
-  return Argument(app_->add_option(names, into, help));
+  return Argument(app_->add_option(names, into, help)->group(Tr("Options")));
 }
 
 Argument Arguments::Value(const std::string& names, double& into, const std::string& help) {
-  return Argument(app_->add_option(names, into, help));
+  return Argument(app_->add_option(names, into, help)->group(Tr("Options")));
 }
 
 Argument Arguments::Flag(const std::string& names, bool& into, const std::string& help) {
-  return Argument(app_->add_flag(names, into, help));
+  return Argument(app_->add_flag(names, into, help)->group(Tr("Options")));
 }
 
 Arguments Arguments::Subcommand(const std::string& name, const std::string& help) {
@@ -68,14 +71,16 @@ namespace {
 constexpr std::size_t kOptionColumn = 26;
 
 std::string VersionText() {
-  std::string text = std::string("flashwright-cli ") + FLASHWRIGHT_VERSION + " for " FLASHWRIGHT_SYSTEM +
-                     "\nbuilt-in bios: " +
-                     (BuiltinBiosAreStandIns() ? "stand-ins; each " + StandInEffect() : std::string("real dumps"));
+  std::string text =
+      Format(Tr("flashwright-cli {version} for {system}"), {{"version", FLASHWRIGHT_VERSION}, {"system", FLASHWRIGHT_SYSTEM}}) +
+      "\n" +
+      (BuiltinBiosAreStandIns() ? Tr("built-in bios: stand-ins; each boots no device and runs only in an emulator")
+                                : Tr("built-in bios: real dumps"));
   for (BiosChoice choice : kBuiltinBiosChoices) text += "\n  " + SlotLine(choice);
   return text;
 }
 
-constexpr const char* kExamples = R"(Examples:
+constexpr const char* kExamples = N_(R"(Examples:
   flashwright-cli split fw.bin              writes fw.bios.bin and fw.gxb
   flashwright-cli link game.gxb -o fw.bin --bios my-bios.bin
   flashwright-cli scan multi.bin
@@ -87,13 +92,22 @@ its options.
 
 Exit codes: 0 done, 1 refused (wrong size, empty path, a destination that is
 an input or that exists), 2 wrong usage, 3 a file could not be read or written.
-)";
+)");
 
 // CLI11 prints each option's description after a column, however long; lines longer
 // than the output's width are broken at spaces and go on under the description's column.
 class HelpFormatter final : public CLI::Formatter {
  public:
-  explicit HelpFormatter(std::size_t columns) : columns_(columns) { column_width(kOptionColumn); }
+  explicit HelpFormatter(std::size_t columns) : columns_(columns) {
+    column_width(kOptionColumn);
+    // The parser's own words, in the language spoken.
+    label("Usage", Tr("Usage"));
+    label("OPTIONS", Tr("OPTIONS"));
+    label("SUBCOMMAND", Tr("SUBCOMMAND"));
+    label("SUBCOMMANDS", Tr("SUBCOMMANDS"));
+    label("Positionals", Tr("Positionals"));
+    label("REQUIRED", Tr("REQUIRED"));
+  }
   // An option shows the name of its value (--dir DIR), where it has one; the parser's own
   // type words (TEXT, FLOAT, REQUIRED, TEXT:PATTERN) tell a user nothing.
   std::string make_option_opts(const CLI::Option* option) const override {
@@ -103,7 +117,7 @@ class HelpFormatter final : public CLI::Formatter {
     std::istringstream help(CLI::Formatter::make_help(app, std::move(name), mode));
     std::string out, line;
     while (std::getline(help, line)) {
-      if (line.size() <= columns_) {
+      if (Width(line) <= columns_) {
         out += line + "\n";
         continue;
       }
@@ -125,10 +139,23 @@ struct Flags {
   bool quiet = false;
 };
 
+// The words the parser writes itself in every command's help, in the language spoken: its help
+// flag's, and the names of the groups of options and commands. Each is changed in place, so
+// that the options keep their order.
+void SayParserWords(CLI::App& app) {
+  if (CLI::Option* help = app.get_help_ptr(); help != nullptr)
+    help->description(Tr("Print this help message and exit"))->group(Tr("Options"));
+  if (CLI::Option* version = app.get_version_ptr(); version != nullptr) version->group(Tr("Options"));
+  for (CLI::App* sub : app.get_subcommands({})) {
+    sub->group(Tr("Subcommands"));
+    SayParserWords(*sub);
+  }
+}
+
 // --json and -q are taken by the program and by every command, before or after it.
 void AddCommonFlags(CLI::App& app, Flags& flags) {
-  app.add_flag("--json", flags.json, "Print one JSON document on standard output");
-  app.add_flag("-q,--quiet", flags.quiet, "Print nothing but errors");
+  app.add_flag("--json", flags.json, Tr("Print one JSON document on standard output"))->group(Tr("Options"));
+  app.add_flag("-q,--quiet", flags.quiet, Tr("Print nothing but errors"))->group(Tr("Options"));
   for (CLI::App* sub : app.get_subcommands({})) AddCommonFlags(*sub, flags);
 }
 
@@ -151,14 +178,14 @@ std::string CommandPath(CLI::App& app, const std::string& named) {
 }
 
 std::string HelpHint(const std::string& command) {
-  return "Run 'flashwright-cli " + command + " --help' for its options.";
+  return Format(Tr("Run 'flashwright-cli {command} --help' for its options."), {{"command", command}});
 }
 
 // "'--a'" or "'--a', '--b'", with "unknown option" or "unknown options" before it.
 std::string UnknownOptions(const std::vector<std::string>& options) {
   std::string listed;
   for (const std::string& option : options) listed += (listed.empty() ? "'" : ", '") + option + "'";
-  return (options.size() == 1 ? "unknown option " : "unknown options ") + listed;
+  return Format(TrPlural(options.size(), "unknown option {options}", "unknown options {options}"), {{"options", listed}});
 }
 
 // The options of `app` that a command line names and `app` does not know, up to its command.
@@ -191,18 +218,20 @@ std::string ParseErrorText(const CLI::ParseError& error, const CLI::App& where) 
   }
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr && text.find(" missing") != std::string::npos) {
     const CLI::Option* option = where.get_option_no_throw(name);
-    return name + " needs a value" + (option == nullptr ? std::string() : ": " + option->get_option_text());
+    if (option == nullptr) return Format(Tr("{option} needs a value"), {{"option", name}});
+    return Format(Tr("{option} needs a value: {value}"), {{"option", name}, {"value", option->get_option_text()}});
   }
   if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr && text.rfind("Could not convert: ", 0) == 0) {
     const std::size_t equals = text.find(" = ");
     const std::string option = text.substr(19, equals - 19);
-    return option + " takes a number, not '" + (equals == std::string::npos ? "" : text.substr(equals + 3)) + "'";
+    return Format(Tr("{option} takes a number, not '{value}'"),
+                  {{"option", option}, {"value", equals == std::string::npos ? "" : text.substr(equals + 3)}});
   }
   if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr && text.rfind("A subcommand", 0) == 0) {
     std::string commands;
     for (const CLI::App* sub : where.get_subcommands({}))
       commands += (commands.empty() ? "" : ", ") + sub->get_name();
-    return where.get_name() + " needs one of its commands: " + commands;
+    return Format(Tr("{command} needs one of its commands: {commands}"), {{"command", where.get_name()}, {"commands", commands}});
   }
   return AsFragment(text);
 }
@@ -219,17 +248,24 @@ Columns StandardColumns() {
 }
 
 int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err, Columns columns) {
-  CLI::App app("Prepares GP32 firmware: splits an image into its bios and gxb, links a gxb and a bios "
-               "into an image, lists and extracts the firmwares of a multi-firmware file.",
+  // The language is the user's, but never a script's: with --json every word of the document and
+  // of the error stream is English, so that what a script reads does not depend on the desktop.
+  bool json = false;
+  for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) json = json || std::string_view(argv[i]) == "--json";
+  SpeakCoreLanguage(json ? std::string(kSourceLanguage) : ChooseLanguage(UserLanguages(), CoreLanguages()));
+
+  CLI::App app(Tr("Prepares GP32 firmware: splits an image into its bios and gxb, links a gxb and a bios "
+                  "into an image, lists and extracts the firmwares of a multi-firmware file."),
                "flashwright-cli");
   app.formatter(std::make_shared<HelpFormatter>(columns.out));
   // Options begin with "-" everywhere; on Windows CLI11 would also take "/x" for one, and a
   // path that begins with "/" would be read as an option.
   app.allow_windows_style_options(false);
   // Where each bios slot comes from is looked up only when --version asks.
-  app.set_version_flag("--version", std::function<std::string()>(VersionText));
+  app.set_version_flag("--version", std::function<std::string()>(VersionText),
+                       Tr("Display program version information and exit"));
   app.require_subcommand(1);
-  app.footer(kExamples);
+  app.footer(Tr(kExamples));
 
   struct Selected {
     CLI::App* app;
@@ -237,23 +273,21 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
   };
   std::vector<Selected> commands;
   for (const CommandEntry& entry : Commands()) {
-    Selected selected{app.add_subcommand(entry.name, entry.summary), entry.make()};
-    selected.app->footer(entry.examples);
+    Selected selected{app.add_subcommand(entry.name, Tr(entry.summary)), entry.make()};
+    selected.app->footer(Tr(entry.examples));
     Arguments args(*selected.app);
     selected.command->Define(args);
     commands.push_back(std::move(selected));
   }
   Flags flags;
   AddCommonFlags(app, flags);
+  SayParserWords(app);
 
   // Before the parser, whose own words for these are vague: which command was meant, and
   // whether a script asked for JSON (a usage error is then one JSON document too).
   std::string named;
-  bool json = false, afterDashes = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--") afterDashes = true;
-    if (!afterDashes && arg == "--json") json = true;
     if (named.empty() && !arg.empty() && arg[0] != '-') named = arg;
   }
   const bool known = std::any_of(commands.begin(), commands.end(),
@@ -263,8 +297,8 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
     return output.Usage(text, hint);
   };
   if (!named.empty() && !known)
-    return usage({}, "unknown command '" + named + "'; the commands are " + CommandNames(),
-                 "Run 'flashwright-cli --help' for what each does.");
+    return usage({}, Format(Tr("unknown command '{command}'; the commands are {commands}"), {{"command", named}, {"commands", CommandNames()}}),
+                 Tr("Run 'flashwright-cli --help' for what each does."));
 
   try {
     app.parse(argc, argv);
@@ -277,9 +311,9 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
   } catch (const CLI::ParseError& error) {
     if (named.empty()) {
       const std::vector<std::string> unknown = UnknownBeforeCommand(app, argc, argv);
-      return usage({}, (unknown.empty() ? std::string() : UnknownOptions(unknown) + "; ") + "a command is required: " +
-                           CommandNames(),
-                   "Run 'flashwright-cli --help' for what each does.");
+      const std::string required = Format(Tr("a command is required: {commands}"), {{"commands", CommandNames()}});
+      return usage({}, unknown.empty() ? required : UnknownOptions(unknown) + "; " + required,
+                   Tr("Run 'flashwright-cli --help' for what each does."));
     }
     return usage(named, ParseErrorText(error, *Parsed(app)), HelpHint(CommandPath(app, named)));
   }
@@ -295,7 +329,9 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
       return output.Fail(failure);
     } catch (const ProgramStopped& stopped) {
       // Told to stop: what it ran has ended and what it made is gone; the caller ends by the signal.
-      if (!flags.quiet) err << "flashwright-cli: stopped by " << SignalName(stopped.signal) << ", and the program it ran with it\n";
+      if (!flags.quiet)
+        err << Format(Tr("flashwright-cli: stopped by {signal}, and the program it ran with it"), {{"signal", SignalName(stopped.signal)}})
+            << "\n";
       return 128 + stopped.signal;
     } catch (const std::exception& error) {
       return output.Refuse(CliOutcome::Error, error.what());

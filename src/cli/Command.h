@@ -7,6 +7,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/Output.h"
+#include "firmware/Catalogue.h"
 #include "firmware/Firmware.h"
 
 namespace flashwright::cli {

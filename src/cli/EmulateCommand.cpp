@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/Command.h"
+#include "firmware/Catalogue.h"
 #include "cli/Emulator.h"
 #include "cli/Programs.h"
 #include "firmware/Inspect.h"
@@ -12,8 +13,8 @@ namespace flashwright::cli {
 namespace {
 
 constexpr const char* kNoProof =
-    "an image that runs in the emulator is no proof that it suits a device: the emulator sets up no memory, "
-    "clock or watchdog, which a device's bios must";
+    N_("an image that runs in the emulator is no proof that it suits a device: the emulator sets up no memory, "
+       "clock or watchdog, which a device's bios must");
 
 bool EndsInPng(const std::string& path) {
   if (path.size() < 4) return false;
@@ -32,27 +33,27 @@ std::string LastLine(std::string text) {
 // Why MAME took no snapshot, as far as it said: its last line, or that it said nothing.
 std::string WhyNoSnapshot(const EmulatorRun& run) {
   const std::string last = LastLine(run.log);
-  if (last.empty()) return "; it printed nothing and ended with status " + std::to_string(run.status);
+  if (last.empty()) return Format(Tr("; it printed nothing and ended with status {status}"), {{"status", std::to_string(run.status)}});
   return ": " + last;
 }
 
 class EmulateCommand final : public Command {
  public:
   void Define(Arguments& args) override {
-    args.Value("IMAGE", image_, "The firmware image to run (524,288 bytes); it is never changed").Required();
-    args.Value("--snapshot", snapshot_, "Run without a window and save the screen as a 320x240 PNG")
+    args.Value("IMAGE", image_, Tr("The firmware image to run (524,288 bytes); it is never changed")).Required();
+    args.Value("--snapshot", snapshot_, Tr("Run without a window and save the screen as a 320x240 PNG"))
         .ValueText("FILE.png");
     secondsOption_ =
-        args.Value("--seconds", seconds_, "With --snapshot: the machine's seconds to run first (default 2, at most 600)")
+        args.Value("--seconds", seconds_, Tr("With --snapshot: the machine's seconds to run first (default 2, at most 600)"))
             .ValueText("N");
-    args.Flag("-f,--force", force_, "Replace a snapshot file that exists");
+    args.Flag("-f,--force", force_, Tr("Replace a snapshot file that exists"));
   }
 
   int Run(Output& output) override {
     output.doc()["image"] = image_;
-    if (!(seconds_ > 0 && seconds_ <= 600)) throw UsageError{"--seconds takes a number of seconds above 0, at most 600"};
+    if (!(seconds_ > 0 && seconds_ <= 600)) throw UsageError{Tr("--seconds takes a number of seconds above 0, at most 600")};
     if (!snapshot_ && secondsOption_.Given())
-      throw UsageError{"--seconds goes with --snapshot: without it MAME's window runs until you quit it"};
+      throw UsageError{Tr("--seconds goes with --snapshot: without it MAME's window runs until you quit it")};
     std::vector<FileFact> empty;
     if (image_.empty()) empty.push_back({.role = FileRole::Image});
     if (snapshot_ && snapshot_->empty()) empty.push_back({.role = FileRole::Snapshot});
@@ -70,18 +71,22 @@ class EmulateCommand final : public Command {
 
     if (!snapshot_) {
       if (const std::string missing = MissingDisplay(); !missing.empty())
-        return output.Refuse(CliOutcome::NoDisplay, missing + " for MAME's window; give --snapshot FILE.png to run "
-                                                              "the image without one");
-      if (output.json()) throw UsageError{"--json needs --snapshot: MAME's window tells a script nothing"};
+        return output.Refuse(CliOutcome::NoDisplay,
+                             Format(Tr("{missing} for MAME's window; give --snapshot FILE.png to run the image without one"),
+                                    {{"missing", missing}}));
+      if (output.json()) throw UsageError{Tr("--json needs --snapshot: MAME's window tells a script nothing")};
       const EmulatorFolder folder(image.bytes);
-      output.Line("MAME's window opens with " + image_ + " as the GP32's flash. It first warns, in red, that the "
-                  "system's ROMs are incorrect, since the bios in the image is not the one MAME knows, and that its "
-                  "GP32 is unfinished. Press a key to go on; Esc quits.");
-      output.Line("Note: " + std::string(kNoProof) + ".");
+      output.Line(Format(Tr("MAME's window opens with {image} as the GP32's flash. It first warns, in red, that the "
+                            "system's ROMs are incorrect, since the bios in the image is not the one MAME knows, and "
+                            "that its GP32 is unfinished. Press a key to go on; Esc quits."),
+                         {{"image", image_}}));
+      output.Line(Format(Tr("Note: {note}."), {{"note", Tr(kNoProof)}}));
       std::string log;
       if (const int status = folder.RunInWindow(*mame, log); status != 0)
-        return output.Refuse(CliOutcome::EmulatorFailed, "MAME ended with status " + std::to_string(status) +
-                                                             (log.empty() ? "" : ": " + LastLine(log)));
+        return output.Refuse(CliOutcome::EmulatorFailed,
+                             log.empty() ? Format(Tr("MAME ended with status {status}"), {{"status", std::to_string(status)}})
+                                         : Format(Tr("MAME ended with status {status}: {line}"),
+                                                  {{"status", std::to_string(status)}, {"line", LastLine(log)}}));
       return output.Done();
     }
 
@@ -90,11 +95,11 @@ class EmulateCommand final : public Command {
     if (StagedFile(*snapshot_, ExistingWith(force_)).Refused())
       return output.Refuse(Outcome(OutcomeKind::DestinationExists, {{.role = FileRole::Snapshot, .path = *snapshot_}}));
     if (!EndsInPng(*snapshot_))
-      output.Warn(*snapshot_ + " will hold a PNG picture, though its name does not end in .png");
+      output.Warn(Format(Tr("{file} will hold a PNG picture, though its name does not end in .png"), {{"file", *snapshot_}}));
     const EmulatorFolder folder(image.bytes);
     const EmulatorRun run = folder.TakeSnapshot(*mame, seconds_);
     if (run.snapshotPath.empty())
-      return output.Refuse(CliOutcome::EmulatorFailed, "MAME took no snapshot" + WhyNoSnapshot(run));
+      return output.Refuse(CliOutcome::EmulatorFailed, Tr("MAME took no snapshot") + WhyNoSnapshot(run));
 
     const std::vector<std::uint8_t> bytes = ReadWholeFile(run.snapshotPath, 64u << 20).bytes;
     WriteWholeFile(*snapshot_, bytes, ExistingWith(force_));
@@ -112,12 +117,14 @@ class EmulateCommand final : public Command {
                                 {"size", bytes.size()},
                                 {"sha256", Sha256Hex(bytes)},
                                 {"black", run.black}};
-    output.doc()["note"] = kNoProof;
+    output.doc()["note"] = Tr(kNoProof);
     output.Wrote(*snapshot_, static_cast<std::int64_t>(bytes.size()), *snapshot_);
-    output.Line("the screen after " + Seconds() + " of the machine's time, " + std::to_string(word(16)) + " x " +
-                std::to_string(word(20)));
-    if (run.black) output.Warn("the screen stayed black: the image drew nothing in " + Seconds() + " of the machine's time");
-    output.Warn(kNoProof);
+    output.Line(Format(Tr("the screen after {seconds} of the machine's time, {width} x {height}"),
+                       {{"seconds", Seconds()}, {"width", std::to_string(word(16))}, {"height", std::to_string(word(20))}}));
+    if (run.black)
+      output.Warn(Format(Tr("the screen stayed black: the image drew nothing in {seconds} of the machine's time"),
+                         {{"seconds", Seconds()}}));
+    output.Warn(Tr(kNoProof));
     return output.Done();
   }
 
@@ -125,7 +132,7 @@ class EmulateCommand final : public Command {
   std::string Seconds() const {
     char text[32];
     std::snprintf(text, sizeof text, "%g", seconds_);
-    return std::string(text) + (seconds_ == 1 ? " second" : " seconds");
+    return Format(seconds_ == 1 ? Tr("{count} second") : Tr("{count} seconds"), {{"count", text}});
   }
 
   std::string image_;

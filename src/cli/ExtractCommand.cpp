@@ -3,13 +3,14 @@
 #include <set>
 
 #include "cli/Command.h"
+#include "firmware/Catalogue.h"
 
 namespace flashwright::cli {
 namespace {
 
 // "1,3" -> {1, 3}; anything but block numbers from 1 is a usage error.
 std::set<std::uint32_t> BlockNumbers(const std::string& text) {
-  const UsageError wrong{"--only takes block numbers from 1, separated by commas"};
+  const UsageError wrong{Tr("--only takes block numbers from 1, separated by commas")};
   std::set<std::uint32_t> numbers;
   std::size_t at = 0;
   while (at <= text.size()) {
@@ -29,15 +30,23 @@ std::set<std::uint32_t> BlockNumbers(const std::string& text) {
 // Why a block asked for by its number is not offered, in one line.
 std::string NotOffered(const std::string& file, std::uint32_t number, const std::vector<FirmwareBlock>& blocks) {
   if (number > blocks.size())
-    return file + ": there is no block " + std::to_string(number) + "; the file holds " +
-           std::to_string(blocks.size()) + (blocks.size() == 1 ? " firmware marker" : " firmware markers") +
-           " (see scan)";
+    return Format(TrPlural(blocks.size(), "{file}: there is no block {number}; the file holds {count} firmware marker (see scan)",
+                           "{file}: there is no block {number}; the file holds {count} firmware markers (see scan)"),
+                  {{"file", file}, {"number", std::to_string(number)}, {"count", std::to_string(blocks.size())}});
   const FirmwareBlock& block = blocks[number - 1];
-  const std::string where = block.start < 0 ? "starts " + ByteCount(-block.start) + " before the file"
-                                            : "runs to byte " + Thousands(static_cast<std::uint64_t>(block.start) +
-                                                                          block.length);
-  return file + ": block " + std::to_string(number) + " is not offered: it " + where +
-         ", and a block must lie wholly inside the first " + ByteCount(FirmwareImageSize) + " (see scan)";
+  const std::initializer_list<Place> places = {
+      {"file", file},
+      {"number", std::to_string(number)},
+      {"before", block.start < 0 ? ByteCount(-block.start) : std::string()},
+      {"end", Thousands(static_cast<std::uint64_t>(std::max<std::int64_t>(block.start, 0)) + block.length)},
+      {"size", ByteCount(FirmwareImageSize)}};
+  if (block.start < 0)
+    return Format(Tr("{file}: block {number} is not offered: it starts {before} before the file, and a block must lie "
+                     "wholly inside the first {size} (see scan)"),
+                  places);
+  return Format(Tr("{file}: block {number} is not offered: it runs to byte {end}, and a block must lie wholly inside "
+                   "the first {size} (see scan)"),
+                places);
 }
 
 // An answer the extraction would not take: the command line has no other to give.
@@ -47,27 +56,27 @@ struct RefusedAnswer {
 
 // "1 firmware extracted", "3 firmwares extracted".
 std::string Extracted(std::size_t count) {
-  return std::to_string(count) + (count == 1 ? " firmware" : " firmwares") + " extracted";
+  return Format(TrPlural(count, "{count} firmware extracted", "{count} firmwares extracted"), {{"count", std::to_string(count)}});
 }
 
 class ExtractCommand final : public Command {
  public:
   void Define(Arguments& args) override {
-    args.Value("FILE", path_, "The multi-firmware file; only its first 524,288 bytes are read").Required();
-    args.Value("-d,--dir", dir_, "The folder to write into, made when it is not there (default: the current folder)")
+    args.Value("FILE", path_, Tr("The multi-firmware file; only its first 524,288 bytes are read")).Required();
+    args.Value("-d,--dir", dir_, Tr("The folder to write into, made when it is not there (default: the current folder)"))
         .ValueText("DIR");
-    args.Value("--only", only_, "Only these blocks, by their number in scan's list (1,3)").ValueText("N,N");
-    args.Value("--name", pattern_, "The name of each block's file (default {name}-{n}.gxb): {name} is FILE's "
-                                       "name less its extension, {n} the block's number")
+    args.Value("--only", only_, Tr("Only these blocks, by their number in scan's list (1,3)")).ValueText("N,N");
+    args.Value("--name", pattern_, Tr("The name of each block's file (default {name}-{n}.gxb): {name} is FILE's "
+                                          "name less its extension, {n} the block's number"))
         .Check(
             [](const std::string& pattern) -> std::string {
-              if (pattern.find("{n}") == std::string::npos) return "the pattern must hold {n}";
-              if (pattern.find('/') != std::string::npos) return "the pattern names a file, not a folder: no /";
+              if (pattern.find("{n}") == std::string::npos) return Tr("the pattern must hold {n}");
+              if (pattern.find('/') != std::string::npos) return Tr("the pattern names a file, not a folder: no /");
               return {};
             },
             "PATTERN")
         .ValueText("PATTERN");
-    args.Flag("-f,--force", force_, "Replace files that exist");
+    args.Flag("-f,--force", force_, Tr("Replace files that exist"));
   }
 
   int Run(Output& output) override {
@@ -89,9 +98,10 @@ class ExtractCommand final : public Command {
                                        [&](const FirmwareBlock& block) { return block.offered && wanted(block); });
     FileStatus folder;
     if (CurrentDisk().Stat(dir_, folder, true) == 0 && folder.type != FileType::Folder)
-      return output.Refuse(CliOutcome::NotAFolder, dir_ + " is a file, not a folder; -d names the folder to write into");
+      return output.Refuse(CliOutcome::NotAFolder,
+                           Format(Tr("{folder} is a file, not a folder; -d names the folder to write into"), {{"folder", dir_}}));
     if (anyWanted && MakeFolders(dir_)) {
-      output.Line("made the folder " + dir_);
+      output.Line(Format(Tr("made the folder {folder}"), {{"folder", dir_}}));
       output.doc()["made_folder"] = dir_;
     }
     ExtractReport report;
@@ -111,8 +121,10 @@ class ExtractCommand final : public Command {
       // What was kept is said before the failure: each file written is whole.
       const ExtractReport& kept = failure.report();
       for (const FileFact& file : kept.written) output.Wrote(file.path, file.size, file.path);
-      output.Line(Extracted(kept.written.size()) + " before block " + std::to_string(kept.failed->number) +
-                  " failed; " + std::to_string(kept.notTried) + " not tried");
+      output.Line(Format(Tr("{extracted} before block {number} failed; {left} not tried"),
+                         {{"extracted", Extracted(kept.written.size())},
+                          {"number", std::to_string(kept.failed->number)},
+                          {"left", std::to_string(kept.notTried)}}));
       output.doc()["failed_block"] = kept.failed->number;
       output.doc()["not_tried"] = kept.notTried;
       return output.Fail(failure);

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "cli/Command.h"
+#include "firmware/Catalogue.h"
 #include "firmware/Inspect.h"
 #include "firmware/Words.h"
 #include "unitbios/Layout.h"
@@ -30,14 +31,14 @@ nlohmann::ordered_json OrNull(const std::optional<bool>& value) {
 class InfoCommand final : public Command {
  public:
   void Define(Arguments& args) override {
-    args.Value("FILE", path_, "The file to look at, or - for standard input; at most 524,288 bytes are read")
+    args.Value("FILE", path_, Tr("The file to look at, or - for standard input; at most 524,288 bytes are read"))
         .Required();
   }
 
   int Run(Output& output) override {
     // Its facts are all info prints: quiet, it would say nothing, which is no answer.
     if (output.quiet() && !output.json())
-      throw UsageError{"-q leaves info nothing to print: its facts are its output (--json gives them to a script)"};
+      throw UsageError{Tr("-q leaves info nothing to print: its facts are its output (--json gives them to a script)")};
     const InputFile input(output, path_, kWindowInput, true);
     FileReport report = InspectFile(input.path());
     if (input.longer()) report.size = -1;  // only the first 524,288 bytes were kept
@@ -47,18 +48,18 @@ class InfoCommand final : public Command {
     std::vector<std::pair<std::string, std::string>> rows;
     const auto row = [&](std::string key, std::string value) { rows.emplace_back(std::move(key), std::move(value)); };
 
-    const char* what = report.kind == FileKind::Image  ? "a firmware image"
-                       : report.kind == FileKind::Bios ? "a bios file"
-                       : report.kind == FileKind::Gxb  ? "a gxb"
-                                                       : "not an image, a bios file or a gxb";
-    row("kind", what);
-    row("size", report.size < 0 ? "more than " + ByteCount(FirmwareImageSize) : ByteCount(report.size));
+    const char* what = report.kind == FileKind::Image  ? Tr("a firmware image")
+                       : report.kind == FileKind::Bios ? Tr("a bios file")
+                       : report.kind == FileKind::Gxb  ? Tr("a gxb")
+                                                       : Tr("not an image, a bios file or a gxb");
+    row(Tr("kind"), what);
+    row(Tr("size"), report.size < 0 ? Format(Tr("more than {size}"), {{"size", ByteCount(FirmwareImageSize)}}) : ByteCount(report.size));
     if (!report.sha256.empty()) {
-      row("sha-256", report.sha256);
+      row(Tr("sha-256"), report.sha256);
       file["sha256"] = report.sha256;
     }
     if (report.kind == FileKind::Image || report.kind == FileKind::Bios) {
-      row("bios", BiosWords(report));
+      row(Tr("bios"), BiosWords(report));
       const auto orNull = [&](std::string_view text) {
         return report.builtinBios ? nlohmann::ordered_json(text) : nlohmann::ordered_json(nullptr);
       };
@@ -69,26 +70,30 @@ class InfoCommand final : public Command {
                                 : report.biosFill == BlankFill::Erased ? nlohmann::ordered_json("erased")
                                                                        : nlohmann::ordered_json(nullptr)},
                       {"sha256", report.biosSha256}};
-      if (report.kind == FileKind::Image) row("bios sha-256", report.biosSha256);
+      if (report.kind == FileKind::Image) row(Tr("bios sha-256"), report.biosSha256);
     }
     if (report.kind == FileKind::Image) {
-      row("length in header", ByteCount(report.headerLength) + ": the payload's length, as the header gives it");
-      row("payload", ByteCount(report.payloadLength) + ", up to its last non-zero byte");
-      row("zero fill", report.headerLength > MaxPayloadSize ? "the header's length runs past the end of the image"
-                       : report.fillIsZero                  ? "all zeros after the payload"
-                                                            : "not all zeros after the length the header gives");
-      row("published image", !report.known            ? std::string("unknown")
-                             : report.known->official ? std::string(report.known->name)
-                                                      : std::string(report.known->name) +
-                                                            ", not official; it holds several firmware blocks (see scan)");
-      row("crc-32", report.crc32);
-      row("sha-1", report.sha1);
-      row("for a device", FitnessReason(report));
+      row(Tr("length in header"),
+          Format(Tr("{size}: the payload's length, as the header gives it"), {{"size", ByteCount(report.headerLength)}}));
+      row(Tr("payload"), Format(Tr("{size}, up to its last non-zero byte"), {{"size", ByteCount(report.payloadLength)}}));
+      row(Tr("zero fill"), report.headerLength > MaxPayloadSize ? Tr("the header's length runs past the end of the image")
+                           : report.fillIsZero                  ? Tr("all zeros after the payload")
+                                                                : Tr("not all zeros after the length the header gives"));
+      row(Tr("published image"),
+          !report.known            ? std::string(Tr("unknown"))
+          : report.known->official ? std::string(report.known->name)
+                                   : Format(Tr("{name}, not official; it holds several firmware blocks (see scan)"),
+                                            {{"name", std::string(report.known->name)}}));
+      row(Tr("crc-32"), report.crc32);
+      row(Tr("sha-1"), report.sha1);
+      row(Tr("for a device"), FitnessReason(report));
       // Whether the image comes back from its own parts: no fault in an image that holds a
       // gxb ending in zero bytes, which is why the row says what it checks.
-      row("round trip", std::string(report.relinksIdentically ? "yes" : "no") +
-                            ": split, then linked again with its own bios, it gives back " +
-                            (report.relinksIdentically ? "these same bytes" : "other bytes: " + WhyItDoesNotRelink(report)));
+      row(Tr("round trip"),
+          report.relinksIdentically
+              ? std::string(Tr("yes: split, then linked again with its own bios, it gives back these same bytes"))
+              : Format(Tr("no: split, then linked again with its own bios, it gives back other bytes: {why}"),
+                       {{"why", WhyItDoesNotRelink(report)}}));
       file["header_length"] = report.headerLength;
       file["payload_length"] = report.payloadLength;
       file["fill_is_zero"] = report.fillIsZero;
@@ -107,15 +112,18 @@ class InfoCommand final : public Command {
       file["fitness"] = FitnessReason(report);
     }
     if (report.kind == FileKind::Gxb) {
-      row("fits an image", report.size == 0 ? std::string("yes, but it is empty: an image made with it will not start a device")
-                           : report.gxbFits ? "yes, at most " + ByteCount(MaxPayloadSize)
-                                            : "no, more than " + ByteCount(MaxPayloadSize));
+      row(Tr("fits an image"),
+          report.size == 0 ? std::string(Tr("yes, but it is empty: an image made with it will not start a device"))
+          : report.gxbFits ? Format(Tr("yes, at most {size}"), {{"size", ByteCount(MaxPayloadSize)}})
+                           : Format(Tr("no, more than {size}"), {{"size", ByteCount(MaxPayloadSize)}}));
       file["fits"] = report.gxbFits;
       file["empty"] = report.size == 0;
     }
     if (report.kind == FileKind::Other) {
-      row("firmware markers", Thousands(report.markers) + " in the first " + ByteCount(FirmwareImageSize) + ", " +
-                                  Thousands(report.offered) + " offered for extraction");
+      row(Tr("firmware markers"), Format(Tr("{markers} in the first {size}, {offered} offered for extraction"),
+                                         {{"markers", Thousands(report.markers)},
+                                          {"size", ByteCount(FirmwareImageSize)},
+                                          {"offered", Thousands(report.offered)}}));
       file["markers"] = report.markers;
       file["offered"] = report.offered;
     } else {

@@ -1,5 +1,6 @@
 // link GXB [--bios NAME|FILE] [-o IMAGE|-]
 #include "cli/Command.h"
+#include "firmware/Catalogue.h"
 
 namespace flashwright::cli {
 namespace {
@@ -17,15 +18,15 @@ bool FileIsStandIn(const std::string& path) {
 class LinkCommand final : public Command {
  public:
   void Define(Arguments& args) override {
-    args.Value("GXB", gxb_, "The gxb to put in the image (at most 491,516 bytes)").Required();
+    args.Value("GXB", gxb_, Tr("The gxb to put in the image (at most 491,516 bytes)")).Required();
     args.Value("--bios", bios_,
-                   "stock157 (the default), monitor04, european-first, european-blu, or a 32,768-byte bios file")
+                   Tr("stock157 (the default), monitor04, european-first, european-blu, or a 32,768-byte bios file"))
         .ValueText("NAME|FILE");
     args.Value("-o,--output", output_,
-                   "The image to write (default: GXB less its extension, plus .bin); - for standard output")
+                   Tr("The image to write (default: GXB less its extension, plus .bin); - for standard output"))
         .ValueText("IMAGE");
-    args.Flag("-f,--force", force_, "Replace an image that exists");
-    args.Flag("--allow-stand-in", allowStandIn_, "Link with a stand-in bios, which boots no device");
+    args.Flag("-f,--force", force_, Tr("Replace an image that exists"));
+    args.Flag("--allow-stand-in", allowStandIn_, Tr("Link with a stand-in bios, which boots no device"));
   }
 
   int Run(Output& output) override {
@@ -40,8 +41,8 @@ class LinkCommand final : public Command {
     FileStatus status;
     const int found = custom && !customPath.empty() ? CurrentDisk().Stat(customPath, status, false) : 0;
     if (found == -codes::FileNotFound || found == -codes::PathNotFound)
-      throw UsageError{"--bios " + customPath + ": neither a built-in bios (" + BuiltinBiosKeys() +
-                       ") nor a file that exists"};
+      throw UsageError{Format(Tr("--bios {file}: neither a built-in bios ({slots}) nor a file that exists"),
+                              {{"file", customPath}, {"slots", BuiltinBiosKeys()}})};
     // A FIFO is read once, into a copy, before anything looks at it.
     const InputFile gxb(output, gxb_, kWholeInput);
     std::optional<InputFile> customInput;
@@ -53,7 +54,8 @@ class LinkCommand final : public Command {
     } else {
       const BiosSlot& slot = BiosSlotOf(choice);
       for (const IgnoredBiosFile& ignored : slot.ignored)
-        output.Warn(bios_ + ": passed over " + PassedOver(ignored) + ": " + SizeRule(FileRole::Bios));
+        output.Warn(Format(Tr("{slot}: passed over {file}: {rule}"),
+                           {{"slot", bios_}, {"file", PassedOver(ignored)}, {"rule", SizeRule(FileRole::Bios)}}));
       output.doc()["bios"] = {{"builtin", bios_},
                               {"source", BiosSourceKey(slot.source)},
                               {"path", slot.path.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(slot.path)},
@@ -67,21 +69,23 @@ class LinkCommand final : public Command {
     const auto choose = [&]() -> std::optional<std::string> {
       if (standIn && !custom && !allowStandIn_) {
         refused = output.Refuse(CliOutcome::StandInBios,
-                                "the bios " + bios_ + " is a stand-in built into the program, which " + StandInEffect() +
-                                    "; give a bios file with --bios FILE, put your own in "
-                                "place (see 'flashwright-cli bios'), or give --allow-stand-in to link anyway");
+                                Format(Tr("the bios {slot} is a stand-in built into the program, which boots no device and "
+                                          "runs only in an emulator; give a bios file with --bios FILE, put your own in "
+                                          "place (see 'flashwright-cli bios'), or give --allow-stand-in to link anyway"),
+                                       {{"slot", bios_}}));
         return std::nullopt;
       }
       if (!toStandardOutput) {
         if (IsTerminalPath(destination)) {
-          refused = output.Refuse(CliOutcome::Terminal, destination + " is a terminal; send the image to a file or a pipe");
+          refused = output.Refuse(CliOutcome::Terminal,
+                                  Format(Tr("{file} is a terminal; send the image to a file or a pipe"), {{"file", destination}}));
           return std::nullopt;
         }
         return destination;
       }
-      if (output.json()) throw UsageError{"-o - writes the image to standard output, which --json needs for itself"};
+      if (output.json()) throw UsageError{Tr("-o - writes the image to standard output, which --json needs for itself")};
       if (CurrentDisk().IsTerminal(CurrentDisk().StandardStream(1))) {
-        refused = output.Refuse(CliOutcome::Terminal, "standard output is a terminal; send the image to a file or a pipe");
+        refused = output.Refuse(CliOutcome::Terminal, Tr("standard output is a terminal; send the image to a file or a pipe"));
         return std::nullopt;
       }
       // An image on its way to standard output is made in a folder of its own first.
@@ -91,16 +95,18 @@ class LinkCommand final : public Command {
     };
     const OperationOutcome outcome = LinkFirmware(choice, customRead, gxb.path(), choose, ExistingWith(force_));
     if (refused) return *refused;
-    if (!outcome) return output.Refuse(CliOutcome::Error, "nothing was linked");
+    if (!outcome) return output.Refuse(CliOutcome::Error, Tr("nothing was linked"));
     if (outcome->kind != OutcomeKind::Done) return output.Refuse(*outcome);
 
-    if (standIn) output.Warn("the image holds the stand-in bios " + bios_ + ", which " + StandInEffect());
+    if (standIn)
+      output.Warn(Format(Tr("the image holds the stand-in bios {slot}, which boots no device and runs only in an emulator"),
+                         {{"slot", bios_}}));
     for (const std::string& blank : BlankInputs(*outcome)) output.Warn(blank);
     for (const FileFact& file : outcome->files) {
       if (file.role != FileRole::Gxb || file.trailingZeros == 0) continue;
-      output.Warn(gxb_ + " ends in " + ByteCount(file.trailingZeros) + " of zeros, which a split of the image " +
-                  "leaves out: it gives the gxb back " + ByteCount(file.trailingZeros) + " shorter, and info says " +
-                  "the image does not give back the same bytes");
+      output.Warn(Format(Tr("{gxb} ends in {zeros} of zeros, which a split of the image leaves out: it gives the gxb "
+                            "back {zeros} shorter, and info says the image does not give back the same bytes"),
+                         {{"gxb", gxb_}, {"zeros", ByteCount(file.trailingZeros)}}));
     }
     const std::string written = outcome->files.front().path;
     if (toStandardOutput)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "firmware/Catalogue.h"
 #include "firmware/Disk.h"
 #include "firmware/Inspect.h"
 #include "firmware/WholeFile.h"
@@ -9,24 +10,35 @@
 
 namespace flashwright::cli {
 
+std::size_t Width(std::string_view text) {
+  // Every byte but a continuation byte (10xxxxxx) begins a character.
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 std::string Wrap(std::string_view text, const std::string& firstIndent, const std::string& indent,
                  std::size_t columns) {
   std::string out;
   std::string line = firstIndent;
-  std::size_t lineStart = line.size();
+  std::size_t lineStart = line.size(), width = Width(line);
   std::size_t at = 0;
   while (at < text.size()) {
     const std::size_t start = text.find_first_not_of(' ', at);
     if (start == std::string_view::npos) break;
     const std::size_t end = std::min(text.find(' ', start), text.size());
     const std::string_view word = text.substr(start, end - start);
-    if (line.size() > lineStart && line.size() + 1 + word.size() > columns) {
+    if (line.size() > lineStart && width + 1 + Width(word) > columns) {
       out += line + "\n";
       line = indent;
       lineStart = line.size();
+      width = Width(line);
     }
-    if (line.size() > lineStart) line += ' ';
+    if (line.size() > lineStart) {
+      line += ' ';
+      ++width;
+    }
     line += word;
+    width += Width(word);
     at = end;
   }
   return out + line;
@@ -38,7 +50,7 @@ std::string FitColumns(std::string_view text, std::size_t columns) {
     const std::size_t end = std::min(text.find('\n', at), text.size());
     const std::string_view line = text.substr(at, end - at);
     if (at > 0) out += '\n';
-    if (line.size() <= columns) {
+    if (Width(line) <= columns) {
       out += line;
     } else {
       const std::size_t indent = std::min(line.find_first_not_of(' '), line.size());
@@ -52,10 +64,10 @@ std::string FitColumns(std::string_view text, std::size_t columns) {
 std::string Row(const std::string& indent, const std::string& name, std::size_t width, const std::string& value,
                 std::size_t columns) {
   std::string head = indent + name;
-  head.append(width > name.size() ? width - name.size() : 1, ' ');
-  if (head.size() + value.size() <= columns) return head + value;
+  head.append(width > Width(name) ? width - Width(name) : 1, ' ');
+  if (Width(head) + Width(value) <= columns) return head + value;
   if (value.find(' ') == std::string::npos) return indent + name + "\n" + indent + "  " + value;
-  return Wrap(value, head, std::string(head.size(), ' '), columns);
+  return Wrap(value, head, std::string(Width(head), ' '), columns);
 }
 
 std::string OneLine(std::string_view text) {
@@ -66,7 +78,7 @@ std::string OneLine(std::string_view text) {
 
 std::string RefusalText(const OutcomeBox& box) {
   if (box.kind == OutcomeKind::DestinationExists && !box.files.empty())
-    return box.files.front().path + ": the file exists; give --force to replace it";
+    return Format(Tr("{file}: the file exists; give --force to replace it"), {{"file", box.files.front().path}});
   return ExplainOutcome(box);
 }
 
@@ -83,7 +95,7 @@ void Output::Line(std::string_view text) {
 }
 
 void Output::Warn(std::string_view text) {
-  if (!quiet_) err_ << "flashwright-cli: warning: " << OneLine(text) << '\n';
+  if (!quiet_) err_ << Format(Tr("flashwright-cli: warning: {text}"), {{"text", OneLine(text)}}) << '\n';
 }
 
 void Output::Wrote(const std::string& shown, std::int64_t bytes, const std::string& readBack, const std::string& note) {
@@ -100,9 +112,11 @@ void Output::Wrote(const std::string& shown, std::int64_t bytes, const std::stri
   }
   // A name such as "nul.bin" on Windows is a device: what went into it is not kept as a file.
   std::string notes = note;
-  if (shown != "-" && !regular && status.type == FileType::Device) notes += (notes.empty() ? "" : ", ") + std::string("a device, not a file");
-  Line("wrote " + (shown == "-" ? std::string("standard output") : shown) + " (" + ByteCount(bytes) +
-       (notes.empty() ? "" : ", " + notes) + ")");
+  if (shown != "-" && !regular && status.type == FileType::Device)
+    notes += (notes.empty() ? "" : ", ") + std::string(Tr("a device, not a file"));
+  const std::string where = shown == "-" ? std::string(Tr("standard output")) : shown;
+  Line(notes.empty() ? Format(Tr("wrote {file} ({size})"), {{"file", where}, {"size", ByteCount(bytes)}})
+                     : Format(Tr("wrote {file} ({size}, {notes})"), {{"file", where}, {"size", ByteCount(bytes)}, {"notes", notes}}));
   doc_["files"].push_back(std::move(file));
 }
 
@@ -142,9 +156,10 @@ int Output::Refuse(const OutcomeBox& box) {
 
 int Output::Fail(const IoFailure& failure) {
   const std::string path = Shown(failure.path());
-  err_ << "flashwright-cli: " << OneLine((path.empty() ? std::string() : path + ": ") + failure.message() + " (code " +
-                                         std::to_string(failure.code()) + "): " + ExplainFailure(failure))
-       << '\n';
+  const std::string said = Format(Tr("{message} (code {code}): {why}"), {{"message", failure.message()},
+                                                                     {"code", std::to_string(failure.code())},
+                                                                     {"why", ExplainFailure(failure)}});
+  err_ << "flashwright-cli: " << OneLine((path.empty() ? std::string() : path + ": ") + said) << '\n';
   doc_["failure"] = {{"code", failure.code()},
                      {"message", failure.message()},
                      {"explanation", ExplainFailure(failure)},

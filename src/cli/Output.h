@@ -17,6 +17,10 @@
 
 namespace flashwright::cli {
 
+/// How many columns `text` (UTF-8) takes on a terminal: one a character, as Latin and Greek
+/// letters, accented or not, and the narrow spaces in numbers take.
+[[nodiscard]] std::size_t Width(std::string_view text);
+
 /// `text` broken at the spaces between its words into lines of at most `columns`: the first
 /// starts with `firstIndent`, the others with `indent`; a word longer than a line (a path, a
 /// hash) stands whole on a line of its own. Lines within the width come back as they are.

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "cli/Programs.h"
+#include "firmware/Catalogue.h"
 #include "firmware/Disk.h"
 #include "firmware/IoFailure.h"
 #include "firmware/Paths.h"
@@ -101,8 +102,8 @@ std::optional<std::string> FindProgram(const std::string& name, const std::strin
 std::optional<std::string> FindMame() { return FindProgram("mame", "/usr/games/mame"); }
 
 std::string NoMameAdvice() {
-  return "MAME is not installed: install the Debian package mame (sudo apt-get install mame) to run an image in "
-         "the emulator";
+  return Tr("MAME is not installed: install the Debian package mame (sudo apt-get install mame) to run an image in "
+            "the emulator");
 }
 
 
@@ -115,7 +116,7 @@ std::string SignalName(int signal) {
     case SIGHUP:
       return "SIGHUP";
     default:
-      return "signal " + std::to_string(signal);
+      return Format(Tr("signal {number}"), {{"number", std::to_string(signal)}});
   }
 }
 
@@ -223,10 +224,11 @@ bool ReachesWayland(const std::string& display) {
 
 std::string MissingDisplay() {
   const std::string x = Environment("DISPLAY"), wayland = Environment("WAYLAND_DISPLAY");
-  if (x.empty() && wayland.empty()) return "there is no display";
+  if (x.empty() && wayland.empty()) return Tr("there is no display");
   // Either will do: MAME's SDL tries X first, then Wayland.
   if ((!x.empty() && OpensX(x)) || (!wayland.empty() && ReachesWayland(wayland))) return {};
-  return x.empty() ? "the Wayland display " + wayland + " cannot be reached" : "the display " + x + " cannot be opened";
+  return x.empty() ? Format(Tr("the Wayland display {display} cannot be reached"), {{"display", wayland}})
+                   : Format(Tr("the display {display} cannot be opened"), {{"display", x}});
 }
 
 }  // namespace flashwright::cli

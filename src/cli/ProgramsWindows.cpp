@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/Programs.h"
+#include "firmware/Catalogue.h"
 #include "firmware/IoFailure.h"
 #include "firmware/Paths.h"
 #include "firmware/WindowsText.h"
@@ -102,8 +103,8 @@ std::optional<std::string> FindProgram(const std::string& name, const std::strin
 std::optional<std::string> FindMame() { return FindProgram("mame"); }
 
 std::string NoMameAdvice() {
-  return "MAME is not installed: mame.exe was looked for in the folders on PATH; get MAME for Windows from "
-         "https://www.mamedev.org/ and add its folder to PATH to run an image in the emulator";
+  return Tr("MAME is not installed: mame.exe was looked for in the folders on PATH; get MAME for Windows from "
+            "https://www.mamedev.org/ and add its folder to PATH to run an image in the emulator");
 }
 
 
@@ -188,9 +189,9 @@ std::string SignalName(int signal) {
     case kInterrupt:
       return "Ctrl+C";
     case kHangUp:
-      return "the console closing";
+      return Tr("the console closing");
     default:
-      return "signal " + std::to_string(signal);
+      return Format(Tr("signal {number}"), {{"number", std::to_string(signal)}});
   }
 }
 

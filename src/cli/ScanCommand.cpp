@@ -9,7 +9,7 @@ namespace flashwright::cli {
 namespace {
 
 std::string Column(const std::string& text, std::size_t width) {
-  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+  return Width(text) >= width ? text : std::string(width - Width(text), ' ') + text;
 }
 
 // How wide the decimal part of a column is: an offset in the first 524,288 bytes takes 7
@@ -32,7 +32,7 @@ std::string Heading(const std::string& text, std::size_t width) { return Column(
 class ScanCommand final : public Command {
  public:
   void Define(Arguments& args) override {
-    args.Value("FILE", path_, "The multi-firmware file, or - for standard input; its first 524,288 bytes are read")
+    args.Value("FILE", path_, Tr("The multi-firmware file, or - for standard input; its first 524,288 bytes are read"))
         .Required();
   }
 
@@ -48,8 +48,8 @@ class ScanCommand final : public Command {
       ExtractReport none;
       output.Line(WhyNothingIsOffered(none, path_));
     } else {
-      output.Line(Column("#", 4) + "  " + Heading("marker", kOffsetWidth) + "  " + Heading("start", kOffsetWidth) +
-                  "  " + Heading("length", kLengthWidth) + "  offered");
+      output.Line(Column("#", 4) + "  " + Heading(Tr("marker"), kOffsetWidth) + "  " + Heading(Tr("start"), kOffsetWidth) +
+                  "  " + Heading(Tr("length"), kLengthWidth) + "  " + Tr("offered"));
     }
     for (const FirmwareBlock& block : blocks) {
       offered += block.offered ? 1 : 0;
@@ -60,11 +60,12 @@ class ScanCommand final : public Command {
                       {"offered", block.offered}});
       output.Line(Column(std::to_string(block.number), 4) + "  " + NumberText(block.markerOffset, kOffsetWidth) + "  " +
                   NumberText(block.start, kOffsetWidth) + "  " + NumberText(block.length, kLengthWidth) + "  " +
-                  (block.offered ? "yes" : "no"));
+                  (block.offered ? Tr("yes") : Tr("no")));
     }
     if (!blocks.empty())
-      output.Line(std::to_string(blocks.size()) + (blocks.size() == 1 ? " firmware marker, " : " firmware markers, ") +
-                  std::to_string(offered) + " offered for extraction");
+      output.Line(Format(TrPlural(blocks.size(), "{count} firmware marker, {offered} offered for extraction",
+                                  "{count} firmware markers, {offered} offered for extraction"),
+                         {{"count", std::to_string(blocks.size())}, {"offered", std::to_string(offered)}}));
     if (const std::string why = WhyNothingIsOffered(blocks); !blocks.empty() && !why.empty()) output.Line(why);
     output.doc()["file"] = path_;
     output.doc()["blocks"] = std::move(list);

@@ -7,12 +7,12 @@ namespace {
 class SplitCommand final : public Command {
  public:
   void Define(Arguments& args) override {
-    args.Value("IMAGE", image_, "The firmware image to split (524,288 bytes)").Required();
-    args.Value("--bios", bios_, "The bios file to write (default: IMAGE less its extension, plus .bios.bin)")
+    args.Value("IMAGE", image_, Tr("The firmware image to split (524,288 bytes)")).Required();
+    args.Value("--bios", bios_, Tr("The bios file to write (default: IMAGE less its extension, plus .bios.bin)"))
         .ValueText("FILE");
-    args.Value("--gxb", gxb_, "The gxb file to write (default: IMAGE less its extension, plus .gxb)")
+    args.Value("--gxb", gxb_, Tr("The gxb file to write (default: IMAGE less its extension, plus .gxb)"))
         .ValueText("FILE");
-    args.Flag("-f,--force", force_, "Replace files that exist");
+    args.Flag("-f,--force", force_, Tr("Replace files that exist"));
   }
 
   int Run(Output& output) override {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "firmware/BiosSlots.h"
+#include "firmware/Catalogue.h"
 #include "firmware/Paths.h"
 #include "firmware/WindowsText.h"
 
@@ -30,10 +31,10 @@ std::vector<std::string> BiosSearchFolders() {
 }
 
 std::string BiosFoldersInWords() {
-  return "Your own files are looked for first in %APPDATA%\\Flashwright\\bios, then in the\n"
-         "folder bios beside flashwright-cli.exe, as SLOT.bin of 32,768 bytes.";
+  return Tr("Your own files are looked for first in %APPDATA%\\Flashwright\\bios, then in the\n"
+            "folder bios beside flashwright-cli.exe, as SLOT.bin of 32,768 bytes.");
 }
 
-std::string NoUserBiosFolder() { return "APPDATA is not set: there is no folder of yours"; }
+std::string NoUserBiosFolder() { return Tr("APPDATA is not set: there is no folder of yours"); }
 
 }  // namespace flashwright

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <sstream>
 
 #include "CliRunner.h"
@@ -91,6 +93,90 @@ constexpr Sink kSinks[] = {Sink::Pipe, Sink::File, Sink::Terminal};
 
 // Scripts, logs and grep read "program: file: message" as one line: each diagnostic is one,
 // however long and wherever standard error goes, a terminal narrower than it included.
+// The command line on a French desktop: its help, its reports and its refusals in French
+// within 80 columns, with numbers as French writes them; a script's JSON as in English.
+class CliFrenchTest : public CliTest {
+ protected:
+  Ran French(const std::vector<std::string>& args) const {
+    return CliWith(args, [] {
+      ::unsetenv("LC_ALL");
+      ::unsetenv("LC_MESSAGES");
+      ::setenv("LANG", "fr_FR.UTF-8", 1);
+      ::setenv("LANGUAGE", "fr", 1);
+    });
+  }
+  Ran English(const std::vector<std::string>& args) const {
+    return CliWith(args, [] {
+      ::setenv("LC_ALL", "C.UTF-8", 1);
+      ::unsetenv("LANGUAGE");
+    });
+  }
+};
+
+// Columns on a terminal: each UTF-8 character one.
+std::size_t Widest(const std::string& text) {
+  std::size_t widest = 0, width = 0;
+  for (const char c : text) {
+    if (c == '\n') width = 0;
+    else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) widest = std::max(widest, ++width);
+  }
+  return widest;
+}
+
+TEST_F(CliFrenchTest, EveryHelpIsFrenchWithinEightyColumns) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--help"}, {"split", "--help"}, {"link", "--help"}, {"scan", "--help"},
+                                             {"extract", "--help"}, {"info", "--help"}, {"bios", "--help"},
+                                             {"bios", "import", "--help"}, {"emulate", "--help"}, {"--version"}}) {
+    SCOPED_TRACE(args.front() + " " + args.back());
+    const Ran help = French(args);
+    EXPECT_EQ(help.exit, 0) << help.err;
+    EXPECT_LE(Widest(help.out), 80u) << help.out;
+    if (args.back() == "--version") {
+      EXPECT_NE(help.out.find(" pour "), std::string::npos) << help.out;
+    } else {
+      EXPECT_NE(help.out.find("Affiche cette aide et quitte"), std::string::npos) << help.out;
+    }
+  }
+  EXPECT_NE(French({"--help"}).out.find("Exemples :\n  flashwright-cli split fw.bin              écrit fw.bios.bin et fw.gxb\n"),
+            std::string::npos);
+}
+
+TEST_F(CliFrenchTest, ReportsRefusalsAndFailuresAreFrench) {
+  Write("fw.bin", Image(Pattern(32768), Pattern(99)));
+  const Ran split = French({"split", "fw.bin"});
+  EXPECT_EQ(split.exit, 0) << split.err;
+  EXPECT_EQ(split.out, Native("écrit fw.bios.bin (32\u202f768\u00a0octets)\nécrit fw.gxb (99\u00a0octets)\n"));
+  const Ran again = French({"split", "fw.bin"});
+  EXPECT_EQ(again.exit, 1);
+  EXPECT_EQ(again.err, "flashwright-cli: fw.bios.bin : le fichier existe ; donnez --force pour le remplacer\n");
+  const Ran missing = French({"info", "missing.bin"});
+  EXPECT_EQ(missing.exit, 3);
+  EXPECT_EQ(missing.err, "flashwright-cli: missing.bin: Fichier introuvable (code 2) : le fichier n'existe pas\n")
+      << "the French message of the file error as always, then its explanation in French";
+  const Ran wrong = French({"frob"});
+  EXPECT_EQ(wrong.exit, 2);
+  EXPECT_EQ(wrong.err, "flashwright-cli: commande inconnue « frob » ; les commandes sont split, link, scan, extract, "
+                       "info, bios, emulate\nLancez « flashwright-cli --help » pour ce que fait chacune.\n");
+  EXPECT_EQ(English({"frob"}).err.substr(0, 41), "flashwright-cli: unknown command 'frob'; ")
+      << "under C.UTF-8, English as ever";
+}
+
+TEST_F(CliFrenchTest, JsonAndExitCodesAreTheSameInEveryLanguage) {
+  Write("fw.bin", Image(Pattern(32768), Pattern(99)));
+  Write("short.bin", Pattern(100));
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"info", "fw.bin", "--json"}, {"split", "short.bin", "--json"},
+                                             {"info", "missing.bin", "--json"}, {"link", "none.gxb", "--json"},
+                                             {"scan", "fw.bin", "--json"}, {"bios", "list", "--json"}}) {
+    SCOPED_TRACE(args[0] + " " + args[1]);
+    const Ran english = English(args), french = French(args);
+    EXPECT_EQ(french.exit, english.exit);
+    EXPECT_EQ(french.out, english.out);
+    EXPECT_EQ(french.err, english.err) << "with --json the command line speaks a script's language";
+  }
+}
+
 TEST_F(CliPosixTest, EachDiagnosticIsOneLineWhereverStandardErrorGoes) {
   Write("game.gxb", WithZeros(Pattern(1000), 3));
   Write("mine.bin", Pattern(32'768, 4));
