@@ -33,7 +33,7 @@ ${UnStrRep}
 ${UnStrStr}
 
 Name "${TITLE}"
-Caption "${PRODUCT} ${VERSION} Setup"
+Caption "$(Caption)"
 OutFile "${OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\${PRODUCT}"
 ; An upgrade goes where the version before it went.
@@ -50,12 +50,10 @@ VIAddVersionKey LegalCopyright "Copyright (C) 2026 The Flashwright developers"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
-!define WELCOME1 "Setup will install ${TITLE}, version ${VERSION}, for you alone, in a folder of yours:"
-!define WELCOME2 "it asks for no administrator's rights. An older version is replaced; your bios slots and"
-!define MUI_WELCOMEPAGE_TEXT "${WELCOME1} ${WELCOME2} settings are kept.$\r$\n$\r$\nClick Next to continue."
+!define MUI_WELCOMEPAGE_TEXT "$(Welcome)"
 !define MUI_COMPONENTSPAGE_NODESC
 !define MUI_FINISHPAGE_RUN "$INSTDIR\flashwright.exe"
-!define MUI_FINISHPAGE_RUN_TEXT "Start ${TITLE}"
+!define MUI_FINISHPAGE_RUN_TEXT "$(StartProgram)"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${STAGING}\LICENSE.txt"
 !insertmacro MUI_PAGE_COMPONENTS
@@ -64,7 +62,23 @@ VIAddVersionKey LegalCopyright "Copyright (C) 2026 The Flashwright developers"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; The installer speaks the user's display language where it has it, as the programs do.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "French"
+LangString Welcome ${LANG_ENGLISH} "Setup will install ${TITLE}, version ${VERSION}, for you alone, in a folder of yours: it asks for no administrator's rights. An older version is replaced; your bios slots and settings are kept.$\r$\n$\r$\nClick Next to continue."
+LangString Welcome ${LANG_FRENCH} "L'installation va installer ${TITLE}, version ${VERSION}, pour vous seul, dans un dossier à vous : elle ne demande aucun droit d'administrateur. Une version plus ancienne est remplacée ; vos emplacements de bios et vos réglages sont gardés.$\r$\n$\r$\nCliquez sur Suivant pour continuer."
+LangString Caption ${LANG_ENGLISH} "${PRODUCT} ${VERSION} Setup"
+LangString Caption ${LANG_FRENCH} "Installation de ${PRODUCT} ${VERSION}"
+LangString StartProgram ${LANG_ENGLISH} "Start ${TITLE}"
+LangString StartProgram ${LANG_FRENCH} "Lancer ${TITLE}"
+LangString OnPath ${LANG_ENGLISH} "Put the command line (flashwright-cli) on my PATH"
+LangString OnPath ${LANG_FRENCH} "Mettre la ligne de commande (flashwright-cli) dans mon PATH"
+LangString Shortcut ${LANG_ENGLISH} "Split, link and extract GP32 firmware"
+LangString Shortcut ${LANG_FRENCH} "Séparer, assembler et extraire des firmwares GP32"
+LangString RemovingOld ${LANG_ENGLISH} "Removing the version installed before"
+LangString RemovingOld ${LANG_FRENCH} "Retrait de la version installée avant"
+LangString PathTooLong ${LANG_ENGLISH} "Your PATH is too long to change safely; add $INSTDIR\bin to it yourself"
+LangString PathTooLong ${LANG_FRENCH} "Votre PATH est trop long pour être changé sans risque ; ajoutez-y $INSTDIR\bin vous-même"
 
 Var OldFolder
 
@@ -76,7 +90,7 @@ Function MakeShortcut
     ${IShellLink::SetPath} $0 '("$INSTDIR\flashwright.exe").r1'
     ${IShellLink::SetWorkingDirectory} $0 '("$INSTDIR")'
     ${IShellLink::SetIconLocation} $0 '("$INSTDIR\flashwright.exe",0)'
-    ${IShellLink::SetDescription} $0 '("Split, link and extract GP32 firmware")'
+    ${IShellLink::SetDescription} $0 '("$(Shortcut)")'
     ${IUnknown::QueryInterface} $0 '("${IID_IPropertyStore}",.r2)'
     ${If} $2 P<> 0
       System::Call '*${SYSSTRUCT_PROPERTYKEY}(${PKEY_AppUserModel_ID})p.r3'
@@ -112,7 +126,7 @@ Section "${TITLE}" SectionProgram
   ReadRegStr $OldFolder HKCU "${UNINSTALL_KEY}" "InstallLocation"
   ${If} $OldFolder != ""
   ${AndIf} ${FileExists} "$OldFolder\uninstall.exe"
-    DetailPrint "Removing the version installed before"
+    DetailPrint "$(RemovingOld)"
     ExecWait '"$OldFolder\uninstall.exe" /S /UPGRADE=1 _?=$OldFolder'
     Delete "$OldFolder\uninstall.exe"
     RMDir "$OldFolder"
@@ -142,12 +156,12 @@ Section "${TITLE}" SectionProgram
 SectionEnd
 
 ; The command line stands alone in bin: on PATH, that folder offers no DLL to other programs.
-Section /o "Put the command line (flashwright-cli) on my PATH" SectionPath
+Section /o "$(OnPath)" SectionPath
   ReadRegStr $0 HKCU "Environment" "Path"
   StrLen $1 $0
   ; A value as long as the longest string the installer holds may have been cut: left as it is.
   ${If} $1 >= ${NSIS_MAX_STRLEN}
-    DetailPrint "Your PATH is too long to change safely; add $INSTDIR\bin to it yourself"
+    DetailPrint "$(PathTooLong)"
     Return
   ${EndIf}
   ${StrStr} $2 ";$0;" ";$INSTDIR\bin;"
