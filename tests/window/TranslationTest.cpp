@@ -147,19 +147,7 @@ TEST_F(FrenchWindowTest, TheLayoutHoldsEveryFrenchCaption) {
   int seen = 0;
   for (QWidget* control : Find("Label1")->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     SCOPED_TRACE(control->objectName().toStdString());
-    QString text;
-    QRect room = control->rect();
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-      text = label->text();
-    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-      text = button->text();
-      QStyleOptionButton option;
-      option.initFrom(button);
-      option.text = text;
-      const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
-      room = button->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents,
-                                             &option, button);
-    }
+    const auto [text, room] = CaptionOf(control);
     if (text.isEmpty()) continue;
     ++seen;
     EXPECT_LE(QFontMetrics(control->font()).horizontalAdvance(text), room.width()) << text.toStdString();
@@ -196,19 +184,7 @@ bool Bracketed(const QString& text) { return text.startsWith('[') && text.endsWi
 TEST_F(PseudoLanguageTest, EveryTextComesFromTheCatalogueAndShowsWhole) {
   int seen = 0;
   for (QWidget* control : Find("Label1")->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    QString text;
-    QRect room = control->rect();
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-      text = label->text();
-    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-      text = button->text();
-      QStyleOptionButton option;
-      option.initFrom(button);
-      option.text = text;
-      const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
-      room = button->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents,
-                                             &option, button);
-    }
+    const auto [text, room] = CaptionOf(control);
     // The count and the program's name and version are no words to translate.
     if (text.isEmpty() || control->objectName() == "Label11" || control->objectName() == "Label12") continue;
     SCOPED_TRACE(control->objectName().toStdString());

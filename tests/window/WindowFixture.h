@@ -1,7 +1,12 @@
 #pragma once
 // The real window, shown for each test, and the helpers that drive it as a user would: its
 // controls found by name, its buttons clicked, the dialogs and boxes it opens answered.
+#include <QAbstractButton>
 #include <QDir>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -72,6 +77,24 @@ class WindowTest : public TempDirTest {
   std::unique_ptr<TForm1> form_;
   std::filesystem::path config_;
 };
+
+/// A control's caption and the room its style leaves the caption: a label's whole rectangle, a
+/// button's contents beside its indicator or within its frame; no caption for other controls.
+struct Caption {
+  QString text;
+  QRect room;
+};
+inline Caption CaptionOf(QWidget* control) {
+  if (auto* label = qobject_cast<QLabel*>(control)) return {label->text(), control->rect()};
+  auto* button = qobject_cast<QAbstractButton*>(control);
+  if (button == nullptr) return {{}, control->rect()};
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.text = button->text();
+  const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+  return {button->text(), button->style()->subElementRect(
+                              radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, button)};
+}
 
 inline void ExpectBox(const Shown& shown, const QString& text, const QString& title, QMessageBox::Icon icon) {
   EXPECT_EQ(shown.name, "");

@@ -136,19 +136,7 @@ TEST_F(WindowTest, LayoutKeepsItsProportionsAndEveryCaptionIsWhole) {
   EXPECT_EQ(controls.size(), 37u);
   for (QWidget* control : controls) {
     SCOPED_TRACE(control->objectName().toStdString());
-    QString text;
-    QRect room = control->rect();
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-      text = label->text();
-    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-      text = button->text();
-      QStyleOptionButton option;
-      option.initFrom(button);
-      option.text = text;
-      const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
-      room = button->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents,
-                                             &option, button);
-    }
+    const auto [text, room] = CaptionOf(control);
     if (!text.isEmpty()) {
       EXPECT_LE(metrics.horizontalAdvance(text), room.width()) << text.toStdString();
       EXPECT_LE(metrics.height(), room.height()) << text.toStdString();
