@@ -79,10 +79,6 @@ flashwright-cli fait chaque travail sans fenêtre.
         </translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Terminé</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>Attention</translation>
     </message>

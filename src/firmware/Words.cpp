@@ -133,8 +133,6 @@ std::string AsSentence(std::string text) {
   return text;
 }
 
-std::string StandInEffect() { return Tr("boots no device and runs only in an emulator"); }
-
 std::string StandInImageSentence() {
   return Tr("The image holds a stand-in bios, which boots no device and runs only in an emulator.");
 }

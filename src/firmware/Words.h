@@ -55,12 +55,9 @@ using NameOf = std::function<std::string(const std::string& path)>;
 /// What a split did with the zero bytes a gxb ended in: "4 trailing zero bytes left out".
 [[nodiscard]] std::string TrailingZerosLeftOut(std::int64_t count);
 
-/// What a stand-in bios does, said the same way wherever a stand-in is named: "boots no
-/// device and runs only in an emulator". It follows "which", "that" or "it".
-[[nodiscard]] std::string StandInEffect();
-
-/// The same, in whole sentences for the window: of an image just made with a stand-in, of a
-/// stand-in about to be used, and of a build whose built-in slots all hold one.
+/// What a stand-in bios does ("boots no device and runs only in an emulator"), in whole
+/// sentences for the window: of an image just made with a stand-in, of a stand-in about to be
+/// used, and of a build whose built-in slots all hold one.
 [[nodiscard]] std::string StandInImageSentence();
 [[nodiscard]] std::string StandInSentence();
 [[nodiscard]] std::string StandInBuildSentence();

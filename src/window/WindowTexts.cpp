@@ -118,8 +118,9 @@ QString ExtractedDetail(const ExtractReport& report) {
   return lines.join('\n');
 }
 
-QString ExtractedCaption() { return QStringLiteral("!"); }
-QString ExtractedText() { return Texts::tr("Done"); }
+// An extraction that wrote its files says so as a split or a link does.
+QString ExtractedCaption() { return Text(Outcome(OutcomeKind::Done).caption); }
+QString ExtractedText() { return Text(Outcome(OutcomeKind::Done).text); }
 QString StoppedCaption() { return Texts::tr("Warning"); }
 QString StoppedText() { return Texts::tr("Extraction stopped"); }
 QString NothingCaption() { return Texts::tr("Warning"); }
