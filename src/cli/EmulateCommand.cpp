@@ -132,7 +132,11 @@ class EmulateCommand final : public Command {
   std::string Seconds() const {
     char text[32];
     std::snprintf(text, sizeof text, "%g", seconds_);
-    return Format(seconds_ == 1 ? Tr("{count} second") : Tr("{count} seconds"), {{"count", text}});
+    // "1.5" in English, "1,5" in French.
+    std::string number = text;
+    if (const std::size_t point = number.find('.'); point != std::string::npos)
+      number.replace(point, 1, TrIn("decimal separator", "."));
+    return Format(seconds_ == 1 ? Tr("{count} second") : Tr("{count} seconds"), {{"count", number}});
   }
 
   std::string image_;
