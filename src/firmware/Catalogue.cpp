@@ -1,8 +1,6 @@
 #include "firmware/Catalogue.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstring>
 #include <span>
 #include <utility>
 

@@ -169,8 +169,9 @@ std::optional<QString> FileDialog::Run(const QString& title, NameOnOpening name,
   dialog->selectNameFilter(QtFilter(filter_.isEmpty() ? settings_.filters.value(0) : filter_));
   auto* nameField = dialog->findChild<QLineEdit*>("fileNameEdit");
   // Until a path is confirmed in this run, the folder of an earlier run is where the dialog opens.
-  const bool earlierRun = path_ == settings_.initialName && !folder_.isEmpty();
-  if (name != NameOnOpening::Proposed && path_ == settings_.initialName && folder_.isEmpty()) {
+  const bool unconfirmed = path_ == settings_.initialName;
+  const bool earlierRun = unconfirmed && !folder_.isEmpty();
+  if (name != NameOnOpening::Proposed && unconfirmed && folder_.isEmpty()) {
     const QFileInfo input(near);
     dialog->setDirectory(input.isAbsolute() && input.dir().exists() ? input.absolutePath() : StartFolder());
   }
