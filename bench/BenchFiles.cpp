@@ -48,7 +48,8 @@ BenchFiles LayOut(const std::string& folder) {
   for (auto& byte : multi)
     if (byte == 0x45) byte = 0x47;
   for (std::size_t i = 0; i < 3; ++i) {
-    test::PlantBlock(multi, static_cast<std::ptrdiff_t>(BlockStarts[i]), static_cast<std::uint32_t>(100'000 + 10'000 * i));
+    test::PlantBlock(multi, static_cast<std::ptrdiff_t>(BlockStarts[i]),
+                     static_cast<std::uint32_t>(100'000 + 10'000 * i));
   }
   Save(files.multi, multi);
   return files;

@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
   const auto f = op == "prepare" ? bench::LayOut(argv[1]) : bench::NamesIn(argv[1]);
   const ChooseSavePath ask = [&] { return std::optional<std::string>(f.imageOut); };
   if (op == "split") return SplitFirmware(f.image, f.biosOut, f.gxbOut)->kind == OutcomeKind::Done ? 0 : 1;
-  if (op == "link-builtin") return LinkFirmware(BiosChoice::Stock157, "", f.gxb, ask)->kind == OutcomeKind::Done ? 0 : 1;
+  if (op == "link-builtin")
+    return LinkFirmware(BiosChoice::Stock157, "", f.gxb, ask)->kind == OutcomeKind::Done ? 0 : 1;
   if (op == "link-custom")
     return LinkFirmware(BiosChoice::CustomFile, f.customBios, f.gxb, ask)->kind == OutcomeKind::Done ? 0 : 1;
   if (op == "count") return CountFirmwares(f.multi) == 3 ? 0 : 1;

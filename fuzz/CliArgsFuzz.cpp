@@ -59,8 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto commands = flashwright::cli::Commands();
   const bool known = std::any_of(commands.begin(), commands.end(),
                                  [&](const flashwright::cli::CommandEntry& entry) { return first == entry.name; });
-  if (!options && !first.empty() && !known && code != 2)
-    fuzz::Fail("an unknown command did not exit 2");
+  if (!options && !first.empty() && !known && code != 2) fuzz::Fail("an unknown command did not exit 2");
   if (code == 2 && err.str().empty()) fuzz::Fail("a usage error said nothing");
   fuzz::ClearScratch();
   return 0;

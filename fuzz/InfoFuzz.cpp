@@ -25,11 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (report.kind == flashwright::FileKind::Image) {
     const auto split = flashwright::SplitFirmware(path, dir + "/s.bios", dir + "/s.gxb");
     if (!split || split->kind != flashwright::OutcomeKind::Done) fuzz::Fail("an image does not split");
-    const auto linked = flashwright::LinkFirmware(
-        flashwright::BiosChoice::CustomFile, dir + "/s.bios", dir + "/s.gxb",
-        [&]() -> std::optional<std::string> { return dir + "/again.bin"; });
-    const bool same = linked && linked->kind == flashwright::OutcomeKind::Done &&
-                      fuzz::ReadFile(dir + "/again.bin") == bytes;
+    const auto linked = flashwright::LinkFirmware(flashwright::BiosChoice::CustomFile, dir + "/s.bios", dir + "/s.gxb",
+                                                  [&]() -> std::optional<std::string> { return dir + "/again.bin"; });
+    const bool same =
+        linked && linked->kind == flashwright::OutcomeKind::Done && fuzz::ReadFile(dir + "/again.bin") == bytes;
     if (same != report.relinksIdentically) fuzz::Fail("the relink verdict is wrong");
   }
   fuzz::ClearScratch();

@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto choice = static_cast<BiosChoice>(data[0] % 5);
   const bool custom = choice == BiosChoice::CustomFile;
   // Sizes near the limits are the interesting ones, so half the time they are exact.
-  const std::size_t biosSize = (data[1] & 1) ? 32'768u : static_cast<std::size_t>(data[1] | (data[2] << 8)) * 3u % 40'000;
+  const std::size_t biosSize =
+      (data[1] & 1) ? 32'768u : static_cast<std::size_t>(data[1] | (data[2] << 8)) * 3u % 40'000;
   std::size_t gxbSize = static_cast<std::size_t>(data[3] | (data[4] << 8) | (data[5] << 16)) % 500'000;
   if (data[5] & 0x80) gxbSize = 491'516u - data[3] % 4u + data[4] % 3u;
   const std::uint8_t* rest = data + 6;
@@ -87,7 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const OutcomeKind splitKind = KindOf(flashwright::SplitFirmware(dir + "/input.bin", dir + "/a.bios", dir + "/a.gxb"));
   if (splitKind != (size == 524'288 ? OutcomeKind::Done : OutcomeKind::BadSize))
     fuzz::Fail("a split of a wrong-sized image was not refused");
-  if (splitKind != OutcomeKind::Done && (std::filesystem::exists(dir + "/a.bios") || std::filesystem::exists(dir + "/a.gxb")))
+  if (splitKind != OutcomeKind::Done &&
+      (std::filesystem::exists(dir + "/a.bios") || std::filesystem::exists(dir + "/a.gxb")))
     fuzz::Fail("a refused split made a destination");
   fuzz::ClearScratch();
   return 0;

@@ -1,8 +1,8 @@
 // bios list | bios import SLOT FILE [--force] | bios remove SLOT
 #include "cli/Command.h"
 #include "firmware/Catalogue.h"
-#include "firmware/Words.h"
 #include "firmware/Inspect.h"
+#include "firmware/Words.h"
 
 namespace flashwright::cli {
 namespace {
@@ -10,7 +10,8 @@ namespace {
 BiosChoice SlotNamed(const std::string& name) {
   const std::optional<BiosChoice> choice = BiosChoiceFromKey(name);
   if (!choice || *choice == BiosChoice::CustomFile)
-    throw UsageError{Format(Tr("'{name}' is not a bios slot; the slots are {slots}"), {{"name", name}, {"slots", BuiltinBiosKeys()}})};
+    throw UsageError{Format(Tr("'{name}' is not a bios slot; the slots are {slots}"),
+                            {{"name", name}, {"slots", BuiltinBiosKeys()}})};
   return *choice;
 }
 
@@ -20,7 +21,8 @@ class BiosCommand final : public Command {
     list_ = args.Subcommand("list", Tr("Each slot: where its bytes come from, SHA-256, stand-in or not"));
     import_ = args.Subcommand("import", Tr("Put a bios of yours in a slot: a 32,768-byte bios file, or an image"));
     import_.Value("SLOT", slot_, Tr("stock157, monitor04, european-first or european-blu")).Required();
-    import_.Value("FILE", file_, Tr("A bios file, or a 524,288-byte image whose first 32,768 bytes are taken")).Required();
+    import_.Value("FILE", file_, Tr("A bios file, or a 524,288-byte image whose first 32,768 bytes are taken"))
+        .Required();
     import_.Flag("-f,--force", force_, Tr("Replace a file of yours already in the slot; import a blank bios"));
     remove_ = args.Subcommand("remove", Tr("Take your file out of a slot"));
     remove_.Value("SLOT", slot_, Tr("stock157, monitor04, european-first or european-blu")).Required();
@@ -54,12 +56,15 @@ class BiosCommand final : public Command {
                   (standIn ? Tr("yes: it boots no device and runs only in an emulator") : Tr("no")));
       for (const IgnoredBiosFile& file : slot.ignored) {
         output.Line(Format(Tr("  passed over {file}"), {{"file", PassedOver(file)}}));
-        ignored.push_back({{"path", file.path}, {"size", file.size < 0 ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(file.size)}});
+        ignored.push_back(
+            {{"path", file.path},
+             {"size", file.size < 0 ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(file.size)}});
       }
       slots.push_back({{"name", BiosKey(choice)},
                        {"caption", BiosCaption(choice)},
                        {"source", BiosSourceKey(slot.source)},
-                       {"path", slot.source == BiosSource::File ? nlohmann::ordered_json(slot.path) : nlohmann::ordered_json(nullptr)},
+                       {"path", slot.source == BiosSource::File ? nlohmann::ordered_json(slot.path)
+                                                                : nlohmann::ordered_json(nullptr)},
                        {"sha256", sha256},
                        {"stand_in", standIn},
                        {"ignored", std::move(ignored)}});
@@ -77,8 +82,7 @@ class BiosCommand final : public Command {
     output.doc()["action"] = "import";
     output.doc()["slot"] = slot_;
     const std::string folder = UserBiosFolder();
-    if (folder.empty())
-      return output.Refuse(CliOutcome::NoFolder, NoUserBiosFolder());
+    if (folder.empty()) return output.Refuse(CliOutcome::NoFolder, NoUserBiosFolder());
     const std::string destination = JoinPath(folder, BiosFileName(choice));
 
     const InputFile input(output, file_, kWholeInput);
@@ -88,16 +92,18 @@ class BiosCommand final : public Command {
     if (in.bytes.size() != static_cast<std::size_t>(in.size)) throw IoFailure(EndOfFileCode, file_, IoStep::Read);
     const std::span<const std::uint8_t> area = std::span(in.bytes).first(BiosAreaSize);
     if (IsStandInBios(area))
-      return output.Refuse(CliOutcome::StandInBios,
-                           Format(Tr("{file} holds a stand-in bios of Flashwright's own, which boots no device and runs "
-                                     "only in an emulator; import a bios dumped from your own GP32"),
-                                  {{"file", file_}}));
+      return output.Refuse(
+          CliOutcome::StandInBios,
+          Format(Tr("{file} holds a stand-in bios of Flashwright's own, which boots no device and runs "
+                    "only in an emulator; import a bios dumped from your own GP32"),
+                 {{"file", file_}}));
     if (const BlankFill fill = BlankFillOf(area); fill != BlankFill::None && !force_)
-      return output.Refuse(CliOutcome::BlankBios,
-                           Format(in.size == FirmwareImageSize
-                                      ? Tr("{file}'s bios is {fill}, which starts no device; give --force to import it all the same")
-                                      : Tr("{file} is {fill}, which starts no device; give --force to import it all the same"),
-                                  {{"file", file_}, {"fill", BlankWords(fill)}}));
+      return output.Refuse(
+          CliOutcome::BlankBios,
+          Format(in.size == FirmwareImageSize
+                     ? Tr("{file}'s bios is {fill}, which starts no device; give --force to import it all the same")
+                     : Tr("{file} is {fill}, which starts no device; give --force to import it all the same"),
+                 {{"file", file_}, {"fill", BlankWords(fill)}}));
     std::optional<KnownFirmware> known;
     if (in.size == FirmwareImageSize) known = FindKnownFirmware(Sha1Hex(in.bytes));
     output.doc()["known_firmware"] = known ? nlohmann::ordered_json(known->name) : nlohmann::ordered_json(nullptr);
@@ -107,9 +113,11 @@ class BiosCommand final : public Command {
     MakeFolders(folder);
     WriteWholeFile(destination, area, ExistingWith(force_));
     if (in.size == FirmwareImageSize)
-      output.Line(known ? Format(Tr("{file} is the {name}; its bios is taken"), {{"file", file_}, {"name", std::string(known->name)}})
-                        : Format(Tr("{file} is not one of the published images the program knows; its first {size} are taken"),
-                                 {{"file", file_}, {"size", ByteCount(BiosAreaSize)}}));
+      output.Line(
+          known ? Format(Tr("{file} is the {name}; its bios is taken"),
+                         {{"file", file_}, {"name", std::string(known->name)}})
+                : Format(Tr("{file} is not one of the published images the program knows; its first {size} are taken"),
+                         {{"file", file_}, {"size", ByteCount(BiosAreaSize)}}));
     output.Wrote(destination, BiosAreaSize, destination);
     output.Line(Format(Tr("{slot} now holds your bios: link --bios {slot} and the window use it"), {{"slot", slot_}}));
     return output.Done();
@@ -123,8 +131,10 @@ class BiosCommand final : public Command {
     const std::string path = folder.empty() ? std::string() : JoinPath(folder, BiosFileName(choice));
     FileStatus status;
     if (path.empty() || CurrentDisk().Stat(path, status, false) != 0)
-      return output.Refuse(CliOutcome::NoFile, path.empty() ? Format(Tr("no file of yours fills {slot}"), {{"slot", slot_}})
-                                                            : Format(Tr("no file of yours fills {slot} ({file})"), {{"slot", slot_}, {"file", path}}));
+      return output.Refuse(
+          CliOutcome::NoFile,
+          path.empty() ? Format(Tr("no file of yours fills {slot}"), {{"slot", slot_}})
+                       : Format(Tr("no file of yours fills {slot} ({file})"), {{"slot", slot_}, {"file", path}}));
     if (const int removed = CurrentDisk().Remove(path); removed != 0) throw FailedStep(-removed, path, IoStep::Unknown);
     output.doc()["removed"] = path;
     output.Line(Format(Tr("removed {file}"), {{"file", path}}));

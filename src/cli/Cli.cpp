@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <exception>
 #include <sstream>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -72,7 +72,8 @@ constexpr std::size_t kOptionColumn = 26;
 
 std::string VersionText() {
   std::string text =
-      Format(Tr("flashwright-cli {version} for {system}"), {{"version", FLASHWRIGHT_VERSION}, {"system", FLASHWRIGHT_SYSTEM}}) +
+      Format(Tr("flashwright-cli {version} for {system}"),
+             {{"version", FLASHWRIGHT_VERSION}, {"system", FLASHWRIGHT_SYSTEM}}) +
       "\n" +
       (BuiltinBiosAreStandIns() ? Tr("built-in bios: stand-ins; each boots no device and runs only in an emulator")
                                 : Tr("built-in bios: real dumps"));
@@ -185,7 +186,8 @@ std::string HelpHint(const std::string& command) {
 std::string UnknownOptions(const std::vector<std::string>& options) {
   std::string listed;
   for (const std::string& option : options) listed += (listed.empty() ? "'" : ", '") + option + "'";
-  return Format(TrPlural(options.size(), "unknown option {options}", "unknown options {options}"), {{"options", listed}});
+  return Format(TrPlural(options.size(), "unknown option {options}", "unknown options {options}"),
+                {{"options", listed}});
 }
 
 // The options of `app` that a command line names and `app` does not know, up to its command.
@@ -229,9 +231,9 @@ std::string ParseErrorText(const CLI::ParseError& error, const CLI::App& where) 
   }
   if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr && text.rfind("A subcommand", 0) == 0) {
     std::string commands;
-    for (const CLI::App* sub : where.get_subcommands({}))
-      commands += (commands.empty() ? "" : ", ") + sub->get_name();
-    return Format(Tr("{command} needs one of its commands: {commands}"), {{"command", where.get_name()}, {"commands", commands}});
+    for (const CLI::App* sub : where.get_subcommands({})) commands += (commands.empty() ? "" : ", ") + sub->get_name();
+    return Format(Tr("{command} needs one of its commands: {commands}"),
+                  {{"command", where.get_name()}, {"commands", commands}});
   }
   return AsFragment(text);
 }
@@ -251,7 +253,8 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
   // The language is the user's, but never a script's: with --json every word of the document and
   // of the error stream is English, so that what a script reads does not depend on the desktop.
   bool json = false;
-  for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) json = json || std::string_view(argv[i]) == "--json";
+  for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i)
+    json = json || std::string_view(argv[i]) == "--json";
   SpeakCoreLanguage(json ? std::string(kSourceLanguage) : ChooseLanguage(UserLanguages(), CoreLanguages()));
 
   CLI::App app(Tr("Prepares GP32 firmware: splits an image into its bios and gxb, links a gxb and a bios "
@@ -297,7 +300,9 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
     return output.Usage(text, hint);
   };
   if (!named.empty() && !known)
-    return usage({}, Format(Tr("unknown command '{command}'; the commands are {commands}"), {{"command", named}, {"commands", CommandNames()}}),
+    return usage({},
+                 Format(Tr("unknown command '{command}'; the commands are {commands}"),
+                        {{"command", named}, {"commands", CommandNames()}}),
                  Tr("Run 'flashwright-cli --help' for what each does."));
 
   try {
@@ -330,7 +335,8 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
     } catch (const ProgramStopped& stopped) {
       // Told to stop: what it ran has ended and what it made is gone; the caller ends by the signal.
       if (!flags.quiet)
-        err << Format(Tr("flashwright-cli: stopped by {signal}, and the program it ran with it"), {{"signal", SignalName(stopped.signal)}})
+        err << Format(Tr("flashwright-cli: stopped by {signal}, and the program it ran with it"),
+                      {{"signal", SignalName(stopped.signal)}})
             << "\n";
       return 128 + stopped.signal;
     } catch (const std::exception& error) {

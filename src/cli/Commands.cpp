@@ -10,46 +10,46 @@ namespace {
 const CommandEntry kCommands[] = {
     {"split", N_("Split a firmware image into its bios and its gxb"),
      N_("Examples:\n"
-     "  flashwright-cli split fw.bin        writes fw.bios.bin and fw.gxb beside it\n"
-     "  flashwright-cli split fw.bin --bios b.bin --gxb game.gxb --force"),
+        "  flashwright-cli split fw.bin        writes fw.bios.bin and fw.gxb beside it\n"
+        "  flashwright-cli split fw.bin --bios b.bin --gxb game.gxb --force"),
      MakeSplit},
     {"link", N_("Link a gxb and a bios into a firmware image"),
      N_("Examples:\n"
-     "  flashwright-cli link game.gxb --bios my-bios.bin -o fw.bin\n"
-     "  flashwright-cli link game.gxb --bios stock157 --allow-stand-in\n"
-     "  flashwright-cli link game.gxb --bios my-bios.bin -o - > fw.bin"),
+        "  flashwright-cli link game.gxb --bios my-bios.bin -o fw.bin\n"
+        "  flashwright-cli link game.gxb --bios stock157 --allow-stand-in\n"
+        "  flashwright-cli link game.gxb --bios my-bios.bin -o - > fw.bin"),
      MakeLink},
     {"scan", N_("List the firmware markers of a multi-firmware file"),
      N_("A block starts 30 bytes before its marker \"E D ? ? E D\"; its length is the\n"
-     "24-bit little-endian number at block offset 20 (offsets 20 to 22), counted from\n"
-     "the block's start. A block is offered for extraction only when it lies wholly\n"
-     "inside the first 524,288 bytes of the file.\n\n"
-     "Examples:\n"
-     "  flashwright-cli scan multi.bin\n"
-     "  cat multi.bin | flashwright-cli scan -"),
+        "24-bit little-endian number at block offset 20 (offsets 20 to 22), counted from\n"
+        "the block's start. A block is offered for extraction only when it lies wholly\n"
+        "inside the first 524,288 bytes of the file.\n\n"
+        "Examples:\n"
+        "  flashwright-cli scan multi.bin\n"
+        "  cat multi.bin | flashwright-cli scan -"),
      MakeScan},
     {"extract", N_("Write the blocks of a multi-firmware file to files"),
      N_("Examples:\n"
-     "  flashwright-cli extract multi.bin   writes multi-1.gxb, multi-2.gxb, ...\n"
-     "  flashwright-cli extract multi.bin -d out --only 1,3 --name 'game-{n}.gxb'"),
+        "  flashwright-cli extract multi.bin   writes multi-1.gxb, multi-2.gxb, ...\n"
+        "  flashwright-cli extract multi.bin -d out --only 1,3 --name 'game-{n}.gxb'"),
      MakeExtract},
     {"info", N_("Tell what a file is: its kind, its bios, whether it suits a device"),
      N_("Examples:\n"
-     "  flashwright-cli info fw.bin\n"
-     "  flashwright-cli info fw.bin --json\n"
-     "  cat fw.bin | flashwright-cli info -"),
+        "  flashwright-cli info fw.bin\n"
+        "  flashwright-cli info fw.bin --json\n"
+        "  cat fw.bin | flashwright-cli info -"),
      MakeInfo},
     {"bios", N_("List, import or remove your own bios files"),
      N_("Examples:\n"
-     "  flashwright-cli bios list\n"
-     "  flashwright-cli bios import stock157 my-fw.bin   takes its first 32,768 bytes\n"
-     "  flashwright-cli bios remove stock157"),
+        "  flashwright-cli bios list\n"
+        "  flashwright-cli bios import stock157 my-fw.bin   takes its first 32,768 bytes\n"
+        "  flashwright-cli bios remove stock157"),
      MakeBios},
     {"emulate", N_("Run an image in MAME's GP32 emulator"),
      N_("An image that runs in the emulator is no proof that it suits a device.\n\n"
-     "Examples:\n"
-     "  flashwright-cli emulate fw.bin                       opens MAME's window\n"
-     "  flashwright-cli emulate fw.bin --snapshot screen.png --seconds 3"),
+        "Examples:\n"
+        "  flashwright-cli emulate fw.bin                       opens MAME's window\n"
+        "  flashwright-cli emulate fw.bin --snapshot screen.png --seconds 3"),
      MakeEmulate},
 };
 
@@ -81,7 +81,8 @@ bool IsTerminalPath(const std::string& path) {
 std::string SlotLine(BiosChoice choice) {
   const BiosSlot& slot = BiosSlotOf(choice);
   std::string line = std::string(BiosKey(choice)) + ": " + BiosSourceText(choice);
-  for (const IgnoredBiosFile& ignored : slot.ignored) line += Format(Tr("; passed over {file}"), {{"file", PassedOver(ignored)}});
+  for (const IgnoredBiosFile& ignored : slot.ignored)
+    line += Format(Tr("; passed over {file}"), {{"file", PassedOver(ignored)}});
   return line;
 }
 

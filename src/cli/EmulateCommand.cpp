@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "cli/Command.h"
-#include "firmware/Catalogue.h"
 #include "cli/Emulator.h"
 #include "cli/Programs.h"
+#include "firmware/Catalogue.h"
 #include "firmware/Inspect.h"
 
 namespace flashwright::cli {
@@ -33,7 +33,8 @@ std::string LastLine(std::string text) {
 // Why MAME took no snapshot, as far as it said: its last line, or that it said nothing.
 std::string WhyNoSnapshot(const EmulatorRun& run) {
   const std::string last = LastLine(run.log);
-  if (last.empty()) return Format(Tr("; it printed nothing and ended with status {status}"), {{"status", std::to_string(run.status)}});
+  if (last.empty())
+    return Format(Tr("; it printed nothing and ended with status {status}"), {{"status", std::to_string(run.status)}});
   return ": " + last;
 }
 
@@ -43,15 +44,16 @@ class EmulateCommand final : public Command {
     args.Value("IMAGE", image_, Tr("The firmware image to run (524,288 bytes); it is never changed")).Required();
     args.Value("--snapshot", snapshot_, Tr("Run without a window and save the screen as a 320x240 PNG"))
         .ValueText("FILE.png");
-    secondsOption_ =
-        args.Value("--seconds", seconds_, Tr("With --snapshot: the machine's seconds to run first (default 2, at most 600)"))
-            .ValueText("N");
+    secondsOption_ = args.Value("--seconds", seconds_,
+                                Tr("With --snapshot: the machine's seconds to run first (default 2, at most 600)"))
+                         .ValueText("N");
     args.Flag("-f,--force", force_, Tr("Replace a snapshot file that exists"));
   }
 
   int Run(Output& output) override {
     output.doc()["image"] = image_;
-    if (!(seconds_ > 0 && seconds_ <= 600)) throw UsageError{Tr("--seconds takes a number of seconds above 0, at most 600")};
+    if (!(seconds_ > 0 && seconds_ <= 600))
+      throw UsageError{Tr("--seconds takes a number of seconds above 0, at most 600")};
     if (!snapshot_ && secondsOption_.Given())
       throw UsageError{Tr("--seconds goes with --snapshot: without it MAME's window runs until you quit it")};
     std::vector<FileFact> empty;
@@ -71,9 +73,10 @@ class EmulateCommand final : public Command {
 
     if (!snapshot_) {
       if (const std::string missing = MissingDisplay(); !missing.empty())
-        return output.Refuse(CliOutcome::NoDisplay,
-                             Format(Tr("{missing} for MAME's window; give --snapshot FILE.png to run the image without one"),
-                                    {{"missing", missing}}));
+        return output.Refuse(
+            CliOutcome::NoDisplay,
+            Format(Tr("{missing} for MAME's window; give --snapshot FILE.png to run the image without one"),
+                   {{"missing", missing}}));
       if (output.json()) throw UsageError{Tr("--json needs --snapshot: MAME's window tells a script nothing")};
       const EmulatorFolder folder(image.bytes);
       output.Line(Format(Tr("MAME's window opens with {image} as the GP32's flash. It first warns, in red, that the "
@@ -84,18 +87,21 @@ class EmulateCommand final : public Command {
       std::string log;
       if (const int status = folder.RunInWindow(*mame, log); status != 0)
         return output.Refuse(CliOutcome::EmulatorFailed,
-                             log.empty() ? Format(Tr("MAME ended with status {status}"), {{"status", std::to_string(status)}})
-                                         : Format(Tr("MAME ended with status {status}: {line}"),
-                                                  {{"status", std::to_string(status)}, {"line", LastLine(log)}}));
+                             log.empty()
+                                 ? Format(Tr("MAME ended with status {status}"), {{"status", std::to_string(status)}})
+                                 : Format(Tr("MAME ended with status {status}: {line}"),
+                                          {{"status", std::to_string(status)}, {"line", LastLine(log)}}));
       return output.Done();
     }
 
     if (SameFile(*snapshot_, image_))
-      return output.Refuse(Outcome(OutcomeKind::DestinationIsInput, {{.role = FileRole::Snapshot, .path = *snapshot_}}));
+      return output.Refuse(
+          Outcome(OutcomeKind::DestinationIsInput, {{.role = FileRole::Snapshot, .path = *snapshot_}}));
     if (StagedFile(*snapshot_, ExistingWith(force_)).Refused())
       return output.Refuse(Outcome(OutcomeKind::DestinationExists, {{.role = FileRole::Snapshot, .path = *snapshot_}}));
     if (!EndsInPng(*snapshot_))
-      output.Warn(Format(Tr("{file} will hold a PNG picture, though its name does not end in .png"), {{"file", *snapshot_}}));
+      output.Warn(
+          Format(Tr("{file} will hold a PNG picture, though its name does not end in .png"), {{"file", *snapshot_}}));
     const EmulatorFolder folder(image.bytes);
     const EmulatorRun run = folder.TakeSnapshot(*mame, seconds_);
     if (run.snapshotPath.empty())
@@ -106,21 +112,18 @@ class EmulateCommand final : public Command {
 
     // A PNG's width and height stand big-endian in its header chunk, from byte 16.
     const auto word = [&](std::size_t at) {
-      return bytes.size() < at + 4 ? 0u
-                                   : static_cast<unsigned>(bytes[at] << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 |
-                                                           bytes[at + 3]);
+      return bytes.size() < at + 4
+                 ? 0u
+                 : static_cast<unsigned>(bytes[at] << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3]);
     };
     output.doc()["seconds"] = seconds_;
-    output.doc()["snapshot"] = {{"path", *snapshot_},
-                                {"width", word(16)},
-                                {"height", word(20)},
-                                {"size", bytes.size()},
-                                {"sha256", Sha256Hex(bytes)},
-                                {"black", run.black}};
+    output.doc()["snapshot"] = {{"path", *snapshot_},   {"width", word(16)},          {"height", word(20)},
+                                {"size", bytes.size()}, {"sha256", Sha256Hex(bytes)}, {"black", run.black}};
     output.doc()["note"] = Tr(kNoProof);
     output.Wrote(*snapshot_, static_cast<std::int64_t>(bytes.size()), *snapshot_);
-    output.Line(Format(Tr("the screen after {seconds} of the machine's time, {width} x {height}"),
-                       {{"seconds", Seconds()}, {"width", std::to_string(word(16))}, {"height", std::to_string(word(20))}}));
+    output.Line(
+        Format(Tr("the screen after {seconds} of the machine's time, {width} x {height}"),
+               {{"seconds", Seconds()}, {"width", std::to_string(word(16))}, {"height", std::to_string(word(20))}}));
     if (run.black)
       output.Warn(Format(Tr("the screen stayed black: the image drew nothing in {seconds} of the machine's time"),
                          {{"seconds", Seconds()}}));

@@ -31,7 +31,8 @@ std::string SnapshotScript(double seconds) {
     if lit then break end
   end
   manager.machine.video:snapshot()
-  if not lit then print(")" + std::string(kBlack) + R"(") end
+  if not lit then print(")" + std::string(kBlack) +
+                                        R"(") end
   print(")" + kDone + R"(")
 )");
 }
@@ -59,7 +60,8 @@ std::string FindPng(const std::string& folder, int depth) {
     std::string path = JoinPath(folder, name);
     FileStatus status;
     if (CurrentDisk().Stat(path, status, false) != 0) continue;
-    if (status.type == FileType::Regular && name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0) return path;
+    if (status.type == FileType::Regular && name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0)
+      return path;
     if (status.type == FileType::Folder)
       if (std::string found = FindPng(path, depth - 1); !found.empty()) return found;
   }
@@ -76,7 +78,8 @@ local done = false
 local subscription
 local function tick()
   if done or manager.machine.time:as_double() < target then return end
-  done = true)" + body + R"(  io.stdout:flush()
+  done = true)" +
+         body + R"(  io.stdout:flush()
   os.exit(0)
 end
 if emu.add_machine_periodic_notifier then
@@ -98,11 +101,30 @@ EmulatorRun EmulatorFolder::RunScript(const std::string& mame, const std::string
   WriteWholeFile(scriptPath, AsBytes(script));
   const std::string log = JoinPath(folder_, "mame.log");
   EmulatorRun run;
-  run.status = RunProgram({mame, "gp32", "-bios", "157e", "-noreadconfig", "-rompath", JoinPath(folder_, "roms"), "-video", "none",
-              "-sound", "none", "-nothrottle", "-skip_gameinfo", "-seconds_to_run", std::to_string(secondsToRun),
-              "-cfg_directory", JoinPath(folder_, "cfg"), "-nvram_directory", JoinPath(folder_, "nvram"),
-              "-snapshot_directory", JoinPath(folder_, "snap"), "-autoboot_script", scriptPath},
-             folder_, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, {NullDevice(), log, log});
+  run.status = RunProgram({mame,
+                           "gp32",
+                           "-bios",
+                           "157e",
+                           "-noreadconfig",
+                           "-rompath",
+                           JoinPath(folder_, "roms"),
+                           "-video",
+                           "none",
+                           "-sound",
+                           "none",
+                           "-nothrottle",
+                           "-skip_gameinfo",
+                           "-seconds_to_run",
+                           std::to_string(secondsToRun),
+                           "-cfg_directory",
+                           JoinPath(folder_, "cfg"),
+                           "-nvram_directory",
+                           JoinPath(folder_, "nvram"),
+                           "-snapshot_directory",
+                           JoinPath(folder_, "snap"),
+                           "-autoboot_script",
+                           scriptPath},
+                          folder_, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, {NullDevice(), log, log});
   run.log = ReadLog(log);
   run.snapshotPath = FindPng(JoinPath(folder_, "snap"), 2);
   return run;
@@ -118,11 +140,11 @@ EmulatorRun EmulatorFolder::TakeSnapshot(const std::string& mame, double seconds
 int EmulatorFolder::RunInWindow(const std::string& mame, std::string& log) const {
   // A window of twice the 320 x 240 screen, not the whole screen.
   const std::string logPath = JoinPath(folder_, "mame.log");
-  const int status = RunProgram({mame, "gp32", "-bios", "157e", "-noreadconfig", "-rompath", JoinPath(folder_, "roms"),
-                                 "-skip_gameinfo", "-window", "-nomaximize", "-resolution", "640x480",
-                                 "-cfg_directory", JoinPath(folder_, "cfg"), "-nvram_directory",
-                                 JoinPath(folder_, "nvram"), "-snapshot_directory", JoinPath(folder_, "snap")},
-                                folder_, {}, {NullDevice(), logPath, logPath});
+  const int status = RunProgram(
+      {mame, "gp32", "-bios", "157e", "-noreadconfig", "-rompath", JoinPath(folder_, "roms"), "-skip_gameinfo",
+       "-window", "-nomaximize", "-resolution", "640x480", "-cfg_directory", JoinPath(folder_, "cfg"),
+       "-nvram_directory", JoinPath(folder_, "nvram"), "-snapshot_directory", JoinPath(folder_, "snap")},
+      folder_, {}, {NullDevice(), logPath, logPath});
   log = ReadLog(logPath);
   return status;
 }

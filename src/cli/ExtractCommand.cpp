@@ -17,7 +17,8 @@ std::set<std::uint32_t> BlockNumbers(const std::string& text) {
     std::size_t end = text.find(',', at);
     if (end == std::string::npos) end = text.size();
     const std::string item = text.substr(at, end - at);
-    if (item.empty() || item.size() > 9 || !std::all_of(item.begin(), item.end(), [](unsigned char c) { return c >= '0' && c <= '9'; }))
+    if (item.empty() || item.size() > 9 ||
+        !std::all_of(item.begin(), item.end(), [](unsigned char c) { return c >= '0' && c <= '9'; }))
       throw wrong;
     const auto number = static_cast<std::uint32_t>(std::stoul(item));
     if (number == 0) throw wrong;
@@ -30,9 +31,10 @@ std::set<std::uint32_t> BlockNumbers(const std::string& text) {
 // Why a block asked for by its number is not offered, in one line.
 std::string NotOffered(const std::string& file, std::uint32_t number, const std::vector<FirmwareBlock>& blocks) {
   if (number > blocks.size())
-    return Format(TrPlural(blocks.size(), "{file}: there is no block {number}; the file holds {count} firmware marker (see scan)",
-                           "{file}: there is no block {number}; the file holds {count} firmware markers (see scan)"),
-                  {{"file", file}, {"number", std::to_string(number)}, {"count", std::to_string(blocks.size())}});
+    return Format(
+        TrPlural(blocks.size(), "{file}: there is no block {number}; the file holds {count} firmware marker (see scan)",
+                 "{file}: there is no block {number}; the file holds {count} firmware markers (see scan)"),
+        {{"file", file}, {"number", std::to_string(number)}, {"count", std::to_string(blocks.size())}});
   const FirmwareBlock& block = blocks[number - 1];
   const std::initializer_list<Place> places = {
       {"file", file},
@@ -56,18 +58,21 @@ struct RefusedAnswer {
 
 // "1 firmware extracted", "3 firmwares extracted".
 std::string Extracted(std::size_t count) {
-  return Format(TrPlural(count, "{count} firmware extracted", "{count} firmwares extracted"), {{"count", std::to_string(count)}});
+  return Format(TrPlural(count, "{count} firmware extracted", "{count} firmwares extracted"),
+                {{"count", std::to_string(count)}});
 }
 
 class ExtractCommand final : public Command {
  public:
   void Define(Arguments& args) override {
     args.Value("FILE", path_, Tr("The multi-firmware file; only its first 524,288 bytes are read")).Required();
-    args.Value("-d,--dir", dir_, Tr("The folder to write into, made when it is not there (default: the current folder)"))
+    args.Value("-d,--dir", dir_,
+               Tr("The folder to write into, made when it is not there (default: the current folder)"))
         .ValueText("DIR");
     args.Value("--only", only_, Tr("Only these blocks, by their number in scan's list (1,3)")).ValueText("N,N");
-    args.Value("--name", pattern_, Tr("The name of each block's file (default {name}-{n}.gxb): {name} is FILE's "
-                                          "name less its extension, {n} the block's number"))
+    args.Value("--name", pattern_,
+               Tr("The name of each block's file (default {name}-{n}.gxb): {name} is FILE's "
+                  "name less its extension, {n} the block's number"))
         .Check(
             [](const std::string& pattern) -> std::string {
               if (pattern.find("{n}") == std::string::npos) return Tr("the pattern must hold {n}");
@@ -98,8 +103,9 @@ class ExtractCommand final : public Command {
                                        [&](const FirmwareBlock& block) { return block.offered && wanted(block); });
     FileStatus folder;
     if (CurrentDisk().Stat(dir_, folder, true) == 0 && folder.type != FileType::Folder)
-      return output.Refuse(CliOutcome::NotAFolder,
-                           Format(Tr("{folder} is a file, not a folder; -d names the folder to write into"), {{"folder", dir_}}));
+      return output.Refuse(
+          CliOutcome::NotAFolder,
+          Format(Tr("{folder} is a file, not a folder; -d names the folder to write into"), {{"folder", dir_}}));
     if (anyWanted && MakeFolders(dir_)) {
       output.Line(Format(Tr("made the folder {folder}"), {{"folder", dir_}}));
       output.doc()["made_folder"] = dir_;

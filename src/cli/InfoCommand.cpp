@@ -42,9 +42,10 @@ class InfoCommand final : public Command {
     const InputFile input(output, path_, kWindowInput, true);
     FileReport report = InspectFile(input.path());
     if (input.longer()) report.size = -1;  // only the first 524,288 bytes were kept
-    nlohmann::ordered_json file = {{"path", path_},
-                                   {"kind", KindName(report.kind)},
-                                   {"size", report.size < 0 ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(report.size)}};
+    nlohmann::ordered_json file = {
+        {"path", path_},
+        {"kind", KindName(report.kind)},
+        {"size", report.size < 0 ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(report.size)}};
     std::vector<std::pair<std::string, std::string>> rows;
     const auto row = [&](std::string key, std::string value) { rows.emplace_back(std::move(key), std::move(value)); };
 
@@ -53,7 +54,8 @@ class InfoCommand final : public Command {
                        : report.kind == FileKind::Gxb  ? Tr("a gxb")
                                                        : Tr("not an image, a bios file or a gxb");
     row(Tr("kind"), what);
-    row(Tr("size"), report.size < 0 ? Format(Tr("more than {size}"), {{"size", ByteCount(FirmwareImageSize)}}) : ByteCount(report.size));
+    row(Tr("size"), report.size < 0 ? Format(Tr("more than {size}"), {{"size", ByteCount(FirmwareImageSize)}})
+                                    : ByteCount(report.size));
     if (!report.sha256.empty()) {
       row(Tr("sha-256"), report.sha256);
       file["sha256"] = report.sha256;
@@ -73,17 +75,19 @@ class InfoCommand final : public Command {
       if (report.kind == FileKind::Image) row(Tr("bios sha-256"), report.biosSha256);
     }
     if (report.kind == FileKind::Image) {
-      row(Tr("length in header"),
-          Format(Tr("{size}: the payload's length, as the header gives it"), {{"size", ByteCount(report.headerLength)}}));
-      row(Tr("payload"), Format(Tr("{size}, up to its last non-zero byte"), {{"size", ByteCount(report.payloadLength)}}));
-      row(Tr("zero fill"), report.headerLength > MaxPayloadSize ? Tr("the header's length runs past the end of the image")
-                           : report.fillIsZero                  ? Tr("all zeros after the payload")
-                                                                : Tr("not all zeros after the length the header gives"));
-      row(Tr("published image"),
-          !report.known            ? std::string(Tr("unknown"))
-          : report.known->official ? std::string(report.known->name)
-                                   : Format(Tr("{name}, not official; it holds several firmware blocks (see scan)"),
-                                            {{"name", std::string(report.known->name)}}));
+      row(Tr("length in header"), Format(Tr("{size}: the payload's length, as the header gives it"),
+                                         {{"size", ByteCount(report.headerLength)}}));
+      row(Tr("payload"),
+          Format(Tr("{size}, up to its last non-zero byte"), {{"size", ByteCount(report.payloadLength)}}));
+      row(Tr("zero fill"), report.headerLength > MaxPayloadSize
+                               ? Tr("the header's length runs past the end of the image")
+                           : report.fillIsZero ? Tr("all zeros after the payload")
+                                               : Tr("not all zeros after the length the header gives"));
+      row(Tr("published image"), !report.known ? std::string(Tr("unknown"))
+                                 : report.known->official
+                                     ? std::string(report.known->name)
+                                     : Format(Tr("{name}, not official; it holds several firmware blocks (see scan)"),
+                                              {{"name", std::string(report.known->name)}}));
       row(Tr("crc-32"), report.crc32);
       row(Tr("sha-1"), report.sha1);
       row(Tr("for a device"), FitnessReason(report));
@@ -103,8 +107,9 @@ class InfoCommand final : public Command {
       file["sha1"] = report.sha1;
       file["known_firmware"] =
           report.known ? nlohmann::ordered_json{{"version", report.known->version},
-                                                {"region", report.known->region.empty() ? nlohmann::ordered_json(nullptr)
-                                                                                        : nlohmann::ordered_json(report.known->region)},
+                                                {"region", report.known->region.empty()
+                                                               ? nlohmann::ordered_json(nullptr)
+                                                               : nlohmann::ordered_json(report.known->region)},
                                                 {"official", report.known->official},
                                                 {"name", report.known->name}}
                        : nlohmann::ordered_json(nullptr);

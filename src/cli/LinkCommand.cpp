@@ -20,10 +20,10 @@ class LinkCommand final : public Command {
   void Define(Arguments& args) override {
     args.Value("GXB", gxb_, Tr("The gxb to put in the image (at most 491,516 bytes)")).Required();
     args.Value("--bios", bios_,
-                   Tr("stock157 (the default), monitor04, european-first, european-blu, or a 32,768-byte bios file"))
+               Tr("stock157 (the default), monitor04, european-first, european-blu, or a 32,768-byte bios file"))
         .ValueText("NAME|FILE");
     args.Value("-o,--output", output_,
-                   Tr("The image to write (default: GXB less its extension, plus .bin); - for standard output"))
+               Tr("The image to write (default: GXB less its extension, plus .bin); - for standard output"))
         .ValueText("IMAGE");
     args.Flag("-f,--force", force_, Tr("Replace an image that exists"));
     args.Flag("--allow-stand-in", allowStandIn_, Tr("Link with a stand-in bios, which boots no device"));
@@ -56,10 +56,11 @@ class LinkCommand final : public Command {
       for (const IgnoredBiosFile& ignored : slot.ignored)
         output.Warn(Format(Tr("{slot}: passed over {file}: {rule}"),
                            {{"slot", bios_}, {"file", PassedOver(ignored)}, {"rule", SizeRule(FileRole::Bios)}}));
-      output.doc()["bios"] = {{"builtin", bios_},
-                              {"source", BiosSourceKey(slot.source)},
-                              {"path", slot.path.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(slot.path)},
-                              {"stand_in", standIn}};
+      output.doc()["bios"] = {
+          {"builtin", bios_},
+          {"source", BiosSourceKey(slot.source)},
+          {"path", slot.path.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(slot.path)},
+          {"stand_in", standIn}};
     }
 
     // The command line's own refusals come where the window asks its questions: once the
@@ -68,24 +69,28 @@ class LinkCommand final : public Command {
     std::optional<PrivateFolder> folder;
     const auto choose = [&]() -> std::optional<std::string> {
       if (standIn && !custom && !allowStandIn_) {
-        refused = output.Refuse(CliOutcome::StandInBios,
-                                Format(Tr("the bios {slot} is a stand-in built into the program, which boots no device and "
-                                          "runs only in an emulator; give a bios file with --bios FILE, put your own in "
-                                          "place (see 'flashwright-cli bios'), or give --allow-stand-in to link anyway"),
-                                       {{"slot", bios_}}));
+        refused =
+            output.Refuse(CliOutcome::StandInBios,
+                          Format(Tr("the bios {slot} is a stand-in built into the program, which boots no device and "
+                                    "runs only in an emulator; give a bios file with --bios FILE, put your own in "
+                                    "place (see 'flashwright-cli bios'), or give --allow-stand-in to link anyway"),
+                                 {{"slot", bios_}}));
         return std::nullopt;
       }
       if (!toStandardOutput) {
         if (IsTerminalPath(destination)) {
-          refused = output.Refuse(CliOutcome::Terminal,
-                                  Format(Tr("{file} is a terminal; send the image to a file or a pipe"), {{"file", destination}}));
+          refused = output.Refuse(
+              CliOutcome::Terminal,
+              Format(Tr("{file} is a terminal; send the image to a file or a pipe"), {{"file", destination}}));
           return std::nullopt;
         }
         return destination;
       }
-      if (output.json()) throw UsageError{Tr("-o - writes the image to standard output, which --json needs for itself")};
+      if (output.json())
+        throw UsageError{Tr("-o - writes the image to standard output, which --json needs for itself")};
       if (CurrentDisk().IsTerminal(CurrentDisk().StandardStream(1))) {
-        refused = output.Refuse(CliOutcome::Terminal, Tr("standard output is a terminal; send the image to a file or a pipe"));
+        refused = output.Refuse(CliOutcome::Terminal,
+                                Tr("standard output is a terminal; send the image to a file or a pipe"));
         return std::nullopt;
       }
       // An image on its way to standard output is made in a folder of its own first.
@@ -99,8 +104,9 @@ class LinkCommand final : public Command {
     if (outcome->kind != OutcomeKind::Done) return output.Refuse(*outcome);
 
     if (standIn)
-      output.Warn(Format(Tr("the image holds the stand-in bios {slot}, which boots no device and runs only in an emulator"),
-                         {{"slot", bios_}}));
+      output.Warn(
+          Format(Tr("the image holds the stand-in bios {slot}, which boots no device and runs only in an emulator"),
+                 {{"slot", bios_}}));
     for (const std::string& blank : BlankInputs(*outcome)) output.Warn(blank);
     for (const FileFact& file : outcome->files) {
       if (file.role != FileRole::Gxb || file.trailingZeros == 0) continue;

@@ -101,7 +101,8 @@ void Output::Warn(std::string_view text) {
 void Output::Wrote(const std::string& shown, std::int64_t bytes, const std::string& readBack, const std::string& note) {
   nlohmann::ordered_json file = {{"path", shown}, {"size", bytes}};
   FileStatus status;
-  const bool regular = shown != "-" && CurrentDisk().Stat(readBack, status, true) == 0 && status.type == FileType::Regular;
+  const bool regular =
+      shown != "-" && CurrentDisk().Stat(readBack, status, true) == 0 && status.type == FileType::Regular;
   // Only a script asks for hashes, so only JSON pays for reading the file back; a device
   // or a FIFO cannot give back what went into it.
   if (json_) {
@@ -116,7 +117,8 @@ void Output::Wrote(const std::string& shown, std::int64_t bytes, const std::stri
     notes += (notes.empty() ? "" : ", ") + std::string(Tr("a device, not a file"));
   const std::string where = shown == "-" ? std::string(Tr("standard output")) : shown;
   Line(notes.empty() ? Format(Tr("wrote {file} ({size})"), {{"file", where}, {"size", ByteCount(bytes)}})
-                     : Format(Tr("wrote {file} ({size}, {notes})"), {{"file", where}, {"size", ByteCount(bytes)}, {"notes", notes}}));
+                     : Format(Tr("wrote {file} ({size}, {notes})"),
+                              {{"file", where}, {"size", ByteCount(bytes)}, {"notes", notes}}));
   doc_["files"].push_back(std::move(file));
 }
 
@@ -156,9 +158,9 @@ int Output::Refuse(const OutcomeBox& box) {
 
 int Output::Fail(const IoFailure& failure) {
   const std::string path = Shown(failure.path());
-  const std::string said = Format(Tr("{message} (code {code}): {why}"), {{"message", failure.message()},
-                                                                     {"code", std::to_string(failure.code())},
-                                                                     {"why", ExplainFailure(failure)}});
+  const std::string said = Format(
+      Tr("{message} (code {code}): {why}"),
+      {{"message", failure.message()}, {"code", std::to_string(failure.code())}, {"why", ExplainFailure(failure)}});
   err_ << "flashwright-cli: " << OneLine((path.empty() ? std::string() : path + ": ") + said) << '\n';
   doc_["failure"] = {{"code", failure.code()},
                      {"message", failure.message()},

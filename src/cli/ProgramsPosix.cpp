@@ -102,10 +102,10 @@ std::optional<std::string> FindProgram(const std::string& name, const std::strin
 std::optional<std::string> FindMame() { return FindProgram("mame", "/usr/games/mame"); }
 
 std::string NoMameAdvice() {
-  return Tr("MAME is not installed: install the Debian package mame (sudo apt-get install mame) to run an image in "
-            "the emulator");
+  return Tr(
+      "MAME is not installed: install the Debian package mame (sudo apt-get install mame) to run an image in "
+      "the emulator");
 }
-
 
 std::string SignalName(int signal) {
   switch (signal) {

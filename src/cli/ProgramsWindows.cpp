@@ -103,10 +103,10 @@ std::optional<std::string> FindProgram(const std::string& name, const std::strin
 std::optional<std::string> FindMame() { return FindProgram("mame"); }
 
 std::string NoMameAdvice() {
-  return Tr("MAME is not installed: mame.exe was looked for in the folders on PATH; get MAME for Windows from "
-            "https://www.mamedev.org/ and add its folder to PATH to run an image in the emulator");
+  return Tr(
+      "MAME is not installed: mame.exe was looked for in the folders on PATH; get MAME for Windows from "
+      "https://www.mamedev.org/ and add its folder to PATH to run an image in the emulator");
 }
-
 
 int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
                const std::vector<std::string>& extraEnvironment, const Streams& streams) {
@@ -116,7 +116,8 @@ int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
   std::wstring environment;
   for (const std::string& entry : extraEnvironment) environment += Wide(entry) + L'\0';
   if (wchar_t* own = GetEnvironmentStringsW(); own != nullptr) {
-    for (const wchar_t* entry = own; *entry != L'\0'; entry += wcslen(entry) + 1) environment += std::wstring(entry) + L'\0';
+    for (const wchar_t* entry = own; *entry != L'\0'; entry += wcslen(entry) + 1)
+      environment += std::wstring(entry) + L'\0';
     FreeEnvironmentStringsW(own);
   }
   environment += L'\0';
@@ -128,8 +129,9 @@ int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
   SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   const auto stream = [&](const std::string& path, bool write, DWORD own) {
     if (path.empty()) return GetStdHandle(own);
-    const HANDLE handle = CreateFileW(SystemPath(path).c_str(), write ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ,
-                                      &inherited, write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle =
+        CreateFileW(SystemPath(path).c_str(), write ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ, &inherited,
+                    write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     opened.push_back(handle);
     return handle;
   };
@@ -167,8 +169,10 @@ int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
   if (stopped) {
     GenerateConsoleCtrlEvent(CTRL_BREAK_EVENT, process.dwProcessId);
     if (WaitForSingleObject(process.hProcess, kGraceMilliseconds) != WAIT_OBJECT_0) {
-      if (job != nullptr) TerminateJobObject(job, 1);
-      else TerminateProcess(process.hProcess, 1);
+      if (job != nullptr)
+        TerminateJobObject(job, 1);
+      else
+        TerminateProcess(process.hProcess, 1);
       WaitForSingleObject(process.hProcess, INFINITE);
     }
   } else {

@@ -48,8 +48,9 @@ class ScanCommand final : public Command {
       ExtractReport none;
       output.Line(WhyNothingIsOffered(none, path_));
     } else {
-      output.Line(Column("#", 4) + "  " + Heading(Tr("marker"), kOffsetWidth) + "  " + Heading(Tr("start"), kOffsetWidth) +
-                  "  " + Heading(Tr("length"), kLengthWidth) + "  " + Tr("offered"));
+      output.Line(Column("#", 4) + "  " + Heading(Tr("marker"), kOffsetWidth) + "  " +
+                  Heading(Tr("start"), kOffsetWidth) + "  " + Heading(Tr("length"), kLengthWidth) + "  " +
+                  Tr("offered"));
     }
     for (const FirmwareBlock& block : blocks) {
       offered += block.offered ? 1 : 0;

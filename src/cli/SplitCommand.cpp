@@ -25,7 +25,8 @@ class SplitCommand final : public Command {
     // The zero bytes after the payload are fill, up to the length the header gives.
     for (const FileFact& file : outcome->files)
       if (file.role != FileRole::Image)
-        output.Wrote(file.path, file.size, file.path, file.trailingZeros > 0 ? TrailingZerosLeftOut(file.trailingZeros) : "");
+        output.Wrote(file.path, file.size, file.path,
+                     file.trailingZeros > 0 ? TrailingZerosLeftOut(file.trailingZeros) : "");
     return output.Done();
   }
 

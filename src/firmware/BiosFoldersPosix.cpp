@@ -42,9 +42,10 @@ std::vector<std::string> BiosSearchFolders() {
 }
 
 std::string BiosFoldersInWords() {
-  return Tr("Your own files are looked for first in $XDG_DATA_HOME/flashwright/bios\n"
-            "(~/.local/share/flashwright/bios), then in DIR/flashwright/bios for each DIR of\n"
-            "$XDG_DATA_DIRS (/usr/local/share:/usr/share), as SLOT.bin of 32,768 bytes.");
+  return Tr(
+      "Your own files are looked for first in $XDG_DATA_HOME/flashwright/bios\n"
+      "(~/.local/share/flashwright/bios), then in DIR/flashwright/bios for each DIR of\n"
+      "$XDG_DATA_DIRS (/usr/local/share:/usr/share), as SLOT.bin of 32,768 bytes.");
 }
 
 std::string NoUserBiosFolder() { return Tr("neither XDG_DATA_HOME nor HOME is set: there is no folder of yours"); }

@@ -31,8 +31,9 @@ std::vector<std::string> BiosSearchFolders() {
 }
 
 std::string BiosFoldersInWords() {
-  return Tr("Your own files are looked for first in %APPDATA%\\Flashwright\\bios, then in the\n"
-            "folder bios beside flashwright-cli.exe, as SLOT.bin of 32,768 bytes.");
+  return Tr(
+      "Your own files are looked for first in %APPDATA%\\Flashwright\\bios, then in the\n"
+      "folder bios beside flashwright-cli.exe, as SLOT.bin of 32,768 bytes.");
 }
 
 std::string NoUserBiosFolder() { return Tr("APPDATA is not set: there is no folder of yours"); }

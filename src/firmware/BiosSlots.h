@@ -37,7 +37,7 @@ struct IgnoredBiosFile {
 struct BiosSlot {
   BiosChoice choice = BiosChoice::Stock157;
   BiosSource source = BiosSource::StandIn;
-  std::string path;                     ///< File: the file
+  std::string path;                      ///< File: the file
   std::vector<IgnoredBiosFile> ignored;  ///< files found first that are not 32,768-byte regular files
 };
 

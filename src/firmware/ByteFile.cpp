@@ -38,7 +38,9 @@ ByteFile& ByteFile::operator=(ByteFile&& other) noexcept {
 
 ByteFile::~ByteFile() { TryClose(); }
 
-std::int32_t ByteFile::CodeOf(std::int64_t result) { return result == 0 ? ShortWriteCode : static_cast<std::int32_t>(-result); }
+std::int32_t ByteFile::CodeOf(std::int64_t result) {
+  return result == 0 ? ShortWriteCode : static_cast<std::int32_t>(-result);
+}
 
 void ByteFile::Fail(std::int64_t negativeCode, IoStep step) const {
   throw FailedStep(static_cast<std::int32_t>(-negativeCode), path_, step);

@@ -45,8 +45,10 @@ class MoFile {
       const std::string_view first = key.substr(0, key.find('\0'));
       const int order = first.compare(original);
       if (order == 0) return Text(translations_, middle);
-      if (order < 0) low = middle + 1;
-      else high = middle;
+      if (order < 0)
+        low = middle + 1;
+      else
+        high = middle;
     }
     return {};
   }
@@ -154,8 +156,10 @@ std::string Format(std::string_view pattern, std::initializer_list<Place> places
     text.append(pattern.substr(at, open - at));
     const std::string_view name = pattern.substr(open + 1, close - open - 1);
     const auto place = std::find_if(places.begin(), places.end(), [name](const Place& p) { return p.first == name; });
-    if (place != places.end()) text.append(place->second);
-    else text.append(pattern.substr(open, close - open + 1));
+    if (place != places.end())
+      text.append(place->second);
+    else
+      text.append(pattern.substr(open, close - open + 1));
     at = close + 1;
   }
   return text;
@@ -167,7 +171,8 @@ int PluralForm(std::string_view rule, std::uint64_t n) {
   const std::size_t at = rule.find("plural=");
   for (char c : rule.substr(at == std::string_view::npos ? rule.size() : at + 7))
     if (c != ' ' && c != ';' && c != '\n') formula += c;
-  while (formula.size() >= 2 && formula.front() == '(' && formula.back() == ')') formula = formula.substr(1, formula.size() - 2);
+  while (formula.size() >= 2 && formula.front() == '(' && formula.back() == ')')
+    formula = formula.substr(1, formula.size() - 2);
   if (formula == "0") return 0;
   if (formula == "n!=1") return n != 1 ? 1 : 0;
   if (formula == "n>1") return n > 1 ? 1 : 0;

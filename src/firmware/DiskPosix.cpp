@@ -1,5 +1,7 @@
 // The disk of Linux and other POSIX systems: each call once, made again when a signal
 // interrupted it, and errno turned into the Windows code of the same meaning.
+#include "firmware/DiskPosix.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -13,7 +15,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include "firmware/DiskPosix.h"
 #include "firmware/IoFailure.h"
 #include "firmware/Paths.h"
 
@@ -144,7 +145,9 @@ class PosixDisk final : public DiskInterface {
     return fd < 0 ? Failed(path) : fd;
   }
 
-  int Sync(int fd) override { return Retry([&] { return call_.fsync(fd); }) == 0 ? 0 : Failed(); }
+  int Sync(int fd) override {
+    return Retry([&] { return call_.fsync(fd); }) == 0 ? 0 : Failed();
+  }
 
   int SetMode(int fd, std::uint32_t mode) override {
     return Retry([&] { return call_.fchmod(fd, static_cast<mode_t>(mode)); }) == 0 ? 0 : Failed();

@@ -37,8 +37,10 @@ namespace {
 
 // A path the system gave, as the user reads it: without the prefix.
 std::string UserPath(std::wstring path) {
-  if (StartsWith(path, L"\\\\?\\UNC\\")) path = L"\\\\" + path.substr(8);
-  else if (StartsWith(path, kLongPrefix)) path = path.substr(4);
+  if (StartsWith(path, L"\\\\?\\UNC\\"))
+    path = L"\\\\" + path.substr(8);
+  else if (StartsWith(path, kLongPrefix))
+    path = path.substr(4);
   return Narrow(path);
 }
 
@@ -126,9 +128,9 @@ class WindowsDisk final : public DiskInterface {
       status.inode = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
       status.size = static_cast<std::int64_t>((std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow);
       const DWORD attributes = info.dwFileAttributes;
-      status.type = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0                        ? FileType::Folder
+      status.type = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0                       ? FileType::Folder
                     : !followLinks && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ? FileType::Link
-                                                                                        : FileType::Regular;
+                                                                                       : FileType::Regular;
       status.mode = (attributes & FILE_ATTRIBUTE_READONLY) != 0 ? 0444 : 0666;
     } else {
       const int failed = Failed();
@@ -158,9 +160,9 @@ class WindowsDisk final : public DiskInterface {
 
   bool MayRead(const std::string& path) override {
     // Who may read a file is in its access list, which opening it for reading consults.
-    const HANDLE handle = CreateFileW(SystemPath(path).c_str(), GENERIC_READ,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE handle =
+        CreateFileW(SystemPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return GetLastError() != ERROR_ACCESS_DENIED;
     CloseHandle(handle);
     return true;
@@ -171,10 +173,10 @@ class WindowsDisk final : public DiskInterface {
 
   std::string CodeText(std::int32_t code) override {
     wchar_t* buffer = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-        static_cast<DWORD>(code), MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), reinterpret_cast<wchar_t*>(&buffer), 0,
-        nullptr);
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, static_cast<DWORD>(code), MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US),
+                       reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
     if (length == 0 || buffer == nullptr) return {};
     std::string text = Narrow(std::wstring(buffer, length));
     LocalFree(buffer);
@@ -317,7 +319,7 @@ class WindowsDisk final : public DiskInterface {
 
   HANDLE At(int fd) const {
     return fd >= 0 && static_cast<std::size_t>(fd) < handles_.size() ? handles_[static_cast<std::size_t>(fd)]
-                                                                      : INVALID_HANDLE_VALUE;
+                                                                     : INVALID_HANDLE_VALUE;
   }
 
   static std::wstring FinalPath(HANDLE handle) {
@@ -338,7 +340,8 @@ class WindowsDisk final : public DiskInterface {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     const std::string stem = pattern.substr(0, pattern.size() - 6);
     for (int attempt = 0; attempt < 100; ++attempt) {
-      std::uint64_t seed = GetTickCount64() ^ (std::uint64_t{GetCurrentProcessId()} << 20) ^ (++counter_ * 0x9E3779B97F4A7C15ull);
+      std::uint64_t seed =
+          GetTickCount64() ^ (std::uint64_t{GetCurrentProcessId()} << 20) ^ (++counter_ * 0x9E3779B97F4A7C15ull);
       std::string name = stem;
       for (int i = 0; i < 6; ++i, seed /= 36) name += kLetters[seed % 36];
       const int result = make(SystemPath(name));

@@ -80,7 +80,8 @@ void ExamineImage(std::span<const std::uint8_t> image, FileReport& report) {
 std::span<const KnownFirmware> KnownFirmwares() { return kKnownFirmwares; }
 
 std::optional<KnownFirmware> FindKnownFirmware(std::string_view sha1, std::span<const KnownFirmware> table) {
-  const auto row = std::find_if(table.begin(), table.end(), [&](const KnownFirmware& known) { return known.sha1 == sha1; });
+  const auto row =
+      std::find_if(table.begin(), table.end(), [&](const KnownFirmware& known) { return known.sha1 == sha1; });
   if (row == table.end()) return std::nullopt;
   return *row;
 }
@@ -105,8 +106,8 @@ namespace {
 void JudgeFitness(FileReport& report) {
   report.fitForDevice.reset();
   if (report.kind != FileKind::Image) return;
-  const bool knownToBeReal = (report.known && report.known->official) ||
-                             (report.builtinBios && report.builtinSource == BiosSource::BuiltIn);
+  const bool knownToBeReal =
+      (report.known && report.known->official) || (report.builtinBios && report.builtinSource == BiosSource::BuiltIn);
   if (report.standInBios || report.biosFill != BlankFill::None) {
     report.fitForDevice = false;
   } else if (knownToBeReal) {

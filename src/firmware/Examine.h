@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "firmware/Operations.h"
 #include "firmware/BiosSlots.h"
+#include "firmware/Operations.h"
 
 namespace flashwright {
 
@@ -45,9 +45,9 @@ struct FileReport {
   std::optional<BiosChoice> builtinBios;
   /// Where the matching bytes came from: a user's file, or the program's own image.
   BiosSource builtinSource = BiosSource::StandIn;
-  bool standInBios = false;  ///< one of the project's stand-ins, of this build or an earlier one
+  bool standInBios = false;              ///< one of the project's stand-ins, of this build or an earlier one
   BlankFill biosFill = BlankFill::None;  ///< a bios of nothing but zeros or 0xFF bytes
-  std::string biosSha256;    ///< image and bios file, once hashed
+  std::string biosSha256;                ///< image and bios file, once hashed
 
   // Image only.
   std::uint32_t headerLength = 0;   ///< the four payload header bytes, little-endian

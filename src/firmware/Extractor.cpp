@@ -8,8 +8,8 @@
 #include "firmware/ByteFile.h"
 #include "firmware/IoFailure.h"
 #include "firmware/Operations.h"
-#include "firmware/SameFile.h"
 #include "firmware/Paths.h"
+#include "firmware/SameFile.h"
 #include "firmware/StagedFile.h"
 #include "firmware/WholeFile.h"
 #include "unitbios/Layout.h"
@@ -94,9 +94,7 @@ std::vector<FirmwareBlock> ListBlocks(const std::uint8_t* w) {
 
 std::vector<FirmwareBlock> ScanFirmwares(const std::string& path) { return ListBlocks(FillScanWindow(path).get()); }
 
-std::uint32_t CountFirmwares(const std::string& path) {
-  return static_cast<std::uint32_t>(ScanFirmwares(path).size());
-}
+std::uint32_t CountFirmwares(const std::string& path) { return static_cast<std::uint32_t>(ScanFirmwares(path).size()); }
 
 ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& chooseBlockPath, Existing existing,
                                Asking asking) {

@@ -1,10 +1,10 @@
 // What every system's hashes share: hexadecimal, and the CRC-32 of zlib.
+#include "firmware/Hashes.h"
+
 #include <zlib.h>
 
 #include <algorithm>
 #include <array>
-
-#include "firmware/Hashes.h"
 
 namespace flashwright {
 

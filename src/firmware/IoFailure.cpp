@@ -20,7 +20,8 @@ struct CodeRow {
 
 // Every code that a file step can raise, with the two texts that describe it.
 constexpr CodeRow kCodeTexts[] = {
-    {codes::CannotOpenKind, nullptr, N_("this kind of file cannot be opened (a socket, or a device with nothing behind it)")},
+    {codes::CannotOpenKind, nullptr,
+     N_("this kind of file cannot be opened (a socket, or a device with nothing behind it)")},
     {codes::FileNotFound, "Fichier introuvable", N_("the file does not exist")},
     {codes::PathNotFound, "Nom de fichier incorrect", N_("a folder on its path does not exist")},
     {codes::TooManyOpenFiles, "Trop de fichiers ouverts", N_("too many files are open")},
@@ -135,7 +136,8 @@ std::string IoFailureExplanation(std::int32_t code) {
   const CodeRow* row = Find(code);
   if (row != nullptr) return Tr(row->explanation);
   // A code met for the first time: the system's own words for it, where it has any.
-  if (std::string text = CurrentDisk().CodeText(code); !text.empty()) return Format(Tr("the system says: {text}"), {{"text", text}});
+  if (std::string text = CurrentDisk().CodeText(code); !text.empty())
+    return Format(Tr("the system says: {text}"), {{"text", text}});
   return Format(Tr("the system reported error {code}"), {{"code", std::to_string(code)}});
 }
 

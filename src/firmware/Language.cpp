@@ -15,8 +15,8 @@ std::string LanguageOf(std::string locale) {
 
 }  // namespace
 
-std::vector<std::string> LanguagesOfLocale(const std::string& all, const std::string& messages,
-                                           const std::string& lang, const std::string& language) {
+std::vector<std::string> LanguagesOfLocale(const std::string& all, const std::string& messages, const std::string& lang,
+                                           const std::string& language) {
   const std::string& locale = !all.empty() ? all : !messages.empty() ? messages : lang;
   const std::string name = LanguageOf(locale);
   if (name.empty() || name == "C" || name == "POSIX") return {};

@@ -150,8 +150,7 @@ struct ExtractReport {
 /// A block file that could not be written, with what the extraction did before it.
 class ExtractionFailure : public IoFailure {
  public:
-  ExtractionFailure(const IoFailure& failure, ExtractReport report)
-      : IoFailure(failure), report_(std::move(report)) {}
+  ExtractionFailure(const IoFailure& failure, ExtractReport report) : IoFailure(failure), report_(std::move(report)) {}
   [[nodiscard]] const ExtractReport& report() const noexcept { return report_; }
 
  private:

@@ -22,7 +22,8 @@ constexpr KindText kKindTexts[] = {
     {OutcomeKind::EmptyPath, "empty-path", N_("An error occured."), ""},
     {OutcomeKind::BadSize, "bad-size", N_("Bad sized firmware"), N_("Warning")},
     {OutcomeKind::BadGxbOrBios, "bad-gxb-or-bios", N_("Bad gxb or bios file"), N_("Warning")},
-    {OutcomeKind::DestinationIsInput, "destination-is-input", N_("A destination file is also an input file"), N_("Warning")},
+    {OutcomeKind::DestinationIsInput, "destination-is-input", N_("A destination file is also an input file"),
+     N_("Warning")},
     {OutcomeKind::SameDestinations, "same-destinations", N_("Both destination files are the same file"), N_("Warning")},
     {OutcomeKind::NoGxb, "no-gxb", N_("No gxb file to link"), N_("Warning")},
     {OutcomeKind::BiosChoiceMismatch, "bios-choice-mismatch", N_("The bios choice and the custom bios file disagree"),
@@ -46,8 +47,12 @@ const KindText& Row(OutcomeKind kind) {
 
 OutcomeBox Outcome(OutcomeKind kind, std::vector<FileFact> files) {
   const KindText& row = Row(kind);
-  return OutcomeBox{kind, *row.text != '\0' ? Tr(row.text) : "", *row.caption != '\0' ? Tr(row.caption) : "", std::move(files),
-                    std::nullopt, BlankFill::None};
+  return OutcomeBox{kind,
+                    *row.text != '\0' ? Tr(row.text) : "",
+                    *row.caption != '\0' ? Tr(row.caption) : "",
+                    std::move(files),
+                    std::nullopt,
+                    BlankFill::None};
 }
 
 std::string_view OutcomeKindName(OutcomeKind kind) { return Row(kind).name; }

@@ -42,7 +42,9 @@ struct PathRules {
 [[nodiscard]] inline std::string JoinPath(const std::string& folder, const std::string& name) {
   return PathRules{}.JoinPath(folder, name);
 }
-[[nodiscard]] inline std::string WithoutExtension(const std::string& path) { return PathRules{}.WithoutExtension(path); }
+[[nodiscard]] inline std::string WithoutExtension(const std::string& path) {
+  return PathRules{}.WithoutExtension(path);
+}
 [[nodiscard]] inline const char* NullDevice() noexcept { return PathRules{}.NullDevice(); }
 
 }  // namespace flashwright

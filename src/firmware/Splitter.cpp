@@ -16,8 +16,8 @@ OperationOutcome SplitFirmware(const std::string& firmwarePath, const std::strin
   return SplitFirmware(firmwarePath, biosPath, gxbPath, Existing::Replace);
 }
 
-OperationOutcome SplitFirmware(const std::string& firmwarePath, const std::string& biosPath,
-                               const std::string& gxbPath, Existing existing) {
+OperationOutcome SplitFirmware(const std::string& firmwarePath, const std::string& biosPath, const std::string& gxbPath,
+                               Existing existing) {
   for (const auto& [path, role] : {std::pair{&firmwarePath, FileRole::Image}, std::pair{&biosPath, FileRole::Bios},
                                    std::pair{&gxbPath, FileRole::Gxb}})
     if (path->empty()) return Outcome(OutcomeKind::EmptyPath, {{.role = role}});
@@ -63,7 +63,8 @@ OperationOutcome SplitFirmware(const std::string& firmwarePath, const std::strin
   StagedFile::CommitTogether({&biosOut, &gxbOut});
 
   // How many zero bytes the payload ended in, as far as its header's length reaches.
-  const auto header = static_cast<std::int64_t>(whole[BiosAreaSize]) | static_cast<std::int64_t>(whole[BiosAreaSize + 1]) << 8 |
+  const auto header = static_cast<std::int64_t>(whole[BiosAreaSize]) |
+                      static_cast<std::int64_t>(whole[BiosAreaSize + 1]) << 8 |
                       static_cast<std::int64_t>(whole[BiosAreaSize + 2]) << 16;
   const auto found = static_cast<std::int64_t>(length);
   const std::int64_t trailing = header > found && header <= MaxPayloadSize ? header - found : 0;

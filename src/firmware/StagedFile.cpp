@@ -4,8 +4,8 @@
 
 #include "firmware/Disk.h"
 #include "firmware/IoFailure.h"
-#include "firmware/SameFile.h"
 #include "firmware/Paths.h"
+#include "firmware/SameFile.h"
 
 namespace flashwright {
 namespace {

@@ -88,7 +88,8 @@ std::string ExplainFailure(const IoFailure& failure) {
     case Cause::Unreadable:
       return Tr("you may not read it");
     case Cause::FolderTakesNoNewFiles:
-      return Format(Tr("the folder {folder} does not let new files be made in it"), {{"folder", FolderOf(failure.path())}});
+      return Format(Tr("the folder {folder} does not let new files be made in it"),
+                    {{"folder", FolderOf(failure.path())}});
     case Cause::Device:
       return Tr("it is a device, not a file");
     case Cause::Pipe:
@@ -117,7 +118,8 @@ std::string SummarizeFailure(const IoFailure& failure) {
   for (const auto& [step, text] : kSentences)
     if (step == failure.step()) sentence = text;
   const std::string what = failure.path().empty() ? std::string(Tr("a file")) : failure.path();
-  return Format(Tr(sentence), {{"file", what}, {"why", ExplainFailure(failure)}, {"code", std::to_string(failure.code())}});
+  return Format(Tr(sentence),
+                {{"file", what}, {"why", ExplainFailure(failure)}, {"code", std::to_string(failure.code())}});
 }
 
 std::string AsFragment(std::string text) {
@@ -159,9 +161,11 @@ std::vector<std::string> BlankInputs(const OutcomeBox& box) {
   std::vector<std::string> lines;
   if (box.kind != OutcomeKind::Done || !box.bios) return lines;
   for (const FileFact& file : box.files)
-    if (file.role == FileRole::Gxb && file.size == 0) lines.emplace_back(Tr("the gxb is empty: the image will not start a device"));
+    if (file.role == FileRole::Gxb && file.size == 0)
+      lines.emplace_back(Tr("the gxb is empty: the image will not start a device"));
   if (box.biosFill != BlankFill::None)
-    lines.push_back(Format(Tr("the bios is {fill}: the image will not start a device"), {{"fill", BlankWords(box.biosFill)}}));
+    lines.push_back(
+        Format(Tr("the bios is {fill}: the image will not start a device"), {{"fill", BlankWords(box.biosFill)}}));
   return lines;
 }
 
@@ -219,7 +223,8 @@ std::string ExplainDone(const OutcomeBox& box, const NameOf& name) {
 
 std::string WrongSize(const FileFact& file, const NameOf& name) {
   if (file.size < 0)
-    return Format(Tr("{file} holds an unknown number of bytes; {rule}."), {{"file", name(file.path)}, {"rule", SizeRule(file.role)}});
+    return Format(Tr("{file} holds an unknown number of bytes; {rule}."),
+                  {{"file", name(file.path)}, {"rule", SizeRule(file.role)}});
   return Format(Tr("{file} holds {size}; {rule}."),
                 {{"file", name(file.path)}, {"size", ByteCount(file.size)}, {"rule", SizeRule(file.role)}});
 }
@@ -243,11 +248,13 @@ std::string ExplainOutcome(const OutcomeBox& box, const NameOf& name) {
                                {{"file", name(file.path)}, {"role", RoleName(file.role)}}));
       break;
     case OutcomeKind::DestinationExists:
-      for (const FileFact& file : box.files) lines.push_back(Format(Tr("{file}: the file exists."), {{"file", name(file.path)}}));
+      for (const FileFact& file : box.files)
+        lines.push_back(Format(Tr("{file}: the file exists."), {{"file", name(file.path)}}));
       break;
     case OutcomeKind::SameDestinations:
       for (const FileFact& file : box.files)
-        lines.push_back(Format(Tr("{file} is named for both the bios file and the gxb file."), {{"file", name(file.path)}}));
+        lines.push_back(
+            Format(Tr("{file} is named for both the bios file and the gxb file."), {{"file", name(file.path)}}));
       break;
     case OutcomeKind::SameBlockFile:
       for (const FileFact& file : box.files)
@@ -277,18 +284,23 @@ std::string ExplainExtraction(const ExtractReport& report, const NameOf& name) {
                                      {{"count", std::to_string(report.skipped)}});
   std::string tally = Format(Tr("{written}, {skipped}"), {{"written", written}, {"skipped", skipped}});
   if (report.failed)
-    tally += Format(TrPlural(report.notTried, "; firmware {number} of {offered} could not be written, and {left} after it was not tried",
-                             "; firmware {number} of {offered} could not be written, and {left} after it were not tried"),
-                    {{"number", std::to_string(report.failedNumber)}, {"offered", std::to_string(report.offered)},
-                     {"left", std::to_string(report.notTried)}});
+    tally +=
+        Format(TrPlural(report.notTried,
+                        "; firmware {number} of {offered} could not be written, and {left} after it was not tried",
+                        "; firmware {number} of {offered} could not be written, and {left} after it were not tried"),
+               {{"number", std::to_string(report.failedNumber)},
+                {"offered", std::to_string(report.offered)},
+                {"left", std::to_string(report.notTried)}});
   lines.push_back(tally + ".");
   // A marker whose block was not offered is said, so that the count and the questions agree.
-  const auto passed = static_cast<std::size_t>(
-      std::count_if(report.blocks.begin(), report.blocks.end(), [](const FirmwareBlock& block) { return !block.offered; }));
+  const auto passed = static_cast<std::size_t>(std::count_if(
+      report.blocks.begin(), report.blocks.end(), [](const FirmwareBlock& block) { return !block.offered; }));
   if (passed > 0)
     lines.push_back(Format(TrPlural(passed,
-                                    "{count} firmware marker heads a block that does not lie wholly inside the first {size}, so it was not offered.",
-                                    "{count} firmware markers head blocks that do not lie wholly inside the first {size}, so they were not offered."),
+                                    "{count} firmware marker heads a block that does not lie wholly inside the first "
+                                    "{size}, so it was not offered.",
+                                    "{count} firmware markers head blocks that do not lie wholly inside the first "
+                                    "{size}, so they were not offered."),
                            {{"count", std::to_string(passed)}, {"size", ByteCount(FirmwareImageSize)}}));
   return Joined(lines);
 }
@@ -317,13 +329,19 @@ std::string WhyItDoesNotRelink(const FileReport& report) {
   if (report.headerLength > report.payloadLength && report.headerLength <= MaxPayloadSize && report.fillIsZero) {
     const std::uint32_t zeros = report.headerLength - report.payloadLength;
     return Format(TrPlural(zeros,
-                           "the gxb it holds ends in {count} zero byte, which a split leaves out, so a link of the split gives a header of {split} instead of {header}",
-                           "the gxb it holds ends in {count} zero bytes, which a split leaves out, so a link of the split gives a header of {split} instead of {header}"),
-                  {{"count", Thousands(zeros)}, {"split", Thousands(report.payloadLength)}, {"header", Thousands(report.headerLength)}});
+                           "the gxb it holds ends in {count} zero byte, which a split leaves out, so a link of the "
+                           "split gives a header of {split} instead of {header}",
+                           "the gxb it holds ends in {count} zero bytes, which a split leaves out, so a link of the "
+                           "split gives a header of {split} instead of {header}"),
+                  {{"count", Thousands(zeros)},
+                   {"split", Thousands(report.payloadLength)},
+                   {"header", Thousands(report.headerLength)}});
   }
   if (report.headerLength > MaxPayloadSize)
-    return Format(Tr("its header gives a length of {length}, more than an image can hold"), {{"length", Thousands(report.headerLength)}});
-  return Format(Tr("bytes lie after the {header} its header gives, and a split takes the payload up to its last non-zero byte ({payload})"),
+    return Format(Tr("its header gives a length of {length}, more than an image can hold"),
+                  {{"length", Thousands(report.headerLength)}});
+  return Format(Tr("bytes lie after the {header} its header gives, and a split takes the payload up to its last "
+                   "non-zero byte ({payload})"),
                 {{"header", ByteCount(report.headerLength)}, {"payload", ByteCount(report.payloadLength)}});
 }
 
@@ -351,9 +369,12 @@ std::string BiosWords(const FileReport& report) {
 std::string FitnessReason(const FileReport& report) {
   if (report.kind != FileKind::Image) return {};
   if (report.standInBios)
-    return Tr("not fit for a device: its bios is a stand-in of Flashwright's, which boots no device and runs only in an emulator");
+    return Tr(
+        "not fit for a device: its bios is a stand-in of Flashwright's, which boots no device and runs only in an "
+        "emulator");
   if (report.biosFill != BlankFill::None)
-    return Format(Tr("not fit for a device: its bios is {fill}, which start nothing"), {{"fill", BlankWords(report.biosFill)}});
+    return Format(Tr("not fit for a device: its bios is {fill}, which start nothing"),
+                  {{"fill", BlankWords(report.biosFill)}});
   if (report.known && report.known->official)
     return Format(Tr("fit for a device: it is the {name}"), {{"name", std::string(report.known->name)}});
   if (report.fitForDevice == true) return Tr("fit for a device: its bios is a real image built into the program");
@@ -366,18 +387,22 @@ std::string SummarizeFile(const FileReport& report) {
       std::string first = Format(Tr("A firmware image: bios {bios}; a payload of {size}."),
                                  {{"bios", BiosWords(report)}, {"size", ByteCount(report.payloadLength)}});
       if (report.known)
-        first = Format(Tr("The {name}: bios {bios}."), {{"name", std::string(report.known->name)}, {"bios", BiosWords(report)}});
+        first = Format(Tr("The {name}: bios {bios}."),
+                       {{"name", std::string(report.known->name)}, {"bios", BiosWords(report)}});
       std::string second = AsSentence(FitnessReason(report));
       if (!report.relinksIdentically)
-        second += Format(Tr(" A split and a link give back other bytes: {why}."), {{"why", WhyItDoesNotRelink(report)}});
+        second +=
+            Format(Tr(" A split and a link give back other bytes: {why}."), {{"why", WhyItDoesNotRelink(report)}});
       return first + "\n" + second;
     }
     case FileKind::Bios:
-      return Format(report.biosFill != BlankFill::None ? Tr("A bios file: {bios}. An image made with it will not start a device.")
-                                                       : Tr("A bios file: {bios}."),
+      return Format(report.biosFill != BlankFill::None
+                        ? Tr("A bios file: {bios}. An image made with it will not start a device.")
+                        : Tr("A bios file: {bios}."),
                     {{"bios", BiosWords(report)}});
     case FileKind::Gxb:
-      if (report.size == 0) return Tr("A gxb of 0 bytes: it is empty, and an image made with it will not start a device.");
+      if (report.size == 0)
+        return Tr("A gxb of 0 bytes: it is empty, and an image made with it will not start a device.");
       return Format(report.gxbFits ? Tr("A gxb of {size}: it fits an image, which takes at most {most}.")
                                    : Tr("A gxb of {size}: it does not fit an image, which takes at most {most}."),
                     {{"size", ByteCount(report.size)}, {"most", ByteCount(MaxPayloadSize)}});
@@ -385,12 +410,13 @@ std::string SummarizeFile(const FileReport& report) {
       break;
   }
   const std::string size = report.size < 0 ? Format(Tr("more than {size}"), {{"size", ByteCount(FirmwareImageSize)}})
-                                            : ByteCount(report.size);
+                                           : ByteCount(report.size);
   if (report.markers == 0)
     return Format(Tr("Not a firmware image, a bios file or a gxb ({size}); no firmware marker in its first {first}."),
                   {{"size", size}, {"first", ByteCount(FirmwareImageSize)}});
-  const std::string blocks = Format(TrPlural(report.offered, "{count} block offered for extraction", "{count} blocks offered for extraction"),
-                                    {{"count", Thousands(report.offered)}});
+  const std::string blocks =
+      Format(TrPlural(report.offered, "{count} block offered for extraction", "{count} blocks offered for extraction"),
+             {{"count", Thousands(report.offered)}});
   return Format(TrPlural(report.markers, "A multi-firmware file ({size}): {count} firmware marker, {blocks}.",
                          "A multi-firmware file ({size}): {count} firmware markers, {blocks}."),
                 {{"size", size}, {"count", Thousands(report.markers)}, {"blocks", blocks}});
@@ -398,7 +424,9 @@ std::string SummarizeFile(const FileReport& report) {
 
 std::string BlockQuestion(const FirmwareBlock& block, std::size_t number, std::size_t offered) {
   return Format(Tr("Save firmware {number} of {offered} ({size} at {offset})"),
-                {{"number", std::to_string(number)}, {"offered", std::to_string(offered)}, {"size", ByteCount(block.length)},
+                {{"number", std::to_string(number)},
+                 {"offered", std::to_string(offered)},
+                 {"size", ByteCount(block.length)},
                  {"offset", Hex32(static_cast<std::uint64_t>(std::max<std::int64_t>(block.start, 0)))}});
 }
 
@@ -407,11 +435,14 @@ namespace {
 // "holds no firmware marker ...", or why none of its markers heads a block that is offered.
 std::string WhyNoneIsOffered(const std::vector<FirmwareBlock>& blocks) {
   if (blocks.empty())
-    return Format(Tr("holds no firmware marker (\"ED??ED\") in its first {size}."), {{"size", ByteCount(FirmwareImageSize)}});
+    return Format(Tr("holds no firmware marker (\"ED??ED\") in its first {size}."),
+                  {{"size", ByteCount(FirmwareImageSize)}});
   const std::size_t count = blocks.size();
   return Format(TrPlural(count,
-                         "holds {count} firmware marker, but no block lies wholly inside its first {size}: a block starts 30 bytes before its marker, and its length, at block offset 20, must end it by then.",
-                         "holds {count} firmware markers, but no block lies wholly inside its first {size}: a block starts 30 bytes before its marker, and its length, at block offset 20, must end it by then."),
+                         "holds {count} firmware marker, but no block lies wholly inside its first {size}: a block "
+                         "starts 30 bytes before its marker, and its length, at block offset 20, must end it by then.",
+                         "holds {count} firmware markers, but no block lies wholly inside its first {size}: a block "
+                         "starts 30 bytes before its marker, and its length, at block offset 20, must end it by then."),
                 {{"count", std::to_string(count)}, {"size", ByteCount(FirmwareImageSize)}});
 }
 
@@ -427,9 +458,11 @@ std::string WhyNothingIsOffered(const std::vector<FirmwareBlock>& blocks) {
 
 std::string WhyNothingIsOffered(const ExtractReport& report, const std::string& source, const NameOf& name) {
   if (AnyOffered(report.blocks)) return {};
-  if (report.sourceSize < 0) return Format(Tr("{file} {why}"), {{"file", name(source)}, {"why", WhyNoneIsOffered(report.blocks)}});
-  return Format(Tr("{file} ({size}) {why}"),
-                {{"file", name(source)}, {"size", ByteCount(report.sourceSize)}, {"why", WhyNoneIsOffered(report.blocks)}});
+  if (report.sourceSize < 0)
+    return Format(Tr("{file} {why}"), {{"file", name(source)}, {"why", WhyNoneIsOffered(report.blocks)}});
+  return Format(
+      Tr("{file} ({size}) {why}"),
+      {{"file", name(source)}, {"size", ByteCount(report.sourceSize)}, {"why", WhyNoneIsOffered(report.blocks)}});
 }
 
 }  // namespace flashwright

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "firmware/Operations.h"
 #include "firmware/BiosSlots.h"
 #include "firmware/Examine.h"
+#include "firmware/Operations.h"
 #include "firmware/Paths.h"
 
 namespace flashwright {

@@ -29,7 +29,8 @@ constexpr BiosNames kBiosNames[] = {
 
 std::span<const std::uint8_t, BiosAreaSize> EmbeddedBiosImage(BiosChoice choice) {
   if (choice == BiosChoice::CustomFile) throw std::invalid_argument("A custom bios file has no built-in image");
-  return std::span<const std::uint8_t, BiosAreaSize>(detail::kBuiltinBios[static_cast<std::size_t>(choice)], BiosAreaSize);
+  return std::span<const std::uint8_t, BiosAreaSize>(detail::kBuiltinBios[static_cast<std::size_t>(choice)],
+                                                     BiosAreaSize);
 }
 
 std::string_view BiosKey(BiosChoice choice) noexcept { return kBiosNames[static_cast<int>(choice)].key; }

@@ -2,6 +2,7 @@
 // AppUserModelID, which groups the program's windows on the task bar under its own icon;
 // paths pasted with their quotes; the drives.
 #include <windows.h>
+
 #include <shobjidl.h>
 
 #include <QDir>
@@ -29,9 +30,12 @@ QString WithPathBreaks(const QString& text) {
   marked.reserve(text.size() + text.size() / 8);
   for (qsizetype i = 0; i < text.size(); ++i) {
     marked += text[i];
-    const bool drive = text[i] == u':' && i >= 1 && text[i - 1].isLetter() && i + 1 < text.size() && text[i + 1] == u'\\';
-    if (drive) marked += kMayNotBreak;
-    else if (text[i] == u'\\' && i + 1 < text.size() && text[i + 1] != u'\\') marked += kMayBreak;
+    const bool drive =
+        text[i] == u':' && i >= 1 && text[i - 1].isLetter() && i + 1 < text.size() && text[i + 1] == u'\\';
+    if (drive)
+      marked += kMayNotBreak;
+    else if (text[i] == u'\\' && i + 1 < text.size() && text[i + 1] != u'\\')
+      marked += kMayBreak;
   }
   return marked;
 }

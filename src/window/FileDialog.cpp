@@ -100,8 +100,8 @@ void FileDialog::SizeForColumns(QFileDialog& dialog) const {
   // room left once the frame the window manager puts round the window is taken off.
   if (const QScreen* screen = window_->screen()) {
     const QRect frame = window_->frameGeometry(), client = window_->geometry();
-    const QSize room = screen->availableGeometry().size() -
-                       QSize(frame.width() - client.width(), frame.height() - client.height());
+    const QSize room =
+        screen->availableGeometry().size() - QSize(frame.width() - client.width(), frame.height() - client.height());
     width = std::min(width, room.width());
     height = std::min(height, room.height());
   }
@@ -117,7 +117,8 @@ QSettings Store() { return QSettings(FileDialog::SettingsPath(), QSettings::IniF
 QString FileDialog::StartFolder() {
   QString working = QDir::currentPath();
   const QFileInfo folder(working);
-  const bool programs = folder.canonicalFilePath() == QFileInfo(QCoreApplication::applicationDirPath()).canonicalFilePath();
+  const bool programs =
+      folder.canonicalFilePath() == QFileInfo(QCoreApplication::applicationDirPath()).canonicalFilePath();
   if (!programs && folder.isWritable()) return working;
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   return QFileInfo(documents).isDir() ? documents : QDir::homePath();
@@ -179,8 +180,10 @@ std::optional<QString> FileDialog::Run(const QString& title, NameOnOpening name,
     dialog->setDirectory(QFileInfo(proposal).absolutePath());
     if (nameField != nullptr) nameField->setText(QFileInfo(proposal).fileName());
   } else if (name == NameOnOpening::Cleared) {
-    if (!path_.isEmpty()) dialog->setDirectory(QFileInfo(path_).absolutePath());
-    else if (earlierRun) dialog->setDirectory(folder_);
+    if (!path_.isEmpty())
+      dialog->setDirectory(QFileInfo(path_).absolutePath());
+    else if (earlierRun)
+      dialog->setDirectory(folder_);
     if (nameField != nullptr) nameField->clear();
   } else if (earlierRun) {
     dialog->setDirectory(folder_);

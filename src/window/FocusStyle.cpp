@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QToolTip>
 #include <QWidget>
-#include <QStyleOption>
 #include <algorithm>
 #include <cmath>
 

@@ -23,7 +23,9 @@ constexpr double kSteps = 64.0;
 
 }  // namespace
 
-ScaleNeed LabelNeed(const QLabel& label, int room) { return {label.sizeHint().width() + 1.0, static_cast<double>(room)}; }
+ScaleNeed LabelNeed(const QLabel& label, int room) {
+  return {label.sizeHint().width() + 1.0, static_cast<double>(room)};
+}
 
 std::array<ScaleNeed, 2> ButtonNeeds(const QAbstractButton& button, int width, int height, bool iconRoom) {
   // The style's contents rectangle of a large button tells the margins round the caption.
@@ -37,9 +39,10 @@ std::array<ScaleNeed, 2> ButtonNeeds(const QAbstractButton& button, int width, i
       style.subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, &button);
   const QFontMetrics metrics(button.font());
   int textWidth = button.text().isEmpty() ? 0 : metrics.horizontalAdvance(button.text()) + 2;
-  if (iconRoom || !button.icon().isNull()) textWidth += button.iconSize().width() + 4;  // the icon stands before the text
-  const double down = radio ? style.pixelMetric(QStyle::PM_ExclusiveIndicatorHeight)
-                            : metrics.height() + 1000.0 - contents.height();
+  if (iconRoom || !button.icon().isNull())
+    textWidth += button.iconSize().width() + 4;  // the icon stands before the text
+  const double down =
+      radio ? style.pixelMetric(QStyle::PM_ExclusiveIndicatorHeight) : metrics.height() + 1000.0 - contents.height();
   return {ScaleNeed{textWidth + 1000.0 - contents.width(), static_cast<double>(width)},
           ScaleNeed{down, static_cast<double>(height)}};
 }

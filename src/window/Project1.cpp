@@ -21,20 +21,20 @@ using namespace flashwright::window;
 namespace {
 
 // Printed before the application exists, so looked up in the catalogue by hand.
-const char* const kUsage = QT_TRANSLATE_NOOP(
-    "Program",
-    "Usage: flashwright [FILE...]\n"
-    "Opens the Flashwright window: FW Splitter, Multi-Firmware Extractor and FW Linker.\n"
-    "Each FILE goes into the field it fits: a firmware image into FW Splitter, a gxb\n"
-    "into FW Linker, a bios file beside the last bios button, any other file into the\n"
-    "Multi-Firmware Extractor, which counts its firmwares at once. A file whose field\n"
-    "one named before it took is left out, with a line that says so; after --, every\n"
-    "argument is a file.\n"
-    "\n"
-    "  -h, --help     print this and exit\n"
-    "  -v, --version  print the version and exit\n"
-    "\n"
-    "flashwright-cli does every job without a window.\n");
+const char* const kUsage =
+    QT_TRANSLATE_NOOP("Program",
+                      "Usage: flashwright [FILE...]\n"
+                      "Opens the Flashwright window: FW Splitter, Multi-Firmware Extractor and FW Linker.\n"
+                      "Each FILE goes into the field it fits: a firmware image into FW Splitter, a gxb\n"
+                      "into FW Linker, a bios file beside the last bios button, any other file into the\n"
+                      "Multi-Firmware Extractor, which counts its firmwares at once. A file whose field\n"
+                      "one named before it took is left out, with a line that says so; after --, every\n"
+                      "argument is a file.\n"
+                      "\n"
+                      "  -h, --help     print this and exit\n"
+                      "  -v, --version  print the version and exit\n"
+                      "\n"
+                      "flashwright-cli does every job without a window.\n");
 
 }  // namespace
 

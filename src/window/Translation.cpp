@@ -40,7 +40,8 @@ std::unique_ptr<QTranslator> Load(const QString& file, const QString& folder) {
 
 QStringList WindowLanguages() {
   QStringList languages{QString::fromLatin1(kSourceLanguage)};
-  for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("flashwright_*.qm")}, QDir::Files))
+  for (const QString& file :
+       QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("flashwright_*.qm")}, QDir::Files))
     languages << file.mid(12, file.size() - 15);  // "flashwright_fr.qm" -> "fr"
   return languages;
 }
@@ -54,7 +55,8 @@ QString ChosenLanguage() {
 QString TranslatedBeforeStart(const char* context, const char* text) {
   QTranslator translator;
   const QString language = ChosenLanguage();
-  if (language != QLatin1String(kSourceLanguage) && translator.load(QStringLiteral("flashwright_") + language, QStringLiteral(":/i18n"))) {
+  if (language != QLatin1String(kSourceLanguage) &&
+      translator.load(QStringLiteral("flashwright_") + language, QStringLiteral(":/i18n"))) {
     if (QString translated = translator.translate(context, text); !translated.isEmpty()) return translated;
   }
   return QString::fromUtf8(text);
@@ -74,7 +76,8 @@ void SpeakLanguage(const QString& language) {
   Own() = Load(QStringLiteral("flashwright_") + language, QStringLiteral(":/i18n"));
   const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"));
   Qts() = Load(QStringLiteral("qtbase_") + language, beside);
-  if (Qts() == nullptr) Qts() = Load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  if (Qts() == nullptr)
+    Qts() = Load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   QLocale::setDefault(QLocale(language));
 }
 

@@ -3,9 +3,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,8 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QScrollArea>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QToolTip>
 #include <QUrl>
@@ -51,8 +51,8 @@ struct Place {
 // How much larger than its own the window's text is drawn, for the desktop's text size.
 double DesktopScale() {
   const QFont desktop = QApplication::font();
-  const double points = desktop.pointSizeF() > 0 ? desktop.pointSizeF()
-                                                 : desktop.pixelSize() * 72.0 / QFontMetricsF(desktop).fontDpi();
+  const double points =
+      desktop.pointSizeF() > 0 ? desktop.pointSizeF() : desktop.pixelSize() * 72.0 / QFontMetricsF(desktop).fontDpi();
   return DesktopTextScale(points);
 }
 
@@ -252,7 +252,7 @@ void TForm1::CreateControls() {
   Button3 = button("Button3", tr("Split firmware"), &TForm1::Button3Click);
   Button4 = button("Button4", tr("Make firmware"), &TForm1::Button4Click);
   const auto dialog = [this](const char* name, QFileDialog::AcceptMode mode, const QString& fileType,
-                            const QString& initialName = {}, const QString& suffix = {}) {
+                             const QString& initialName = {}, const QString& suffix = {}) {
     return new FileDialog(this, {name, mode, {fileType, tr("All files (*.*)")}, initialName, suffix});
   };
   OpenDialog1 = dialog("OpenDialog1", QFileDialog::AcceptOpen, tr("Bios file (*.bin)"));
@@ -411,7 +411,8 @@ void TForm1::PlaceControls() {
       needs.push_back(down);
     }
   }
-  scale_ = std::max(LayoutScale(QFontMetrics(font()).height(), needs), fontScale_ * font().pointSizeF() / kWindowPoints);
+  scale_ =
+      std::max(LayoutScale(QFontMetrics(font()).height(), needs), fontScale_ * font().pointSizeF() / kWindowPoints);
 
   const auto scaled = [this](int unit) { return static_cast<int>(std::lround(unit * scale_)); };
   for (const Place& place : places) {
@@ -449,8 +450,8 @@ std::array<TForm1::BrowseButton, 6> TForm1::BrowseButtons() const {
 
 bool TForm1::Browse(const QPushButton* button) {
   const auto buttons = BrowseButtons();
-  const BrowseButton& browse =
-      *std::find_if(buttons.begin(), buttons.end(), [button](const BrowseButton& entry) { return entry.button == button; });
+  const BrowseButton& browse = *std::find_if(buttons.begin(), buttons.end(),
+                                             [button](const BrowseButton& entry) { return entry.button == button; });
   QLineEdit* const field = browse.field;
   // The dialog proposes what it remembers, never the field's text, typed by hand or not.
   const auto path =
@@ -486,9 +487,9 @@ QString TForm1::FieldOf(FileRole role) const {
 
 void TForm1::ShowOutcome(const OperationOutcome& outcome, const QString& extra) {
   if (!outcome) return;
-  QString informative =
-      texts::Behind(*outcome, [this](FileRole role) { return FieldOf(role); }, FieldName(FieldOf(Edit2)), Button4->text(),
-                    Button1->text());
+  QString informative = texts::Behind(
+      *outcome, [this](FileRole role) { return FieldOf(role); }, FieldName(FieldOf(Edit2)), Button4->text(),
+      Button1->text());
   if (!extra.isEmpty()) informative += (informative.isEmpty() ? "" : "\n") + extra;
   boxes::Show(this, Text(outcome->caption), Text(outcome->text), informative);
 }
@@ -497,9 +498,7 @@ void TForm1::ShowErrorBox(const std::string& message, const QString& informative
   boxes::ShowError(this, windowTitle(), Text(ErrorBoxText(message)), informative);
 }
 
-void TForm1::ShowFailure(const IoFailure& failure) {
-  ShowErrorBox(failure.message(), texts::FailureSummary(failure));
-}
+void TForm1::ShowFailure(const IoFailure& failure) { ShowErrorBox(failure.message(), texts::FailureSummary(failure)); }
 
 void TForm1::Guarded(const std::function<void()>& work) {
   try {
@@ -563,8 +562,8 @@ void TForm1::Button4Click() {
     const bool standIn = choice != BiosChoice::CustomFile && BiosIsStandIn(choice);
     // Asked once the inputs agree, before anything is chosen or written.
     const auto destination = [&]() -> std::optional<std::string> {
-      if (standIn &&
-          !boxes::AskYesNo(this, texts::StandInTitle(), texts::StandInQuestion(choice), texts::StandInQuestionDetail(choice)))
+      if (standIn && !boxes::AskYesNo(this, texts::StandInTitle(), texts::StandInQuestion(choice),
+                                      texts::StandInQuestionDetail(choice)))
         return std::nullopt;
       const auto path = SaveDialog1->Run(tr("Firmware image to write"), FileDialog::NameOnOpening::Cleared, {},
                                          TypedPath(Edit2->text()));

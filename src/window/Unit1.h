@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "FileDialog.h"
 #include "Geometry.h"
@@ -198,7 +198,7 @@ class TForm1 : public QWidget {
   QScrollArea* scroller_ = nullptr;
   QWidget* surface_ = nullptr;
   QSize room_{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};  ///< the most the window may take of its screen
-  QMargins fittedFrame_{-1, -1, -1, -1};  ///< the frame the window was last fitted with
+  QMargins fittedFrame_{-1, -1, -1, -1};          ///< the frame the window was last fitted with
   /// A warning sign beside the count when the file named above it cannot be read.
   QLabel* countSign_ = nullptr;
   /// How many buttons are disabled for their operation while keeping the focus.

@@ -60,11 +60,13 @@ QString Behind(const OutcomeBox& box, const std::function<QString(FileRole)>& fi
       const bool named = !box.files.empty() && !box.files.front().path.empty();
       if (named)
         // Emptying the field checks the last button on the way, so the built-in bios is checked after.
-        return Texts::tr("A bios file is named beside the last bios button, but a built-in bios is checked. "
-                              "Check the last button to use that file; to use the built-in bios, empty the field, "
-                              "then check that bios again.");
-      return Texts::tr("The last bios button is checked, but no bios file is named beside it. Choose one with "
-                       "its %1 button, or check a built-in bios.")
+        return Texts::tr(
+            "A bios file is named beside the last bios button, but a built-in bios is checked. "
+            "Check the last button to use that file; to use the built-in bios, empty the field, "
+            "then check that bios again.");
+      return Texts::tr(
+                 "The last bios button is checked, but no bios file is named beside it. Choose one with "
+                 "its %1 button, or check a built-in bios.")
           .arg(Quoted(open));
     }
     default:
@@ -146,20 +148,22 @@ QString DescribeFile(const std::string& path, FileRole role, bool destination) {
     QString summary = Text(SummarizeFile(report));
     // A field that takes a file of one size says first when its file has another.
     const std::int64_t wanted = role == FileRole::CustomBios ? BiosAreaSize
-                                : role == FileRole::Image   ? FirmwareImageSize
-                                                            : -1;
+                                : role == FileRole::Image    ? FirmwareImageSize
+                                                             : -1;
     if (destination || wanted < 0 || report.size == wanted) return summary;
     return Text(WrongSize({role, path, report.size}, NameOnly)) + QStringLiteral("\n") + summary;
   } catch (const IoFailure& failure) {
-    if (destination && failure.code() == codes::FileNotFound) return Texts::tr("No file is there yet: it will be made.");
+    if (destination && failure.code() == codes::FileNotFound)
+      return Texts::tr("No file is there yet: it will be made.");
     return FailureSummary(failure);
   }
 }
 
 QString NoDisplay(const QString& cause) {
   // Said before the application exists, where no translator can be installed.
-  return TranslatedBeforeStart("Texts", QT_TRANSLATE_NOOP("Texts", "flashwright: no display: %1; the window needs one "
-                                                                  "(flashwright-cli works without)\n"))
+  return TranslatedBeforeStart("Texts", QT_TRANSLATE_NOOP("Texts",
+                                                          "flashwright: no display: %1; the window needs one "
+                                                          "(flashwright-cli works without)\n"))
       .arg(cause);
 }
 

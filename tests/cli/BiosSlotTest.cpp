@@ -81,9 +81,11 @@ TEST_F(BiosSlotTest, TheFirstFileOfTheRightSizeIsTakenAndOthersAreSaid) {
   const std::string systemPath = Place("system", "stock157", system);
   const json list = RunJson({"bios", "list"}, 0);
   EXPECT_EQ(list["slots"][0]["path"], systemPath);
-  EXPECT_EQ(list["slots"][0]["ignored"], (json::array({{{"path", Path("data/flashwright/bios/stock157.bin")}, {"size", 100}}})));
+  EXPECT_EQ(list["slots"][0]["ignored"],
+            (json::array({{{"path", Path("data/flashwright/bios/stock157.bin")}, {"size", 100}}})));
   const Ran text = Run({"bios", "list"});
-  EXPECT_NE(Unwrapped(text.out).find(" passed over " + Path("data/flashwright/bios/stock157.bin") + " (100 bytes, not 32,768)"),
+  EXPECT_NE(Unwrapped(text.out).find(" passed over " + Path("data/flashwright/bios/stock157.bin") +
+                                     " (100 bytes, not 32,768)"),
             std::string::npos)
       << text.out;
   // A link with the slot says which file it passed over, and why.
@@ -109,8 +111,9 @@ TEST_F(BiosSlotTest, ImportTakesABiosOrTheBiosOfAnImage) {
   Write("bios.bin", Pattern(32'768, 8));
   const Ran bios = Run({"bios", "import", "european-first", "bios.bin"});
   EXPECT_EQ(bios.exit, 0) << bios.err;
-  EXPECT_EQ(Unwrapped(bios.out), "wrote " + target + " (32,768 bytes)\neuropean-first now holds your bios: link --bios "
-                      "european-first and the window use it\n");
+  EXPECT_EQ(Unwrapped(bios.out), "wrote " + target +
+                                     " (32,768 bytes)\neuropean-first now holds your bios: link --bios "
+                                     "european-first and the window use it\n");
   EXPECT_EQ(Read("data/flashwright/bios/european-first.bin"), Pattern(32'768, 8));
 
   Write("fw.bin", Image(Pattern(32'768, 9), Pattern(100)));
@@ -120,9 +123,10 @@ TEST_F(BiosSlotTest, ImportTakesABiosOrTheBiosOfAnImage) {
   EXPECT_EQ(Read("data/flashwright/bios/european-first.bin"), Pattern(32'768, 8));
   const Ran image = Run({"bios", "import", "european-first", "fw.bin", "--force"});
   EXPECT_EQ(image.exit, 0) << image.err;
-  EXPECT_NE(Unwrapped(image.out).find("fw.bin is not one of the published images the program knows; its first 32,768 bytes "
-                           "are taken"),
-            std::string::npos);
+  EXPECT_NE(
+      Unwrapped(image.out).find("fw.bin is not one of the published images the program knows; its first 32,768 bytes "
+                                "are taken"),
+      std::string::npos);
   EXPECT_EQ(Read("data/flashwright/bios/european-first.bin"), Pattern(32'768, 9));
 }
 
@@ -173,9 +177,9 @@ TEST_F(BiosSlotTest, RemoveTakesTheUsersFileAway) {
   const std::string path = Place("data", "stock157", Pattern(32'768, 2));
   const Ran removed = Run({"bios", "remove", "stock157"});
   EXPECT_EQ(removed.exit, 0) << removed.err;
-  EXPECT_EQ(removed.out, "removed " + path + "\nstock157: " +
-                             (BuiltinBiosAreStandIns() ? "a stand-in built into the program" : "built into the program") +
-                             "\n");
+  EXPECT_EQ(removed.out,
+            "removed " + path + "\nstock157: " +
+                (BuiltinBiosAreStandIns() ? "a stand-in built into the program" : "built into the program") + "\n");
   EXPECT_FALSE(Exists("data/flashwright/bios/stock157.bin"));
   const Ran again = Run({"bios", "remove", "stock157"});
   EXPECT_EQ(again.exit, 1);

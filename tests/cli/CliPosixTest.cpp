@@ -117,17 +117,25 @@ class CliFrenchTest : public CliTest {
 std::size_t Widest(const std::string& text) {
   std::size_t widest = 0, width = 0;
   for (const char c : text) {
-    if (c == '\n') width = 0;
-    else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) widest = std::max(widest, ++width);
+    if (c == '\n')
+      width = 0;
+    else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+      widest = std::max(widest, ++width);
   }
   return widest;
 }
 
 TEST_F(CliFrenchTest, EveryHelpIsFrenchWithinEightyColumns) {
-  for (const std::vector<std::string>& args :
-       std::vector<std::vector<std::string>>{{"--help"}, {"split", "--help"}, {"link", "--help"}, {"scan", "--help"},
-                                             {"extract", "--help"}, {"info", "--help"}, {"bios", "--help"},
-                                             {"bios", "import", "--help"}, {"emulate", "--help"}, {"--version"}}) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{"--help"},
+                                                                                    {"split", "--help"},
+                                                                                    {"link", "--help"},
+                                                                                    {"scan", "--help"},
+                                                                                    {"extract", "--help"},
+                                                                                    {"info", "--help"},
+                                                                                    {"bios", "--help"},
+                                                                                    {"bios", "import", "--help"},
+                                                                                    {"emulate", "--help"},
+                                                                                    {"--version"}}) {
     SCOPED_TRACE(args.front() + " " + args.back());
     const Ran help = French(args);
     EXPECT_EQ(help.exit, 0) << help.err;
@@ -138,7 +146,8 @@ TEST_F(CliFrenchTest, EveryHelpIsFrenchWithinEightyColumns) {
       EXPECT_NE(help.out.find("Affiche cette aide et quitte"), std::string::npos) << help.out;
     }
   }
-  EXPECT_NE(French({"--help"}).out.find("Exemples :\n  flashwright-cli split fw.bin              écrit fw.bios.bin et fw.gxb\n"),
+  EXPECT_NE(French({"--help"})
+                .out.find("Exemples :\n  flashwright-cli split fw.bin              écrit fw.bios.bin et fw.gxb\n"),
             std::string::npos);
 }
 
@@ -156,8 +165,9 @@ TEST_F(CliFrenchTest, ReportsRefusalsAndFailuresAreFrench) {
       << "the French message of the file error as always, then its explanation in French";
   const Ran wrong = French({"frob"});
   EXPECT_EQ(wrong.exit, 2);
-  EXPECT_EQ(wrong.err, "flashwright-cli: commande inconnue « frob » ; les commandes sont split, link, scan, extract, "
-                       "info, bios, emulate\nLancez « flashwright-cli --help » pour ce que fait chacune.\n");
+  EXPECT_EQ(wrong.err,
+            "flashwright-cli: commande inconnue « frob » ; les commandes sont split, link, scan, extract, "
+            "info, bios, emulate\nLancez « flashwright-cli --help » pour ce que fait chacune.\n");
   EXPECT_EQ(English({"frob"}).err.substr(0, 41), "flashwright-cli: unknown command 'frob'; ")
       << "under C.UTF-8, English as ever";
 }
@@ -165,10 +175,12 @@ TEST_F(CliFrenchTest, ReportsRefusalsAndFailuresAreFrench) {
 TEST_F(CliFrenchTest, JsonAndExitCodesAreTheSameInEveryLanguage) {
   Write("fw.bin", Image(Pattern(32768), Pattern(99)));
   Write("short.bin", Pattern(100));
-  for (const std::vector<std::string>& args :
-       std::vector<std::vector<std::string>>{{"info", "fw.bin", "--json"}, {"split", "short.bin", "--json"},
-                                             {"info", "missing.bin", "--json"}, {"link", "none.gxb", "--json"},
-                                             {"scan", "fw.bin", "--json"}, {"bios", "list", "--json"}}) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{"info", "fw.bin", "--json"},
+                                                                                    {"split", "short.bin", "--json"},
+                                                                                    {"info", "missing.bin", "--json"},
+                                                                                    {"link", "none.gxb", "--json"},
+                                                                                    {"scan", "fw.bin", "--json"},
+                                                                                    {"bios", "list", "--json"}}) {
     SCOPED_TRACE(args[0] + " " + args[1]);
     const Ran english = English(args), french = French(args);
     EXPECT_EQ(french.exit, english.exit);
@@ -187,14 +199,22 @@ TEST_F(CliPosixTest, EachDiagnosticIsOneLineWhereverStandardErrorGoes) {
     int exit;
     std::vector<std::string> err;
   } rows[] = {
-      {"a failure", {"split", missing}, 3,
+      {"a failure",
+       {"split", missing},
+       3,
        {"flashwright-cli: " + missing + ": Nom de fichier incorrect (code 3): a folder on its path does not exist"}},
-      {"a refusal", {"split", "game.gxb", "--bios", "b.bin", "--gxb", "g.gxb"}, 1,
+      {"a refusal",
+       {"split", "game.gxb", "--bios", "b.bin", "--gxb", "g.gxb"},
+       1,
        {"flashwright-cli: game.gxb holds 1,003 bytes; a firmware image holds exactly 524,288 bytes."}},
-      {"a warning", {"link", "game.gxb", "--bios", "mine.bin", "-o", "fw.bin"}, 0,
+      {"a warning",
+       {"link", "game.gxb", "--bios", "mine.bin", "-o", "fw.bin"},
+       0,
        {"flashwright-cli: warning: game.gxb ends in 3 bytes of zeros, which a split of the image leaves out: it "
         "gives the gxb back 3 bytes shorter, and info says the image does not give back the same bytes"}},
-      {"a usage error and its pointer to the help", {"link", "game.gxb", "--bios", "stock158"}, 2,
+      {"a usage error and its pointer to the help",
+       {"link", "game.gxb", "--bios", "stock158"},
+       2,
        {"flashwright-cli: --bios stock158: neither a built-in bios (stock157, monitor04, european-first, "
         "european-blu) nor a file that exists",
         "Run 'flashwright-cli link --help' for its options."}},
@@ -202,7 +222,9 @@ TEST_F(CliPosixTest, EachDiagnosticIsOneLineWhereverStandardErrorGoes) {
   for (const Sink sink : kSinks) {
     for (const auto& row : rows) {
       SCOPED_TRACE(std::string(row.name) + " to a " +
-                   (sink == Sink::Pipe ? "pipe" : sink == Sink::File ? "file" : "terminal of 40 columns"));
+                   (sink == Sink::Pipe   ? "pipe"
+                    : sink == Sink::File ? "file"
+                                         : "terminal of 40 columns"));
       std::filesystem::remove(dir_ / "fw.bin");
       const Ran run = Into(sink, row.args);
       EXPECT_EQ(run.exit, row.exit);

@@ -19,7 +19,9 @@ struct Ran {
   std::string out, err;
 };
 
-inline std::string Text(const std::optional<Bytes>& bytes) { return bytes ? std::string(bytes->begin(), bytes->end()) : ""; }
+inline std::string Text(const std::optional<Bytes>& bytes) {
+  return bytes ? std::string(bytes->begin(), bytes->end()) : "";
+}
 
 class CliTest : public TempDirTest {
  protected:

@@ -18,7 +18,8 @@ TEST_F(CliTest, SplitWritesBesideTheImageOrWhereTold) {
   Write("fw.bin", Image(bios, WithZeros(gxb, 4)));
   const Ran plain = Cli({"split", "fw.bin"});
   EXPECT_EQ(plain.exit, 0) << plain.err;
-  EXPECT_EQ(plain.out, "wrote fw.bios.bin (32,768 bytes)\nwrote fw.gxb (1,000 bytes, 4 trailing zero bytes left out)\n");
+  EXPECT_EQ(plain.out,
+            "wrote fw.bios.bin (32,768 bytes)\nwrote fw.gxb (1,000 bytes, 4 trailing zero bytes left out)\n");
   EXPECT_EQ(Unwrapped(plain.err), "");
   EXPECT_EQ(Read("fw.bios.bin"), bios);
   EXPECT_EQ(Read("fw.gxb"), gxb) << "the trailing zeros are fill";
@@ -47,26 +48,45 @@ TEST_F(CliTest, RefusalsLeaveEveryFileAsItWas) {
     const char* outcome;
     const char* error;
   } rows[] = {
-      {"image of the wrong size", {"split", "short.bin"}, "bad-size",
+      {"image of the wrong size",
+       {"split", "short.bin"},
+       "bad-size",
        "flashwright-cli: short.bin holds 524,287 bytes; a firmware image holds exactly 524,288 bytes.\n"},
       {"empty image path", {"split", ""}, "empty-path", "flashwright-cli: The path of the firmware image is empty.\n"},
-      {"destination exists", {"split", "fw.bin", "--gxb", "old.gxb"}, "exists",
+      {"destination exists",
+       {"split", "fw.bin", "--gxb", "old.gxb"},
+       "exists",
        "flashwright-cli: old.gxb: the file exists; give --force to replace it\n"},
-      {"destination is the image", {"split", "fw.bin", "--gxb", "./fw.bin", "--force"}, "destination-is-input",
+      {"destination is the image",
+       {"split", "fw.bin", "--gxb", "./fw.bin", "--force"},
+       "destination-is-input",
        "flashwright-cli: ./fw.bin is a file this job reads; choose another gxb file.\n"},
-      {"one file for both", {"split", "fw.bin", "--gxb", "x", "--bios", "x"}, "same-destinations",
+      {"one file for both",
+       {"split", "fw.bin", "--gxb", "x", "--bios", "x"},
+       "same-destinations",
        "flashwright-cli: x is named for both the bios file and the gxb file.\n"},
-      {"gxb too large", {"link", "big.gxb", "--bios", "ok.gxb", "-o", "new.bin"}, "bad-gxb-or-bios",
+      {"gxb too large",
+       {"link", "big.gxb", "--bios", "ok.gxb", "-o", "new.bin"},
+       "bad-gxb-or-bios",
        "flashwright-cli: big.gxb holds 491,517 bytes; a gxb holds at most 491,516 bytes.\n"},
-      {"bios of the wrong size", {"link", "ok.gxb", "--bios", "bios.bin", "-o", "new.bin"}, "bad-gxb-or-bios",
+      {"bios of the wrong size",
+       {"link", "ok.gxb", "--bios", "bios.bin", "-o", "new.bin"},
+       "bad-gxb-or-bios",
        "flashwright-cli: bios.bin holds 32,767 bytes; a bios file holds exactly 32,768 bytes.\n"},
-      {"image exists", {"link", "ok.gxb", "--bios", "fw.bin", "-o", "old.gxb"}, "exists",
+      {"image exists",
+       {"link", "ok.gxb", "--bios", "fw.bin", "-o", "old.gxb"},
+       "exists",
        "flashwright-cli: old.gxb: the file exists; give --force to replace it\n"},
-      {"image would replace the gxb", {"link", "ok.gxb", "--bios", "fw.bin", "-o", "ok.gxb", "--force"},
-       "destination-is-input", "flashwright-cli: ok.gxb is a file this job reads; choose another firmware image.\n"},
-      {"stand-in bios", {"link", "ok.gxb", "--bios", "monitor04"}, "stand-in-bios",
+      {"image would replace the gxb",
+       {"link", "ok.gxb", "--bios", "fw.bin", "-o", "ok.gxb", "--force"},
+       "destination-is-input",
+       "flashwright-cli: ok.gxb is a file this job reads; choose another firmware image.\n"},
+      {"stand-in bios",
+       {"link", "ok.gxb", "--bios", "monitor04"},
+       "stand-in-bios",
        "flashwright-cli: the bios monitor04 is a stand-in built into the program, which boots no device and runs "
-       "only in an emulator; give a bios file with --bios FILE, put your own in place (see 'flashwright-cli bios'), or give "
+       "only in an emulator; give a bios file with --bios FILE, put your own in place (see 'flashwright-cli bios'), or "
+       "give "
        "--allow-stand-in to link anyway\n"},
   };
   for (const auto& row : rows) {
@@ -99,14 +119,26 @@ TEST_F(CliTest, LinkLaysOutTheChosenBios) {
     const char* output;
     const char* builtIn;  ///< the built-in image's name; empty for a file
   } rows[] = {
-      {"default: stock157 beside the gxb", {"link", "game.gxb", "--allow-stand-in"}, BuiltIn(BiosChoice::Stock157),
-       "game.bin", "stock157"},
-      {"monitor04", {"link", "game.gxb", "--bios", "monitor04", "--allow-stand-in", "-o", "m.bin"},
-       BuiltIn(BiosChoice::Monitor04), "m.bin", "monitor04"},
-      {"european-first", {"link", "game.gxb", "--bios", "european-first", "--allow-stand-in", "-o", "f.bin"},
-       BuiltIn(BiosChoice::EuropeanFirst), "f.bin", "european-first"},
-      {"european-blu", {"link", "game.gxb", "--bios", "european-blu", "--allow-stand-in", "-o", "b.bin"},
-       BuiltIn(BiosChoice::EuropeanBlu), "b.bin", "european-blu"},
+      {"default: stock157 beside the gxb",
+       {"link", "game.gxb", "--allow-stand-in"},
+       BuiltIn(BiosChoice::Stock157),
+       "game.bin",
+       "stock157"},
+      {"monitor04",
+       {"link", "game.gxb", "--bios", "monitor04", "--allow-stand-in", "-o", "m.bin"},
+       BuiltIn(BiosChoice::Monitor04),
+       "m.bin",
+       "monitor04"},
+      {"european-first",
+       {"link", "game.gxb", "--bios", "european-first", "--allow-stand-in", "-o", "f.bin"},
+       BuiltIn(BiosChoice::EuropeanFirst),
+       "f.bin",
+       "european-first"},
+      {"european-blu",
+       {"link", "game.gxb", "--bios", "european-blu", "--allow-stand-in", "-o", "b.bin"},
+       BuiltIn(BiosChoice::EuropeanBlu),
+       "b.bin",
+       "european-blu"},
       {"a bios file", {"link", "game.gxb", "--bios", "mine.bin", "-o", "c.bin"}, custom, "c.bin", ""},
   };
   for (const auto& row : rows) {
@@ -117,8 +149,9 @@ TEST_F(CliTest, LinkLaysOutTheChosenBios) {
     EXPECT_EQ(Read(row.output), Image(row.bios, gxb));
     const bool warned = *row.builtIn != '\0' && BuiltinBiosAreStandIns();
     EXPECT_EQ(Unwrapped(run.err), warned ? "flashwright-cli: warning: the image holds the stand-in bios " +
-                                    std::string(row.builtIn) + ", which boots no device and runs only in an emulator\n"
-                              : "");
+                                               std::string(row.builtIn) +
+                                               ", which boots no device and runs only in an emulator\n"
+                                         : "");
   }
 }
 
@@ -137,27 +170,64 @@ TEST_F(CliTest, FailedFileStepsExitWith3AndNameTheFile) {
     std::string explanation;
     bool posixOnly = false;  ///< a device that is always full
   } rows[] = {
-      {"missing gxb", {"link", "none.gxb", "--bios", "mine.bin"}, "none.gxb", 2, "Fichier introuvable",
+      {"missing gxb",
+       {"link", "none.gxb", "--bios", "mine.bin"},
+       "none.gxb",
+       2,
+       "Fichier introuvable",
        "the file does not exist"},
-      {"missing folder", {"link", "game.gxb", "--bios", "mine.bin", "-o", Path("no/fw.bin")}, Path("no/fw.bin"), 3,
-       "Nom de fichier incorrect", "a folder on its path does not exist"},
-      {"full disk", {"link", "game.gxb", "--bios", "mine.bin", "-o", "/dev/full", "--force"}, "/dev/full", 112,
-       "Erreur E/S 112", "the disk is full", true},
-      {"split to a missing folder", {"split", "fw.bin", "--gxb", "no/fw.gxb"}, "no/fw.gxb", 3,
-       "Nom de fichier incorrect", "a folder on its path does not exist"},
-      {"extract into a folder under a file", {"extract", "multi.bin", "-d", "multi.bin/out"}, "multi.bin", 267,
-       "Erreur E/S 267", "a file stands where a folder is needed"},
+      {"missing folder",
+       {"link", "game.gxb", "--bios", "mine.bin", "-o", Path("no/fw.bin")},
+       Path("no/fw.bin"),
+       3,
+       "Nom de fichier incorrect",
+       "a folder on its path does not exist"},
+      {"full disk",
+       {"link", "game.gxb", "--bios", "mine.bin", "-o", "/dev/full", "--force"},
+       "/dev/full",
+       112,
+       "Erreur E/S 112",
+       "the disk is full",
+       true},
+      {"split to a missing folder",
+       {"split", "fw.bin", "--gxb", "no/fw.gxb"},
+       "no/fw.gxb",
+       3,
+       "Nom de fichier incorrect",
+       "a folder on its path does not exist"},
+      {"extract into a folder under a file",
+       {"extract", "multi.bin", "-d", "multi.bin/out"},
+       "multi.bin",
+       267,
+       "Erreur E/S 267",
+       "a file stands where a folder is needed"},
       {"scan of a missing file", {"scan", "none.bin"}, "none.bin", 2, "Fichier introuvable", "the file does not exist"},
       {"info of a folder", {"info", "."}, ".", 5, "Accès au fichier refusé", "it is a folder"},
       // What stands in the way is said at once, --force or not.
-      {"a folder as a destination", {"split", "fw.bin", "--gxb", "sub"}, "sub", 5, "Accès au fichier refusé",
+      {"a folder as a destination",
+       {"split", "fw.bin", "--gxb", "sub"},
+       "sub",
+       5,
+       "Accès au fichier refusé",
        "it is a folder"},
-      {"a folder as a destination, forced", {"split", "fw.bin", "--gxb", "sub", "--force"}, "sub", 5,
-       "Accès au fichier refusé", "it is a folder"},
-      {"a destination under a file", {"split", "fw.bin", "--gxb", "game.gxb/x.gxb"}, "game.gxb/x.gxb", 3,
-       "Nom de fichier incorrect", "game.gxb is a file, not a folder"},
-      {"an image under a file two levels up", {"link", "game.gxb", "--bios", "mine.bin", "-o", "mine.bin/a/fw.bin"},
-       "mine.bin/a/fw.bin", 3, "Nom de fichier incorrect", "mine.bin is a file, not a folder"},
+      {"a folder as a destination, forced",
+       {"split", "fw.bin", "--gxb", "sub", "--force"},
+       "sub",
+       5,
+       "Accès au fichier refusé",
+       "it is a folder"},
+      {"a destination under a file",
+       {"split", "fw.bin", "--gxb", "game.gxb/x.gxb"},
+       "game.gxb/x.gxb",
+       3,
+       "Nom de fichier incorrect",
+       "game.gxb is a file, not a folder"},
+      {"an image under a file two levels up",
+       {"link", "game.gxb", "--bios", "mine.bin", "-o", "mine.bin/a/fw.bin"},
+       "mine.bin/a/fw.bin",
+       3,
+       "Nom de fichier incorrect",
+       "mine.bin is a file, not a folder"},
   };
   for (const auto& row : rows) {
     if (row.posixOnly && OnWindows()) continue;
@@ -165,15 +235,14 @@ TEST_F(CliTest, FailedFileStepsExitWith3AndNameTheFile) {
     const auto before = Snapshot();
     const Ran run = Cli(row.args);
     EXPECT_EQ(run.exit, 3);
-    EXPECT_EQ(Unwrapped(run.err), "flashwright-cli: " + row.path + ": " + row.message + " (code " + std::to_string(row.code) +
-                           "): " + row.explanation + "\n");
+    EXPECT_EQ(Unwrapped(run.err), "flashwright-cli: " + row.path + ": " + row.message + " (code " +
+                                      std::to_string(row.code) + "): " + row.explanation + "\n");
     EXPECT_EQ(Snapshot(), before);
     const json doc = Json(row.args, 3);
     EXPECT_EQ(doc["outcome"], "io-failure");
-    EXPECT_EQ(doc["failure"], (json{{"code", row.code},
-                                    {"message", row.message},
-                                    {"explanation", row.explanation},
-                                    {"path", row.path}}));
+    EXPECT_EQ(
+        doc["failure"],
+        (json{{"code", row.code}, {"message", row.message}, {"explanation", row.explanation}, {"path", row.path}}));
   }
 }
 
@@ -194,13 +263,15 @@ TEST_F(CliTest, ScanListsEveryMarkerInColumns) {
   const json doc = Json({"scan", "multi.bin"}, 0);
   EXPECT_EQ(doc["count"], 3);
   EXPECT_EQ(doc["offered"], 2);
-  EXPECT_EQ(doc["blocks"][2],
-            (json{{"number", 3}, {"marker_offset", 150'030}, {"start", 150'000}, {"length", 40'960}, {"offered", true}}));
+  EXPECT_EQ(
+      doc["blocks"][2],
+      (json{{"number", 3}, {"marker_offset", 150'030}, {"start", 150'000}, {"length", 40'960}, {"offered", true}}));
   EXPECT_EQ(doc["blocks"][0]["start"], -25);
   EXPECT_EQ(doc["blocks"][0]["offered"], false);
 
   Write("plain.bin", Pattern(1000));
-  EXPECT_EQ(Cli({"scan", "plain.bin"}).out, "plain.bin holds no firmware marker (\"ED??ED\") in its first 524,288 bytes.\n")
+  EXPECT_EQ(Cli({"scan", "plain.bin"}).out,
+            "plain.bin holds no firmware marker (\"ED??ED\") in its first 524,288 bytes.\n")
       << "one line, not an empty table";
 }
 
@@ -236,7 +307,8 @@ TEST_F(CliTest, ExtractWritesTheOfferedBlocksByTheirNumbers) {
   EXPECT_EQ(Json({"extract", "multi.bin", "-d", "other", "--only", "2"}, 0)["made_folder"], "other");
   const Ran notAFolder = Cli({"extract", "multi.bin", "-d", "multi.bin"});
   EXPECT_EQ(notAFolder.exit, 1);
-  EXPECT_EQ(Unwrapped(notAFolder.err), "flashwright-cli: multi.bin is a file, not a folder; -d names the folder to write into\n");
+  EXPECT_EQ(Unwrapped(notAFolder.err),
+            "flashwright-cli: multi.bin is a file, not a folder; -d names the folder to write into\n");
   std::filesystem::remove_all(Path("new"));
   std::filesystem::remove_all(Path("other"));
 
@@ -245,7 +317,8 @@ TEST_F(CliTest, ExtractWritesTheOfferedBlocksByTheirNumbers) {
   const auto before = Snapshot();
   const Ran refused = Cli({"extract", "multi.bin"});
   EXPECT_EQ(refused.exit, 1);
-  EXPECT_EQ(Unwrapped(refused.err), Native("flashwright-cli: ./multi-1.gxb: the file exists; give --force to replace it\n"));
+  EXPECT_EQ(Unwrapped(refused.err),
+            Native("flashwright-cli: ./multi-1.gxb: the file exists; give --force to replace it\n"));
   EXPECT_EQ(Snapshot(), before);
   const Ran notOffered = Cli({"extract", "multi.bin", "-d", "out", "--only", "4"});
   EXPECT_EQ(notOffered.exit, 1);
@@ -262,7 +335,8 @@ TEST_F(CliTest, AFailedExtractionSaysWhatItKept) {
   EXPECT_EQ(run.exit, 3);
   EXPECT_EQ(run.out,
             Native("wrote out/multi-1.gxb (40 bytes)\n") + "1 firmware extracted before block 2 failed; 1 not tried\n");
-  EXPECT_EQ(Unwrapped(run.err), Native("flashwright-cli: out/multi-2.gxb: ") + "Accès au fichier refusé (code 5): it is a folder\n");
+  EXPECT_EQ(Unwrapped(run.err),
+            Native("flashwright-cli: out/multi-2.gxb: ") + "Accès au fichier refusé (code 5): it is a folder\n");
   EXPECT_EQ(Read("out/multi-1.gxb"), Bytes(file.begin() + 100, file.begin() + 140)) << "kept";
   EXPECT_FALSE(Exists("out/multi-3.gxb")) << "never tried";
 
@@ -355,32 +429,46 @@ TEST_F(CliTest, InfoTellsWhatAFileIsAndWhetherItIsSound) {
   const Ran text = Cli({"info", "good.bin"});
   EXPECT_EQ(text.exit, 0);
   // Within 80 columns: a hash on a line of its own, a long sentence on under its value's column.
-  const std::string standIn = BuiltinBiosAreStandIns() ? ", a\n                    stand-in that boots no device and runs only in an "
-                                                         "emulator"
-                                                       : ", built\n                    into the program";
+  const std::string standIn = BuiltinBiosAreStandIns()
+                                  ? ", a\n                    stand-in that boots no device and runs only in an "
+                                    "emulator"
+                                  : ", built\n                    into the program";
   const std::string fitness = BuiltinBiosAreStandIns()
                                   ? "not fit for a device: its bios is a stand-in of\n                    "
                                     "Flashwright's, which boots no device and runs only in an\n                    "
                                     "emulator"
                                   : "fit for a device: its bios is a real image built into the\n                    "
                                     "program";
-  EXPECT_EQ(text.out, "good.bin\n"
-                      "  kind              a firmware image\n"
-                      "  size              524,288 bytes\n"
-                      "  sha-256\n"
-                      "    " + Sha256Hex(good) + "\n"
-                      "  bios              european-blu (European fw's (gp32 blu's fw) bios)" + standIn + "\n"
-                      "  bios sha-256\n"
-                      "    " + Sha256Hex(BuiltIn(BiosChoice::EuropeanBlu)) + "\n"
-                      "  length in header  1,000 bytes: the payload's length, as the header gives it\n"
-                      "  payload           1,000 bytes, up to its last non-zero byte\n"
-                      "  zero fill         all zeros after the payload\n"
-                      "  published image   unknown\n"
-                      "  crc-32            " + Crc32Hex(good) + "\n"
-                      "  sha-1             " + Sha1Hex(good) + "\n"
-                      "  for a device      " + fitness + "\n"
-                      "  round trip        yes: split, then linked again with its own bios, it gives\n"
-                      "                    back these same bytes\n");
+  EXPECT_EQ(text.out,
+            "good.bin\n"
+            "  kind              a firmware image\n"
+            "  size              524,288 bytes\n"
+            "  sha-256\n"
+            "    " +
+                Sha256Hex(good) +
+                "\n"
+                "  bios              european-blu (European fw's (gp32 blu's fw) bios)" +
+                standIn +
+                "\n"
+                "  bios sha-256\n"
+                "    " +
+                Sha256Hex(BuiltIn(BiosChoice::EuropeanBlu)) +
+                "\n"
+                "  length in header  1,000 bytes: the payload's length, as the header gives it\n"
+                "  payload           1,000 bytes, up to its last non-zero byte\n"
+                "  zero fill         all zeros after the payload\n"
+                "  published image   unknown\n"
+                "  crc-32            " +
+                Crc32Hex(good) +
+                "\n"
+                "  sha-1             " +
+                Sha1Hex(good) +
+                "\n"
+                "  for a device      " +
+                fitness +
+                "\n"
+                "  round trip        yes: split, then linked again with its own bios, it gives\n"
+                "                    back these same bytes\n");
 }
 
 // An empty gxb or a blank bios makes an image as asked, and both commands say it will not
@@ -395,8 +483,9 @@ TEST_F(CliTest, BlankInputsAreNamed) {
 
   const Ran link = Cli({"link", "empty.gxb", "--bios", "zeros.bin", "-o", "out.bin"});
   EXPECT_EQ(link.exit, 0) << link.err;
-  EXPECT_EQ(Unwrapped(link.err), "flashwright-cli: warning: the gxb is empty: the image will not start a device\n"
-                      "flashwright-cli: warning: the bios is all zero bytes: the image will not start a device\n");
+  EXPECT_EQ(Unwrapped(link.err),
+            "flashwright-cli: warning: the gxb is empty: the image will not start a device\n"
+            "flashwright-cli: warning: the bios is all zero bytes: the image will not start a device\n");
   EXPECT_EQ(Read("out.bin"), Image(Bytes(32'768, 0x00), {})) << "written as asked";
 
   const json gxb = Json({"info", "empty.gxb"}, 0)["file"];
@@ -410,8 +499,9 @@ TEST_F(CliTest, BlankInputsAreNamed) {
   EXPECT_EQ(erased["fit_for_device"], false);
   EXPECT_EQ(erased["fitness"],
             "not fit for a device: its bios is all 0xFF bytes, as an erased chip reads, which start nothing");
-  EXPECT_NE(Cli({"info", "endless.bin"}).out.find("  zero fill         the header's length runs past the end of the "
-                                                  "image\n"),
+  EXPECT_NE(Cli({"info", "endless.bin"})
+                .out.find("  zero fill         the header's length runs past the end of the "
+                          "image\n"),
             std::string::npos);
 }
 

@@ -88,13 +88,21 @@ TEST_F(EmulatePosixTest, ASnapshotThatCannotBeWrittenIsRefusedBeforeMameRuns) {
     const char* outcome;
     const char* err;
   } rows[] = {
-      {"no image", {"emulate", "", "--snapshot", "screen.png"}, "empty-path",
+      {"no image",
+       {"emulate", "", "--snapshot", "screen.png"},
+       "empty-path",
        "flashwright-cli: The path of the firmware image is empty.\n"},
-      {"no snapshot", {"emulate", "fw.bin", "--snapshot", ""}, "empty-path",
+      {"no snapshot",
+       {"emulate", "fw.bin", "--snapshot", ""},
+       "empty-path",
        "flashwright-cli: The path of the snapshot is empty.\n"},
-      {"the snapshot is the image", {"emulate", "fw.bin", "--snapshot", "./fw.bin", "--force"}, "destination-is-input",
+      {"the snapshot is the image",
+       {"emulate", "fw.bin", "--snapshot", "./fw.bin", "--force"},
+       "destination-is-input",
        "flashwright-cli: ./fw.bin is a file this job reads; choose another snapshot.\n"},
-      {"the snapshot exists", {"emulate", "fw.bin", "--snapshot", "old.png"}, "exists",
+      {"the snapshot exists",
+       {"emulate", "fw.bin", "--snapshot", "old.png"},
+       "exists",
        "flashwright-cli: old.png: the file exists; give --force to replace it\n"},
   };
   for (const auto& row : rows) {
@@ -116,8 +124,8 @@ TEST_F(EmulatePosixTest, ASnapshotThatCannotBeWrittenIsRefusedBeforeMameRuns) {
 TEST_F(EmulatePosixTest, AStoppedEmulateLeavesNoMameRunningAndNoFolder) {
   Write("fw.bin", Image(Pattern(32'768), Pattern(100)));
   const std::string started = Path("mame.pid");
-  const std::string bin = Mame("#!/bin/sh\ntrap '' TERM INT HUP\necho $$ > '" + started + ".new'\n/bin/mv '" +
-                               started + ".new' '" + started + "'\nwhile :; do /bin/sleep 1; done\n");
+  const std::string bin = Mame("#!/bin/sh\ntrap '' TERM INT HUP\necho $$ > '" + started + ".new'\n/bin/mv '" + started +
+                               ".new' '" + started + "'\nwhile :; do /bin/sleep 1; done\n");
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal);
     std::filesystem::remove(started);
@@ -177,7 +185,8 @@ TEST_F(EmulatePosixTest, ADisplayThatCannotBeOpenedIsSaidBeforeMameStarts) {
     const char* err;
   } rows[] = {
       {"not set", nullptr,
-       "flashwright-cli: there is no display for MAME's window; give --snapshot FILE.png to run the image without one\n"},
+       "flashwright-cli: there is no display for MAME's window; give --snapshot FILE.png to run the image without "
+       "one\n"},
       {"nothing there", ":9973",
        "flashwright-cli: the display :9973 cannot be opened for MAME's window; give --snapshot FILE.png to run the "
        "image without one\n"},
@@ -188,8 +197,10 @@ TEST_F(EmulatePosixTest, ADisplayThatCannotBeOpenedIsSaidBeforeMameStarts) {
     const Ran run = CliWith({"emulate", "fw.bin"}, [bin, display] {
       ::setenv("PATH", bin.c_str(), 1);
       ::unsetenv("WAYLAND_DISPLAY");
-      if (display != nullptr) ::setenv("DISPLAY", display, 1);
-      else ::unsetenv("DISPLAY");
+      if (display != nullptr)
+        ::setenv("DISPLAY", display, 1);
+      else
+        ::unsetenv("DISPLAY");
     });
     EXPECT_EQ(run.exit, 1);
     EXPECT_EQ(Unwrapped(run.err), row.err);

@@ -11,8 +11,8 @@
 #include <cstring>
 
 #include "CliRunner.h"
-#include "support/DiskProxy.h"
 #include "firmware/Inspect.h"
+#include "support/DiskProxy.h"
 
 namespace flashwright::test {
 namespace {
@@ -68,8 +68,7 @@ class HostileInputTest : public CliTest {
 };
 
 TEST_F(HostileInputTest, SpecialFilesNeverHangAndFailWithTheirName) {
-  const std::string folderFailure =
-      "flashwright-cli: folder.bin: Accès au fichier refusé (code 5): it is a folder\n";
+  const std::string folderFailure = "flashwright-cli: folder.bin: Accès au fichier refusé (code 5): it is a folder\n";
   const std::string socketFailure =
       "flashwright-cli: socket.bin: Erreur E/S 1 (code 1): this kind of file cannot be opened (a socket, or a device "
       "with nothing behind it)\n";
@@ -92,16 +91,25 @@ TEST_F(HostileInputTest, SpecialFilesNeverHangAndFailWithTheirName) {
       {"scan /dev/zero", {"scan", "/dev/zero"}, 3, "", device("/dev/zero")},
       {"info of /dev/zero", {"info", "/dev/zero"}, 3, "", device("/dev/zero")},
       {"split /dev/zero", {"split", "/dev/zero", "--bios", "b.bin", "--gxb", "g.gxb"}, 3, "", device("/dev/zero")},
-      {"link a gxb of /dev/zero", {"link", "/dev/zero", "--bios", "own.bin", "-o", "zz.bin"}, 3, "",
+      {"link a gxb of /dev/zero",
+       {"link", "/dev/zero", "--bios", "own.bin", "-o", "zz.bin"},
+       3,
+       "",
        device("/dev/zero")},
-      {"link a bios of /dev/zero", {"link", "own.bin", "--bios", "/dev/zero", "-o", "zz.bin"}, 3, "",
+      {"link a bios of /dev/zero",
+       {"link", "own.bin", "--bios", "/dev/zero", "-o", "zz.bin"},
+       3,
+       "",
        device("/dev/zero")},
       {"import /dev/zero", {"bios", "import", "european-first", "/dev/zero"}, 3, "", device("/dev/zero")},
       {"extract /dev/urandom", {"extract", "/dev/urandom", "--only", "1000000"}, 3, "", device("/dev/urandom")},
       {"info of /dev/urandom", {"info", "/dev/urandom"}, 3, "", device("/dev/urandom")},
       {"scan a socket", {"scan", "socket.bin"}, 3, "", socketFailure},
       {"info of a socket", {"info", "socket.bin"}, 3, "", socketFailure},
-      {"info of a loop of links", {"info", "loop1"}, 3, "",
+      {"info of a loop of links",
+       {"info", "loop1"},
+       3,
+       "",
        "flashwright-cli: loop1: Erreur E/S 1921 (code 1921): the path has too many levels of symbolic links\n"},
   };
   for (const auto& row : rows) {
@@ -132,8 +140,10 @@ TEST_F(HostileInputTest, AFifoIsReadOnceItsWriterComes) {
       {"info of an image", {"info", "pipe.bin"}, image_, "pipe.bin\n  kind              a firmware image\n"},
       {"split", {"split", "pipe.bin"}, image_, "wrote pipe.bios.bin (32,768 bytes)\nwrote pipe.gxb (100 bytes)\n"},
       {"extract", {"extract", "pipe.bin"}, multi, "wrote ./pipe-1.gxb (40 bytes)\n"},
-      {"split of a stream of the wrong size", {"split", "pipe.bin", "--bios", "b.bin", "--gxb", "g.gxb"},
-       Bytes(1000, 1), ""},
+      {"split of a stream of the wrong size",
+       {"split", "pipe.bin", "--bios", "b.bin", "--gxb", "g.gxb"},
+       Bytes(1000, 1),
+       ""},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -141,8 +151,8 @@ TEST_F(HostileInputTest, AFifoIsReadOnceItsWriterComes) {
     if (writer == 0) {
       ::usleep(300'000);
       const int fd = ::open(Path("pipe.bin").c_str(), O_WRONLY);
-      const bool whole = fd >= 0 && ::write(fd, row.written.data(), row.written.size()) ==
-                                        static_cast<ssize_t>(row.written.size());
+      const bool whole =
+          fd >= 0 && ::write(fd, row.written.data(), row.written.size()) == static_cast<ssize_t>(row.written.size());
       ::_exit(whole ? 0 : 1);
     }
     const Ran run = Cli(row.args);
@@ -151,7 +161,8 @@ TEST_F(HostileInputTest, AFifoIsReadOnceItsWriterComes) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the command read what the writer wrote";
     EXPECT_EQ(run.out.substr(0, row.out.size()), row.out) << run.err;
     if (row.out.empty()) {
-      EXPECT_EQ(Unwrapped(run.err), "flashwright-cli: pipe.bin holds 1,000 bytes; a firmware image holds exactly 524,288 bytes.\n")
+      EXPECT_EQ(Unwrapped(run.err),
+                "flashwright-cli: pipe.bin holds 1,000 bytes; a firmware image holds exactly 524,288 bytes.\n")
           << "named as the user named it";
     }
   }
@@ -276,7 +287,8 @@ TEST_F(HostileInputTest, AFileThatChangesBetweenScanAndExtractionIsTakenAsItIsWh
     Bytes after;
   } rows[] = {
       {"shrinks", Bytes(before.begin(), before.begin() + 600)},
-      {"grows", MultiFirmware(4000, {{100, Block(40, 1)}, {500, Block(50, 2)}, {900, Block(60, 3)}, {3000, Block(70, 4)}})},
+      {"grows",
+       MultiFirmware(4000, {{100, Block(40, 1)}, {500, Block(50, 2)}, {900, Block(60, 3)}, {3000, Block(70, 4)}})},
       {"is emptied", Bytes{}},
   };
   for (const auto& row : rows) {

@@ -39,7 +39,8 @@ TEST(CliOutcomes, EveryKindHasItsNameExitCodeAndSentence) {
       {CliOutcome::StandInBios, "stand-in-bios", 1,
        "the bios monitor04 is a stand-in built into the program, which boots no device and runs only in an emulator"},
       {CliOutcome::BlankBios, "blank-bios", 1, "zeros.bin is all zero bytes, which starts no device"},
-      {CliOutcome::NoSuchBlock, "no-such-block", 1, "multi.bin: there is no block 4; the file holds 3 firmware markers"},
+      {CliOutcome::NoSuchBlock, "no-such-block", 1,
+       "multi.bin: there is no block 4; the file holds 3 firmware markers"},
       {CliOutcome::NotAFolder, "not-a-folder", 1, "out is a file, not a folder; -d names the folder to write into"},
       {CliOutcome::Terminal, "terminal", 1, "standard output is a terminal; send the image to a file or a pipe"},
       {CliOutcome::NoEmulator, "no-emulator", 1, "MAME is not installed"},
@@ -72,7 +73,8 @@ TEST(CliOutcomes, EveryKindHasItsNameExitCodeAndSentence) {
     EXPECT_EQ(ended.doc["outcome"], row.name);
     EXPECT_EQ(ended.doc["exit_code"], row.exit);
     if (row.outcome == CliOutcome::IoFailure) {
-      EXPECT_EQ(Unwrapped(ended.err), "flashwright-cli: fw.bin: Fichier introuvable (code 2): the file does not exist\n");
+      EXPECT_EQ(Unwrapped(ended.err),
+                "flashwright-cli: fw.bin: Fichier introuvable (code 2): the file does not exist\n");
     } else if (row.sentence != nullptr) {
       EXPECT_EQ(Unwrapped(ended.err), "flashwright-cli: " + std::string(row.sentence) + "\n");
       EXPECT_EQ(ended.doc["message"], row.sentence);

@@ -43,9 +43,15 @@ TEST_F(ScriptingTest, EveryOutcomeIsOneJsonDocumentUsageErrorsToo) {
       {"no command", {"--json"}, 2, "usage", "a command is required: " + Listed()},
       {"a missing argument", {"--json", "split"}, 2, "usage", "IMAGE is required"},
       {"an unknown option", {"link", "x.gxb", "--nope", "--json"}, 2, "usage", "unknown option '--nope'"},
-      {"a block number of 0", {"extract", "fw.bin", "--only", "0", "--json"}, 2, "usage",
+      {"a block number of 0",
+       {"extract", "fw.bin", "--only", "0", "--json"},
+       2,
+       "usage",
        "--only takes block numbers from 1, separated by commas"},
-      {"a block list with a gap", {"extract", "fw.bin", "--only", "1,,2", "--json"}, 2, "usage",
+      {"a block list with a gap",
+       {"extract", "fw.bin", "--only", "1,,2", "--json"},
+       2,
+       "usage",
        "--only takes block numbers from 1, separated by commas"},
       {"flags before the command", {"--json", "-q", "scan", "fw.bin"}, 0, "done", std::nullopt},
   };
@@ -72,46 +78,61 @@ TEST_F(ScriptingTest, UsageMessagesNameWhatIsWrongAndStayShort) {
     std::vector<std::string> args;
     std::string err;
   } rows[] = {
-      {"an unknown command", {"bogus"},
+      {"an unknown command",
+       {"bogus"},
        "flashwright-cli: unknown command 'bogus'; the commands are " + Listed() +
            "\nRun 'flashwright-cli --help' for what each does.\n"},
-      {"block 0", {"extract", "multi.bin", "--only", "0"},
+      {"block 0",
+       {"extract", "multi.bin", "--only", "0"},
        "flashwright-cli: --only takes block numbers from 1, separated by commas\n"
        "Run 'flashwright-cli extract --help' for its options.\n"},
-      {"a block that is no number", {"extract", "multi.bin", "--only", "x"},
+      {"a block that is no number",
+       {"extract", "multi.bin", "--only", "x"},
        "flashwright-cli: --only takes block numbers from 1, separated by commas\n"
        "Run 'flashwright-cli extract --help' for its options.\n"},
-      {"a block number past any count", {"extract", "multi.bin", "--only", "99999999999999"},
+      {"a block number past any count",
+       {"extract", "multi.bin", "--only", "99999999999999"},
        "flashwright-cli: --only takes block numbers from 1, separated by commas\n"
        "Run 'flashwright-cli extract --help' for its options.\n"},
-      {"a bios word that is neither", {"link", "game.gxb", "--bios", "stock158"},
+      {"a bios word that is neither",
+       {"link", "game.gxb", "--bios", "stock158"},
        "flashwright-cli: --bios stock158: neither a built-in bios (stock157, monitor04, european-first, european-blu) "
        "nor a file that exists\nRun 'flashwright-cli link --help' for its options.\n"},
-      {"an unknown slot", {"bios", "remove", "mine"},
+      {"an unknown slot",
+       {"bios", "remove", "mine"},
        "flashwright-cli: 'mine' is not a bios slot; the slots are stock157, monitor04, european-first, european-blu\n"
        "Run 'flashwright-cli bios remove --help' for its options.\n"},
-      {"seconds below zero", {"emulate", "fw.bin", "--seconds", "-1"},
+      {"seconds below zero",
+       {"emulate", "fw.bin", "--seconds", "-1"},
        "flashwright-cli: --seconds takes a number of seconds above 0, at most 600\n"
        "Run 'flashwright-cli emulate --help' for its options.\n"},
-      {"an unknown option", {"split", "fw.bin", "--frobnicate"},
+      {"an unknown option",
+       {"split", "fw.bin", "--frobnicate"},
        "flashwright-cli: unknown option '--frobnicate'\nRun 'flashwright-cli split --help' for its options.\n"},
-      {"an argument too many", {"split", "a.bin", "b.bin"},
+      {"an argument too many",
+       {"split", "a.bin", "b.bin"},
        "flashwright-cli: the following argument was not expected: b.bin\n"
        "Run 'flashwright-cli split --help' for its options.\n"},
-      {"an unknown option and no command", {"--frobnicate"},
+      {"an unknown option and no command",
+       {"--frobnicate"},
        "flashwright-cli: unknown option '--frobnicate'; a command is required: " + Listed() +
            "\nRun 'flashwright-cli --help' for what each does.\n"},
-      {"an option without its value", {"emulate", "fw.bin", "--snapshot"},
+      {"an option without its value",
+       {"emulate", "fw.bin", "--snapshot"},
        "flashwright-cli: --snapshot needs a value: FILE.png\nRun 'flashwright-cli emulate --help' for its options.\n"},
-      {"a number that is none", {"emulate", "fw.bin", "--seconds", "abc"},
+      {"a number that is none",
+       {"emulate", "fw.bin", "--seconds", "abc"},
        "flashwright-cli: --seconds takes a number, not 'abc'\nRun 'flashwright-cli emulate --help' for its options.\n"},
-      {"seconds without a snapshot", {"emulate", "fw.bin", "--seconds", "3"},
+      {"seconds without a snapshot",
+       {"emulate", "fw.bin", "--seconds", "3"},
        "flashwright-cli: --seconds goes with --snapshot: without it MAME's window runs until you quit it\n"
        "Run 'flashwright-cli emulate --help' for its options.\n"},
-      {"info told to be quiet", {"info", "multi.bin", "-q"},
+      {"info told to be quiet",
+       {"info", "multi.bin", "-q"},
        "flashwright-cli: -q leaves info nothing to print: its facts are its output (--json gives them to a script)\n"
        "Run 'flashwright-cli info --help' for its options.\n"},
-      {"a command without one of its own", {"bios"},
+      {"a command without one of its own",
+       {"bios"},
        "flashwright-cli: bios needs one of its commands: list, import, remove\n"
        "Run 'flashwright-cli bios --help' for its options.\n"},
   };
@@ -167,8 +188,11 @@ TEST_F(ScriptingTest, LinesForPeopleFitEightyColumnsAndEachDiagnosticIsOneLine) 
 }
 
 TEST_F(ScriptingTest, EveryHelpPageFitsEightyColumns) {
-  std::vector<std::vector<std::string>> pages = {
-      {"--help"}, {"--version"}, {"bios", "list", "--help"}, {"bios", "import", "--help"}, {"bios", "remove", "--help"}};
+  std::vector<std::vector<std::string>> pages = {{"--help"},
+                                                 {"--version"},
+                                                 {"bios", "list", "--help"},
+                                                 {"bios", "import", "--help"},
+                                                 {"bios", "remove", "--help"}};
   for (const cli::CommandEntry& entry : cli::Commands()) pages.push_back({entry.name, "--help"});
   for (const auto& page : pages) {
     SCOPED_TRACE(::testing::PrintToString(page));
@@ -224,9 +248,10 @@ TEST_F(ScriptingTest, ALinkWarnsOfAGxbEndingInZerosAndInfoSaysWhy) {
   Write("mine.bin", Pattern(32'768, 4));
   const Ran link = Cli({"link", "game.gxb", "--bios", "mine.bin", "-o", "fw.bin"});
   EXPECT_EQ(link.exit, 0);
-  EXPECT_EQ(Unwrapped(link.err), "flashwright-cli: warning: game.gxb ends in 3 bytes of zeros, which a split of the image leaves "
-                      "out: it gives the gxb back 3 bytes shorter, and info says the image does not give back the "
-                      "same bytes\n");
+  EXPECT_EQ(Unwrapped(link.err),
+            "flashwright-cli: warning: game.gxb ends in 3 bytes of zeros, which a split of the image leaves "
+            "out: it gives the gxb back 3 bytes shorter, and info says the image does not give back the "
+            "same bytes\n");
   const json file = Json({"info", "fw.bin"}, 0)["file"];
   EXPECT_EQ(file["relinks_identically"], false);
   EXPECT_EQ(file["relink_difference"],
@@ -253,9 +278,10 @@ TEST_F(ScriptingTest, InfoSaysWhetherAnImageIsFitForADevice) {
   EXPECT_EQ(stand["fit_for_device"], BuiltinBiosAreStandIns() ? json(false) : json(true));
   EXPECT_EQ(stand["bios"]["stand_in"], BuiltinBiosAreStandIns());
   if (BuiltinBiosAreStandIns()) {
-    EXPECT_NE(Unwrapped(Cli({"info", "stand.bin"}).out).find(" for a device      not fit for a device: its bios is a stand-in of "
-                                                             "Flashwright's, which boots no device and runs only in an "
-                                                             "emulator"),
+    EXPECT_NE(Unwrapped(Cli({"info", "stand.bin"}).out)
+                  .find(" for a device      not fit for a device: its bios is a stand-in of "
+                        "Flashwright's, which boots no device and runs only in an "
+                        "emulator"),
               std::string::npos);
   }
 }
@@ -268,13 +294,15 @@ TEST_F(ScriptingTest, ExtractSaysWhyNothingIsOffered) {
   const Ran run = Cli({"extract", "late.bin"});
   EXPECT_EQ(run.exit, 0);
   EXPECT_EQ(run.out, "0 firmwares extracted\n");
-  EXPECT_EQ(Unwrapped(run.err), "flashwright-cli: warning: late.bin: the file holds 1 firmware marker, but no block lies wholly "
-                     "inside its first 524,288 bytes: a block starts 30 bytes before its marker, and its length, at "
-                     "block offset 20, must end it by then.\n");
+  EXPECT_EQ(Unwrapped(run.err),
+            "flashwright-cli: warning: late.bin: the file holds 1 firmware marker, but no block lies wholly "
+            "inside its first 524,288 bytes: a block starts 30 bytes before its marker, and its length, at "
+            "block offset 20, must end it by then.\n");
   const Ran only = Cli({"extract", "late.bin", "--only", "1"});
   EXPECT_EQ(only.exit, 1);
-  EXPECT_EQ(Unwrapped(only.err), "flashwright-cli: late.bin: block 1 is not offered: it runs to byte 16,777,315, and a block "
-                      "must lie wholly inside the first 524,288 bytes (see scan)\n");
+  EXPECT_EQ(Unwrapped(only.err),
+            "flashwright-cli: late.bin: block 1 is not offered: it runs to byte 16,777,315, and a block "
+            "must lie wholly inside the first 524,288 bytes (see scan)\n");
   const Ran scan = Cli({"scan", "late.bin"});
   EXPECT_NE(scan.out.find("16,777,215  0x00FFFFFF  no"), std::string::npos) << "lengths in hexadecimal too:\n"
                                                                             << scan.out;

@@ -9,7 +9,8 @@ int main() {
   if (GetEnvironmentVariableW(L"FLASHWRIGHT_STANDIN_STARTED", started, 4096) == 0) return 2;
   const std::string id = std::to_string(GetCurrentProcessId());
   const std::wstring pending = std::wstring(started) + L".new";
-  const HANDLE file = CreateFileW(pending.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file =
+      CreateFileW(pending.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   DWORD written = 0;
   WriteFile(file, id.data(), static_cast<DWORD>(id.size()), &written, nullptr);
   CloseHandle(file);

@@ -57,24 +57,32 @@ TEST_F(WindowsTest, FailuresCarryTheSystemsOwnCodeAndTheirWords) {
     std::string err;
   };
   std::vector<Row> rows = {
-      {"a missing file", {"split", "missing.bin"},
+      {"a missing file",
+       {"split", "missing.bin"},
        "flashwright-cli: missing.bin: Fichier introuvable (code 2): the file does not exist\n"},
-      {"a missing folder", {"link", "game.gxb", "--bios", "mine.bin", "-o", "nowhere\\fw.bin"},
+      {"a missing folder",
+       {"link", "game.gxb", "--bios", "mine.bin", "-o", "nowhere\\fw.bin"},
        "flashwright-cli: nowhere\\fw.bin: Nom de fichier incorrect (code 3): a folder on its path does not exist\n"},
-      {"a file held open without sharing, to write", {"link", "game.gxb", "--bios", "mine.bin", "-o", "held.bin", "--force"},
+      {"a file held open without sharing, to write",
+       {"link", "game.gxb", "--bios", "mine.bin", "-o", "held.bin", "--force"},
        "flashwright-cli: held.bin: Erreur E/S 32 (code 32): the file is in use\n"},
-      {"a file held open without sharing, to read", {"split", "held.bin"},
+      {"a file held open without sharing, to read",
+       {"split", "held.bin"},
        "flashwright-cli: held.bin: Erreur E/S 32 (code 32): the file is in use\n"},
-      {"a character Windows does not allow in names", {"link", "game.gxb", "--bios", "mine.bin", "-o", "a<b.bin"},
+      {"a character Windows does not allow in names",
+       {"link", "game.gxb", "--bios", "mine.bin", "-o", "a<b.bin"},
        "flashwright-cli: a<b.bin: Erreur E/S 123 (code 123): the name holds a character Windows does not allow in "
        "names (< > : \" | ? *)\n"},
-      {"a device's name with no device behind it", {"link", "game.gxb", "--bios", "mine.bin", "-o", "con.gxb"},
+      {"a device's name with no device behind it",
+       {"link", "game.gxb", "--bios", "mine.bin", "-o", "con.gxb"},
        "flashwright-cli: con.gxb: Erreur E/S 66 (code 66): the name is a device's (CON, AUX, PRN, COM1, LPT1, ...), "
        "and no such device is there\n"},
   };
   if (ReadOnlyHolds(Path("ro.bin")))
-    rows.push_back({"the read-only attribute", {"link", "game.gxb", "--bios", "mine.bin", "-o", "ro.bin", "--force"},
-                    "flashwright-cli: ro.bin: Acc\xC3\xA8s au fichier refus\xC3\xA9 (code 5): the file is read-only\n"});
+    rows.push_back(
+        {"the read-only attribute",
+         {"link", "game.gxb", "--bios", "mine.bin", "-o", "ro.bin", "--force"},
+         "flashwright-cli: ro.bin: Acc\xC3\xA8s au fichier refus\xC3\xA9 (code 5): the file is read-only\n"});
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     const auto before = Snapshot();
@@ -121,9 +129,10 @@ TEST_F(WindowsTest, NulIsWrittenWhereItStandsAndSaidToBeADevice) {
 TEST_F(WindowsTest, WithoutMameTheAdviceIsForWindows) {
   const Ran run = Cli({"emulate", "fw.bin", "--snapshot", "screen.png"});
   EXPECT_EQ(run.exit, 1);
-  EXPECT_EQ(Unwrapped(run.err), "flashwright-cli: MAME is not installed: mame.exe was looked for in the folders on "
-                                "PATH; get MAME for Windows from https://www.mamedev.org/ and add its folder to PATH to "
-                                "run an image in the emulator\n");
+  EXPECT_EQ(Unwrapped(run.err),
+            "flashwright-cli: MAME is not installed: mame.exe was looked for in the folders on "
+            "PATH; get MAME for Windows from https://www.mamedev.org/ and add its folder to PATH to "
+            "run an image in the emulator\n");
 }
 
 TEST_F(WindowsTest, AnImageGoesThroughStandardInputAndOutputByteForByte) {
@@ -153,9 +162,10 @@ TEST_F(WindowsTest, EveryNameOfTheImageIsRefusedAsADestination) {
   std::replace(slashes.begin(), slashes.end(), '\\', '/');
   std::string upper = image;
   CharUpperBuffA(upper.data(), static_cast<DWORD>(upper.size()));
-  std::vector<std::pair<std::string, std::string>> aliases = {
-      {"another case", upper}, {"the \\\\?\\ prefix", "\\\\?\\" + image}, {"/ for \\", slashes},
-      {"a relative path", ".\\a long image name.bin"}};
+  std::vector<std::pair<std::string, std::string>> aliases = {{"another case", upper},
+                                                              {"the \\\\?\\ prefix", "\\\\?\\" + image},
+                                                              {"/ for \\", slashes},
+                                                              {"a relative path", ".\\a long image name.bin"}};
   if (auto shortName = ShortName(image)) aliases.emplace_back("an 8.3 short name", *shortName);
   // Making a link needs a privilege, and Wine makes links it cannot follow: try it only where it works.
   const std::string linked = Path("link\\a long image name.bin");
@@ -167,7 +177,8 @@ TEST_F(WindowsTest, EveryNameOfTheImageIsRefusedAsADestination) {
     const auto before = Snapshot();
     const Ran run = Cli({"split", image, "--gxb", alias, "--force"});
     EXPECT_EQ(run.exit, 1) << run.err;
-    EXPECT_EQ(Unwrapped(run.err), "flashwright-cli: " + alias + " is a file this job reads; choose another gxb file.\n");
+    EXPECT_EQ(Unwrapped(run.err),
+              "flashwright-cli: " + alias + " is a file this job reads; choose another gxb file.\n");
     EXPECT_EQ(Snapshot(), before);
   }
 }

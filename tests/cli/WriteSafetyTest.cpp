@@ -141,7 +141,8 @@ TEST_F(WriteSafetyTest, AccessDeniedSaysWhichOfFourCasesItIs) {
   Write("locked/fw.bin", Pattern(10, 1));
   Write("ro.bin", Pattern(10, 2));
   Write("secret.bin", Pattern(10, 3));
-  std::filesystem::permissions(Path("secret.bin"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::permissions(Path("secret.bin"),
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   std::filesystem::permissions(Path("locked/fw.bin"), std::filesystem::perms::all);
   std::filesystem::permissions(Path("ro.bin"), std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                                                    std::filesystem::perms::others_read);
@@ -167,15 +168,18 @@ TEST_F(WriteSafetyTest, AccessDeniedSaysWhichOfFourCasesItIs) {
     std::vector<std::string> args;
     const char* err;
   } rows[] = {
-      {"a read-only file", {"link", "game.gxb", "--bios", "bios.bin", "-o", "ro.bin", "--force"},
+      {"a read-only file",
+       {"link", "game.gxb", "--bios", "bios.bin", "-o", "ro.bin", "--force"},
        "flashwright-cli: ro.bin: Accès au fichier refusé (code 5): the file is read-only\n"},
       {"a writable file in a folder that takes no new files",
        {"link", "game.gxb", "--bios", "bios.bin", "-o", "locked/fw.bin", "--force"},
        "flashwright-cli: locked/fw.bin: Accès au fichier refusé (code 5): the folder locked does not let new files be "
        "made in it\n"},
-      {"a folder named as the image", {"split", "locked"},
+      {"a folder named as the image",
+       {"split", "locked"},
        "flashwright-cli: locked: Accès au fichier refusé (code 5): it is a folder\n"},
-      {"a file only its owner may read", {"info", "secret.bin"},
+      {"a file only its owner may read",
+       {"info", "secret.bin"},
        "flashwright-cli: secret.bin: Accès au fichier refusé (code 5): you may not read it\n"},
   };
   for (const auto& row : rows) {
@@ -283,7 +287,9 @@ TEST_F(WriteSafetyTest, AProcessKilledAtAnyMomentLeavesOldOrNewBytesNeverAMix) {
       waiting.push_back(*Read(name));
       std::filesystem::remove(Path(name));
     }
-    const auto waits = [&](const Bytes& old) { return std::find(waiting.begin(), waiting.end(), old) != waiting.end(); };
+    const auto waits = [&](const Bytes& old) {
+      return std::find(waiting.begin(), waiting.end(), old) != waiting.end();
+    };
     if (!bios) {
       EXPECT_TRUE(waits(oldBios)) << "the old bios waits under a temporary name";
     }

@@ -75,7 +75,8 @@ class EmulationTest : public CliTest {
   local marker = manager.machine.devices[":maincpu"].spaces["program"]:read_u32(0x0C0F0000)
   print(string.format("SEEN %08x %08x %08x %08x %08x", marker, screen:pixel(60, 80), screen:pixel(180, 80),
                       screen:pixel(60, 240), screen:pixel(180, 240)))
-)"), 20);
+)"),
+                                                  20);
     Seen seen;
     std::stringstream lines(run.log);
     std::string line;
@@ -142,7 +143,8 @@ TEST_F(EmulationTest, NothingRunsWithoutTheWholePayload) {
                                       "machine's time"),
             std::string::npos)
       << black.err;
-  EXPECT_EQ(Json({"emulate", "zero.bin", "--snapshot", "black2.png", "--seconds", "0.5"}, 0)["snapshot"]["black"], true);
+  EXPECT_EQ(Json({"emulate", "zero.bin", "--snapshot", "black2.png", "--seconds", "0.5"}, 0)["snapshot"]["black"],
+            true);
 
   Bytes noLength = *Read("fw.bin");
   noLength[32'768] = noLength[32'769] = noLength[32'770] = 0;  // the loader stops at a length of 0
@@ -181,8 +183,9 @@ TEST_F(EmulationTest, EmulateSavesThePictureAsAPng) {
 
   const Ran named = Cli({"emulate", "fw.bin", "--snapshot", "screen.txt", "--seconds", "0.5"});
   EXPECT_EQ(named.exit, 0) << named.err;
-  EXPECT_NE(Unwrapped(named.err).find("warning: screen.txt will hold a PNG picture, though its name does not end in .png"),
-            std::string::npos)
+  EXPECT_NE(
+      Unwrapped(named.err).find("warning: screen.txt will hold a PNG picture, though its name does not end in .png"),
+      std::string::npos)
       << named.err;
   EXPECT_EQ(QImage(QString::fromStdString(Path("screen.txt")), "PNG").size(), QSize(320, 240));
   // On a French desktop the machine's time is written as French writes a decimal.
@@ -199,8 +202,9 @@ TEST_F(EmulationTest, EmulateSavesThePictureAsAPng) {
   EXPECT_EQ(text.exit, 1) << "an existing snapshot is not replaced without --force";
   const Ran wrongSize = Cli({"emulate", "picture.gxb", "--snapshot", "other.png"});
   EXPECT_EQ(wrongSize.exit, 1);
-  EXPECT_EQ(Unwrapped(wrongSize.err), "flashwright-cli: picture.gxb holds " + ByteCount(static_cast<std::int64_t>(Read("picture.gxb")->size())) +
-                               "; a firmware image holds exactly 524,288 bytes.\n");
+  EXPECT_EQ(Unwrapped(wrongSize.err), "flashwright-cli: picture.gxb holds " +
+                                          ByteCount(static_cast<std::int64_t>(Read("picture.gxb")->size())) +
+                                          "; a firmware image holds exactly 524,288 bytes.\n");
   EXPECT_FALSE(Exists("other.png"));
 }
 

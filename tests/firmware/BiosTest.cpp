@@ -19,7 +19,8 @@ Bytes ImageOf(BiosChoice choice) {
 
 std::uint32_t Vector(const Bytes& image, int index) {
   std::uint32_t word = 0;
-  for (int i = 3; i >= 0; --i) word = word << 8 | image[static_cast<std::size_t>(index) * 4 + static_cast<std::size_t>(i)];
+  for (int i = 3; i >= 0; --i)
+    word = word << 8 | image[static_cast<std::size_t>(index) * 4 + static_cast<std::size_t>(i)];
   return word;
 }
 

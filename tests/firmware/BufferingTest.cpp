@@ -180,14 +180,17 @@ TEST_F(BufferingTest, ExtractLeavesWhatTheByteByByteExtractLeaves) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    Compare({{"multi.bin", file}}, row.fault, [](bool plain, const std::string& in, const ChooseSavePath& ask) {
-      if (plain) {
-        reference::ExtractFirmwares(in + "multi.bin", ask);
-      } else {
-        ExtractFirmwares(in + "multi.bin", ask);
-      }
-      return OperationOutcome();
-    }, Keeps::FinishedBlocks);
+    Compare(
+        {{"multi.bin", file}}, row.fault,
+        [](bool plain, const std::string& in, const ChooseSavePath& ask) {
+          if (plain) {
+            reference::ExtractFirmwares(in + "multi.bin", ask);
+          } else {
+            ExtractFirmwares(in + "multi.bin", ask);
+          }
+          return OperationOutcome();
+        },
+        Keeps::FinishedBlocks);
   }
 }
 

@@ -70,8 +70,8 @@ TEST_F(FailedStepTest, OnlyAFailedStepLooksAtThePathForTheCause) {
       {"a folder opened", codes::AccessDenied, Path("folder"), IoStep::Open, Cause::Folder, "it is a folder"},
       {"access denied to nothing there", codes::AccessDenied, Path("gone.bin"), IoStep::Open, Cause::Unseen,
        "access denied, or the path is a folder"},
-      {"a file where a folder must be", codes::PathNotFound, Path("file.bin/x.gxb"), IoStep::Create,
-       Cause::FileOnPath, Path("file.bin") + " is a file, not a folder"},
+      {"a file where a folder must be", codes::PathNotFound, Path("file.bin/x.gxb"), IoStep::Create, Cause::FileOnPath,
+       Path("file.bin") + " is a file, not a folder"},
       {"a folder missing", codes::PathNotFound, Path("none/x.gxb"), IoStep::Create, Cause::Unseen,
        "a folder on its path does not exist"},
       {"another code", codes::FileNotFound, Path("folder"), IoStep::Open, Cause::Unseen, "the file does not exist"},
@@ -97,7 +97,9 @@ TEST_F(FailedStepTest, OnlyAFailedStepLooksAtThePathForTheCause) {
 // A code the program has no words for is told in the system's own words, where it has any.
 TEST(IoFailureMessages, ACodeWithoutWordsOfItsOwnIsToldInTheSystemsWords) {
   struct SystemWords final : DiskProxy {
-    std::string CodeText(std::int32_t code) override { return code == 75 ? "value too large for defined data type" : ""; }
+    std::string CodeText(std::int32_t code) override {
+      return code == 75 ? "value too large for defined data type" : "";
+    }
   } disk;
   ScopedDisk scoped(disk);
   EXPECT_EQ(IoFailureMessage(75), "Erreur E/S 75");
@@ -144,29 +146,47 @@ TEST_F(ByteFileTest, FailuresNameTheFileOfTheStepThatFailed) {
     std::int32_t code;
     std::string summary;
   } rows[] = {
-      {"split: the image cannot be read", {Step::Read, "image.bin", 40'000, EIO},
-       [&] { (void)SplitFirmware(image, Path("b.bin"), Path("g.gxb")); }, image, 1117,
+      {"split: the image cannot be read",
+       {Step::Read, "image.bin", 40'000, EIO},
+       [&] { (void)SplitFirmware(image, Path("b.bin"), Path("g.gxb")); },
+       image,
+       1117,
        "Could not read " + image + ": the device reported an input/output error (code 1117)."},
-      {"split: the bios cannot be written", {Step::Write, "b.bin", 10, ENOSPC},
-       [&] { (void)SplitFirmware(image, Path("b.bin"), Path("g.gxb")); }, Path("b.bin"), 112,
+      {"split: the bios cannot be written",
+       {Step::Write, "b.bin", 10, ENOSPC},
+       [&] { (void)SplitFirmware(image, Path("b.bin"), Path("g.gxb")); },
+       Path("b.bin"),
+       112,
        "Could not write " + Path("b.bin") + ": the disk is full (code 112)."},
-      {"split: the gxb cannot be created", {Step::Create, "g.gxb", 0, ENOENT},
-       [&] { (void)SplitFirmware(image, Path("b.bin"), Path("g.gxb")); }, Path("g.gxb"), 2,
+      {"split: the gxb cannot be created",
+       {Step::Create, "g.gxb", 0, ENOENT},
+       [&] { (void)SplitFirmware(image, Path("b.bin"), Path("g.gxb")); },
+       Path("g.gxb"),
+       2,
        "Could not create " + Path("g.gxb") + ": the file does not exist (code 2)."},
-      {"link: the custom bios cannot be read", {Step::Read, "custom.bin", 5, EIO},
-       [&] {
-         (void)LinkFirmware(BiosChoice::CustomFile, bios, gxb, [&] { return std::optional(Path("out.bin")); });
-       },
-       bios, 1117, "Could not read " + bios + ": the device reported an input/output error (code 1117)."},
-      {"link: the image cannot be closed", {Step::Close, "out.bin", 0, EIO},
+      {"link: the custom bios cannot be read",
+       {Step::Read, "custom.bin", 5, EIO},
+       [&] { (void)LinkFirmware(BiosChoice::CustomFile, bios, gxb, [&] { return std::optional(Path("out.bin")); }); },
+       bios,
+       1117,
+       "Could not read " + bios + ": the device reported an input/output error (code 1117)."},
+      {"link: the image cannot be closed",
+       {Step::Close, "out.bin", 0, EIO},
        [&] { (void)LinkFirmware(BiosChoice::Stock157, "", gxb, [&] { return std::optional(Path("out.bin")); }); },
-       Path("out.bin"), 1117,
+       Path("out.bin"),
+       1117,
        "Could not close " + Path("out.bin") + ": the device reported an input/output error (code 1117)."},
-      {"extract: a block cannot be created", {Step::Create, "block.gxb", 0, EACCES},
-       [&] { ExtractFirmwares(multi, [&] { return std::optional(Path("block.gxb")); }); }, Path("block.gxb"), 5,
+      {"extract: a block cannot be created",
+       {Step::Create, "block.gxb", 0, EACCES},
+       [&] { ExtractFirmwares(multi, [&] { return std::optional(Path("block.gxb")); }); },
+       Path("block.gxb"),
+       5,
        "Could not create " + Path("block.gxb") + ": access denied, or the path is a folder (code 5)."},
-      {"split: the image cannot be opened", {Step::Open, "image.bin", 0, ENOENT},
-       [&] { (void)SplitFirmware(image, Path("b.bin"), Path("g.gxb")); }, image, 2,
+      {"split: the image cannot be opened",
+       {Step::Open, "image.bin", 0, ENOENT},
+       [&] { (void)SplitFirmware(image, Path("b.bin"), Path("g.gxb")); },
+       image,
+       2,
        "Could not open " + image + ": the file does not exist (code 2)."},
   };
   for (const auto& row : rows) {

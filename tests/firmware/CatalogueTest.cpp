@@ -29,9 +29,12 @@ TEST_F(CatalogueTest, PluralsFollowEachLanguagesRule) {
     unsigned long long count;
     int form;
   } rows[] = {
-      {"nplurals=2; plural=(n != 1);", 0, 1},  {"nplurals=2; plural=(n != 1);", 1, 0},
-      {"nplurals=2; plural=(n != 1);", 2, 1},  {"nplurals=2; plural=(n > 1);", 0, 0},
-      {"nplurals=2; plural=(n > 1);", 1, 0},   {"nplurals=2; plural=(n > 1);", 2, 1},
+      {"nplurals=2; plural=(n != 1);", 0, 1},
+      {"nplurals=2; plural=(n != 1);", 1, 0},
+      {"nplurals=2; plural=(n != 1);", 2, 1},
+      {"nplurals=2; plural=(n > 1);", 0, 0},
+      {"nplurals=2; plural=(n > 1);", 1, 0},
+      {"nplurals=2; plural=(n > 1);", 2, 1},
       {"nplurals=1; plural=0;", 5, 0},
       {"nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);", 21, 0},
       {"nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);", 22, 1},
@@ -54,7 +57,8 @@ TEST_F(CatalogueTest, FrenchSaysSizesAndFailuresItsOwnWay) {
   } rows[] = {
       {"en", "1 byte", "0 bytes", "32,768 bytes", "Could not open /out/a.gxb: the file does not exist (code 2).",
        "Save firmware 2 of 3 (40,960 bytes at 0x0001F000)"},
-      {"fr", "1\u00a0octet", "0\u00a0octet", "32\u202f768\u00a0octets", "Impossible d'ouvrir /out/a.gxb : le fichier n'existe pas (code 2).",
+      {"fr", "1\u00a0octet", "0\u00a0octet", "32\u202f768\u00a0octets",
+       "Impossible d'ouvrir /out/a.gxb : le fichier n'existe pas (code 2).",
        "Enregistrer le firmware 2 sur 3 (40\u202f960\u00a0octets à 0x0001F000)"},
   };
   for (const auto& row : rows) {

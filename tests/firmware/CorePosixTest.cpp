@@ -37,7 +37,8 @@ TEST_F(ByteFilePosixTest, ErrnoMapsOntoWindowsCodesByMeaning) {
     SCOPED_TRACE(row.error);
     EXPECT_EQ(SystemErrorCode(row.error, row.path, SystemDisk()), row.code);
   }
-  EXPECT_EQ(SystemErrorCode(ENOENT, "relative-missing.bin", SystemDisk()), 2) << "a bare name lives in the working folder";
+  EXPECT_EQ(SystemErrorCode(ENOENT, "relative-missing.bin", SystemDisk()), 2)
+      << "a bare name lives in the working folder";
 }
 
 TEST_F(ByteFilePosixTest, OpeningFailsWithTheCodeOfTheCause) {
@@ -169,8 +170,8 @@ TEST_F(SplitterPosixTest, ReadOnlyImageSplitsForAnUnprivilegedUser) {
 TEST_F(SplitterPosixTest, UnreadableImageIsRefusedBeforeAnythingIsCreated) {
   const auto image = Write("image.bin", Image(bios_, Pattern(10)));
   ::chmod(image.c_str(), 0200);
-  const int status =
-      RunUnprivileged(dir_, [&] { return FailureCode([&] { (void)SplitFirmware(image, Path("bios.bin"), Path("fw.gxb")); }); });
+  const int status = RunUnprivileged(
+      dir_, [&] { return FailureCode([&] { (void)SplitFirmware(image, Path("bios.bin"), Path("fw.gxb")); }); });
   if (status == kFolderUnreachable) GTEST_SKIP() << "the test folder is out of an unprivileged user's reach";
   EXPECT_EQ(status, 5);
   EXPECT_FALSE(Exists("bios.bin"));

@@ -28,11 +28,12 @@ class DiskPosixTest : public TempDirTest {};
 
 TEST_F(DiskPosixTest, EveryCallInterruptedBySignalIsMadeAgain) {
   const auto link = [this](const std::string& destination, Existing existing) {
-    return LinkFirmware(BiosChoice::Stock157, "", Path("in.gxb"), [=] { return std::optional(destination); }, existing);
+    return LinkFirmware(
+        BiosChoice::Stock157, "", Path("in.gxb"), [=] { return std::optional(destination); }, existing);
   };
-  const auto expected = Image(Bytes(EmbeddedBiosImage(BiosChoice::Stock157).begin(),
-                                    EmbeddedBiosImage(BiosChoice::Stock157).end()),
-                              Pattern(1000));
+  const auto expected =
+      Image(Bytes(EmbeddedBiosImage(BiosChoice::Stock157).begin(), EmbeddedBiosImage(BiosChoice::Stock157).end()),
+            Pattern(1000));
   // A link over a file that is there: open, stat, read, write, fsync, fchmod, mkostemp, rename.
   const auto linkOver = [&] {
     Write("fw.bin", {1, 2, 3});
@@ -68,36 +69,60 @@ TEST_F(DiskPosixTest, EveryCallInterruptedBySignalIsMadeAgain) {
     std::function<void(PosixCalls&)> interrupt;
     std::function<void()> job;
   } rows[] = {
-      {"open", [](PosixCalls& c) { c.open = [](const char* p, int f, mode_t m) { return Interrupt() ? -1 : ::open(p, f, m); }; },
+      {"open",
+       [](PosixCalls& c) {
+         c.open = [](const char* p, int f, mode_t m) { return Interrupt() ? -1 : ::open(p, f, m); };
+       },
        linkOver},
-      {"read", [](PosixCalls& c) { c.read = [](int fd, void* b, size_t n) -> ssize_t { return Interrupt() ? -1 : ::read(fd, b, n); }; },
+      {"read",
+       [](PosixCalls& c) {
+         c.read = [](int fd, void* b, size_t n) -> ssize_t { return Interrupt() ? -1 : ::read(fd, b, n); };
+       },
        linkOver},
-      {"write", [](PosixCalls& c) { c.write = [](int fd, const void* b, size_t n) -> ssize_t { return Interrupt() ? -1 : ::write(fd, b, n); }; },
+      {"write",
+       [](PosixCalls& c) {
+         c.write = [](int fd, const void* b, size_t n) -> ssize_t { return Interrupt() ? -1 : ::write(fd, b, n); };
+       },
        linkOver},
-      {"stat", [](PosixCalls& c) { c.stat = [](const char* p, struct stat* s) { return Interrupt() ? -1 : ::stat(p, s); }; },
+      {"stat",
+       [](PosixCalls& c) { c.stat = [](const char* p, struct stat* s) { return Interrupt() ? -1 : ::stat(p, s); }; },
        linkOver},
-      {"lstat", [](PosixCalls& c) { c.lstat = [](const char* p, struct stat* s) { return Interrupt() ? -1 : ::lstat(p, s); }; },
+      {"lstat",
+       [](PosixCalls& c) { c.lstat = [](const char* p, struct stat* s) { return Interrupt() ? -1 : ::lstat(p, s); }; },
        linkOver},
-      {"CreateUnique (mkostemp)", [](PosixCalls& c) { c.mkostemp = [](char* p, int f) { return Interrupt() ? -1 : ::mkostemp(p, f); }; },
+      {"CreateUnique (mkostemp)",
+       [](PosixCalls& c) { c.mkostemp = [](char* p, int f) { return Interrupt() ? -1 : ::mkostemp(p, f); }; },
        linkOver},
-      {"OpenInPlace (open)", [](PosixCalls& c) { c.open = [](const char* p, int f, mode_t m) { return (f & O_WRONLY) != 0 && (f & O_CREAT) == 0 && Interrupt() ? -1 : ::open(p, f, m); }; },
+      {"OpenInPlace (open)",
+       [](PosixCalls& c) {
+         c.open = [](const char* p, int f, mode_t m) {
+           return (f & O_WRONLY) != 0 && (f & O_CREAT) == 0 && Interrupt() ? -1 : ::open(p, f, m);
+         };
+       },
        linkOver},
-      {"Sync (fsync)", [](PosixCalls& c) { c.fsync = [](int fd) { return Interrupt() ? -1 : ::fsync(fd); }; }, linkOver},
-      {"SetMode (fchmod)", [](PosixCalls& c) { c.fchmod = [](int fd, mode_t m) { return Interrupt() ? -1 : ::fchmod(fd, m); }; },
+      {"Sync (fsync)", [](PosixCalls& c) { c.fsync = [](int fd) { return Interrupt() ? -1 : ::fsync(fd); }; },
        linkOver},
-      {"Rename (rename)", [](PosixCalls& c) { c.rename = [](const char* a, const char* b) { return Interrupt() ? -1 : ::rename(a, b); }; },
+      {"SetMode (fchmod)",
+       [](PosixCalls& c) { c.fchmod = [](int fd, mode_t m) { return Interrupt() ? -1 : ::fchmod(fd, m); }; }, linkOver},
+      {"Rename (rename)",
+       [](PosixCalls& c) { c.rename = [](const char* a, const char* b) { return Interrupt() ? -1 : ::rename(a, b); }; },
        linkOver},
       {"RenameNoReplace (renameat2)",
        [](PosixCalls& c) {
-         c.renameat2 = [](int fa, const char* a, int fb, const char* b, unsigned f) { return Interrupt() ? -1 : ::renameat2(fa, a, fb, b, f); };
+         c.renameat2 = [](int fa, const char* a, int fb, const char* b, unsigned f) {
+           return Interrupt() ? -1 : ::renameat2(fa, a, fb, b, f);
+         };
        },
        linkNew},
-      {"Remove (unlink)", [](PosixCalls& c) { c.unlink = [](const char* p) { return Interrupt() ? -1 : ::unlink(p); }; }, refused},
-      {"CreateUniqueFolder (mkdtemp)", [](PosixCalls& c) { c.mkdtemp = [](char* p) { return Interrupt() ? nullptr : ::mkdtemp(p); }; },
+      {"Remove (unlink)",
+       [](PosixCalls& c) { c.unlink = [](const char* p) { return Interrupt() ? -1 : ::unlink(p); }; }, refused},
+      {"CreateUniqueFolder (mkdtemp)",
+       [](PosixCalls& c) { c.mkdtemp = [](char* p) { return Interrupt() ? nullptr : ::mkdtemp(p); }; }, folders},
+      {"MakeFolder (mkdir)",
+       [](PosixCalls& c) { c.mkdir = [](const char* p, mode_t m) { return Interrupt() ? -1 : ::mkdir(p, m); }; },
        folders},
-      {"MakeFolder (mkdir)", [](PosixCalls& c) { c.mkdir = [](const char* p, mode_t m) { return Interrupt() ? -1 : ::mkdir(p, m); }; },
-       folders},
-      {"RemoveFolder (rmdir)", [](PosixCalls& c) { c.rmdir = [](const char* p) { return Interrupt() ? -1 : ::rmdir(p); }; }, folders},
+      {"RemoveFolder (rmdir)",
+       [](PosixCalls& c) { c.rmdir = [](const char* p) { return Interrupt() ? -1 : ::rmdir(p); }; }, folders},
   };
   Write("in.gxb", Pattern(1000));
   Write("short.bin", Pattern(100));
@@ -112,7 +137,8 @@ TEST_F(DiskPosixTest, EveryCallInterruptedBySignalIsMadeAgain) {
     row.job();
     EXPECT_EQ(interrupted, 1) << "the call was made, and interrupted once";
     for (const auto& entry : std::filesystem::directory_iterator(dir_))
-      EXPECT_EQ(entry.path().filename().string().find(".flashwright-"), std::string::npos) << "no temporary file is left";
+      EXPECT_EQ(entry.path().filename().string().find(".flashwright-"), std::string::npos)
+          << "no temporary file is left";
   }
 }
 

@@ -40,7 +40,8 @@ TEST_F(LinkerTest, LaysOutBiosHeaderPayloadAndZeroFill) {
     EXPECT_EQ(Bytes(image->begin(), image->begin() + 32768), BuiltIn(BiosChoice::Stock157));
     EXPECT_EQ(Bytes(image->begin() + 32768, image->begin() + 32772), Bytes(row.header.begin(), row.header.end()));
     EXPECT_EQ(Bytes(image->begin() + 32772, image->begin() + 32772 + static_cast<std::ptrdiff_t>(row.size)), gxb);
-    EXPECT_TRUE(std::all_of(image->begin() + 32772 + static_cast<std::ptrdiff_t>(row.size), image->end(), [](auto b) { return b == 0; }));
+    EXPECT_TRUE(std::all_of(image->begin() + 32772 + static_cast<std::ptrdiff_t>(row.size), image->end(),
+                            [](auto b) { return b == 0; }));
   }
 }
 
@@ -169,7 +170,10 @@ TEST_F(LinkerTest, FailuresBeforeAndAfterTheDestinationIsCreated) {
   EXPECT_EQ(FailureCode([&] { (void)LinkFirmware(BiosChoice::Stock157, "", gxb, noFolder.callback()); }), 3);
   Write("short.bin", Pattern(100));
   ScriptedAnswers again{{Path("out.bin")}};
-  EXPECT_EQ(FailureCode([&] { (void)LinkFirmware(BiosChoice::CustomFile, Path("short.bin"), Path("none.gxb"), again.callback()); }), 2);
+  EXPECT_EQ(FailureCode([&] {
+              (void)LinkFirmware(BiosChoice::CustomFile, Path("short.bin"), Path("none.gxb"), again.callback());
+            }),
+            2);
   EXPECT_EQ(Read("out.bin"), (Bytes{1, 2, 3}));
 }
 
@@ -178,8 +182,10 @@ TEST_F(LinkerTest, DoneSaysWhatWasWrittenAndWithWhichBios) {
   ASSERT_PRED2(ShowsBox, builtIn, kDone);
   EXPECT_EQ(ExplainOutcome(*builtIn, FileNameOf),
             "out.bin: 524,288 bytes\n"
-            "bios: Bios v1.5.7 with Tolvane bios monitor 0.4 (monitor04, " + BiosSourceText(BiosChoice::Monitor04) + ")\n"
-            "gxb: in.gxb, 1,002 bytes, ending in 2 zero bytes that a split will leave out");
+            "bios: Bios v1.5.7 with Tolvane bios monitor 0.4 (monitor04, " +
+                BiosSourceText(BiosChoice::Monitor04) +
+                ")\n"
+                "gxb: in.gxb, 1,002 bytes, ending in 2 zero bytes that a split will leave out");
   const OperationOutcome custom = Link(BiosChoice::CustomFile, Write("mine.bin", Pattern(32768)), Path("in.gxb"));
   ASSERT_PRED2(ShowsBox, custom, kDone);
   EXPECT_EQ(ExplainOutcome(*custom, FileNameOf),

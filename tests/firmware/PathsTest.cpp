@@ -29,8 +29,7 @@ TEST(Paths, FolderNameAndExtensionInEachStyle) {
       {"slashes as well", kWindows, "C:/out/fw.bin", "C:/out", "fw.bin", "C:/out/fw", true},
       {"both in one path", kWindows, "out/sub\\fw.bin", "out/sub", "fw.bin", "out/sub\\fw", false},
       {"the root of the current drive", kWindows, "\\fw.bin", "\\", "fw.bin", "\\fw", true},
-      {"a share", kWindows, "\\\\server\\share\\fw.bin", "\\\\server\\share", "fw.bin", "\\\\server\\share\\fw",
-       true},
+      {"a share", kWindows, "\\\\server\\share\\fw.bin", "\\\\server\\share", "fw.bin", "\\\\server\\share\\fw", true},
       {"a drive's current folder", kWindows, "C:fw.bin", "C:", "C:fw.bin", "C:fw", false},
       {"a dot in a folder's name", kWindows, "v1.2\\fw", "v1.2", "fw", "v1.2\\fw", false},
   };

@@ -53,9 +53,8 @@ TEST_F(SplitterTest, WrongSizeLeavesBothDestinationsAsTheyWere) {
     const auto before = Snapshot();
     const OperationOutcome outcome = SplitFirmware(Path("image.bin"), Path("bios.bin"), Path("fw.gxb"));
     EXPECT_PRED2(ShowsBox, outcome, Outcome(OutcomeKind::BadSize));
-    EXPECT_EQ(ExplainOutcome(*outcome, FileNameOf),
-              "image.bin holds " + ByteCount(static_cast<std::int64_t>(size)) +
-                  "; a firmware image holds exactly 524,288 bytes.");
+    EXPECT_EQ(ExplainOutcome(*outcome, FileNameOf), "image.bin holds " + ByteCount(static_cast<std::int64_t>(size)) +
+                                                        "; a firmware image holds exactly 524,288 bytes.");
     EXPECT_EQ(Snapshot(), before) << "the old bios is whole and no gxb file is made";
   }
 }
@@ -69,7 +68,8 @@ TEST_F(SplitterTest, DoneSaysWhatWasWrittenAndTheZerosLeftOut) {
       {"ends in a non-zero byte", Pattern(100'000), "bios.bin: 32,768 bytes\nfw.gxb: 100,000 bytes"},
       {"ends in three zeros", WithZeros(Pattern(100'000), 3),
        "bios.bin: 32,768 bytes\nfw.gxb: 100,000 bytes, 3 trailing zero bytes left out"},
-      {"ends in one zero", WithZeros(Pattern(10), 1), "bios.bin: 32,768 bytes\nfw.gxb: 10 bytes, 1 trailing zero byte left out"},
+      {"ends in one zero", WithZeros(Pattern(10), 1),
+       "bios.bin: 32,768 bytes\nfw.gxb: 10 bytes, 1 trailing zero byte left out"},
       {"all zeros", Bytes(20), "bios.bin: 32,768 bytes\nfw.gxb: 0 bytes, 20 trailing zero bytes left out"},
   };
   for (const auto& row : rows) {
@@ -114,7 +114,7 @@ TEST_F(SplitterTest, FailuresLeaveBothDestinationsAsTheyWere) {
     const char* name;
     std::string firmware, bios, gxb;
     std::int32_t code;
-    const char* shown;        ///< the error box's text
+    const char* shown;       ///< the error box's text
     bool posixOnly = false;  ///< Windows drops the blanks at the end of a name
   } rows[] = {
       {"missing image", Path("none.bin"), Path("bios.bin"), Path("fw.gxb"), 2, "Fichier introuvable."},

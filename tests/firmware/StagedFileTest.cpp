@@ -28,12 +28,14 @@ TEST_F(StagedFileTest, AFailureToPutAFileInPlaceLeavesEveryDestinationAsItWas) {
       {"gxb not written through", {Step::Sync, "fw.gxb", 0, ENOSPC}, 112, "fw.gxb", "write"},
       {"bios not renamed", {Step::Rename, "bios.bin", 0, EBUSY}, 32, "bios.bin", "replace"},
       // The two files take their places together or not at all: never a new bios beside an old gxb.
-      {"old gxb not moved aside, after the old bios was", {Step::Rename, "fw.gxb", 0, EIO}, 1117, "fw.gxb",
-       "replace"},
+      {"old gxb not moved aside, after the old bios was", {Step::Rename, "fw.gxb", 0, EIO}, 1117, "fw.gxb", "replace"},
       {"new bios not put in place", {Step::Rename, "bios.bin", 1, EACCES}, 5, "bios.bin", "replace"},
-      {"new gxb not put in place, after the new bios was", {Step::Rename, "fw.gxb", 1, EIO}, 1117, "fw.gxb",
-       "replace"},
-      {"new gxb where there was none not put in place", {Step::Rename, "fw.gxb", 0, EACCES}, 5, "fw.gxb", "replace",
+      {"new gxb not put in place, after the new bios was", {Step::Rename, "fw.gxb", 1, EIO}, 1117, "fw.gxb", "replace"},
+      {"new gxb where there was none not put in place",
+       {Step::Rename, "fw.gxb", 0, EACCES},
+       5,
+       "fw.gxb",
+       "replace",
        false},
   };
   for (const auto& row : rows) {
@@ -54,7 +56,8 @@ TEST_F(StagedFileTest, AFailureToPutAFileInPlaceLeavesEveryDestinationAsItWas) {
       EXPECT_EQ(failure.code(), row.code);
       EXPECT_EQ(failure.path(), Path(row.failed)) << "the destination, not its temporary file";
       EXPECT_EQ(SummarizeFailure(failure), "Could not " + std::string(row.verb) + " " + Path(row.failed) + ": " +
-                                       IoFailureExplanation(row.code) + " (code " + std::to_string(row.code) + ").");
+                                               IoFailureExplanation(row.code) + " (code " + std::to_string(row.code) +
+                                               ").");
     }
     EXPECT_EQ(Snapshot(), before) << "old files whole, no temporary file left";
   }
@@ -68,8 +71,8 @@ TEST_F(StagedFileTest, ExistingFilesAreRefusedBeforeAnythingIsReadWhereTheCaller
     return SplitFirmware(Path("image.bin"), bios, gxb, Existing::Refuse);
   };
   const auto link = [&](const std::string& destination) {
-    return LinkFirmware(BiosChoice::Stock157, "", Path("in.gxb"), [=] { return std::optional(destination); },
-                        Existing::Refuse);
+    return LinkFirmware(
+        BiosChoice::Stock157, "", Path("in.gxb"), [=] { return std::optional(destination); }, Existing::Refuse);
   };
   // A caller that knows its answers asks them all first; a refused one ends the run.
   const auto extract = [&](const std::vector<std::string>& answers) -> OperationOutcome {
@@ -95,19 +98,28 @@ TEST_F(StagedFileTest, ExistingFilesAreRefusedBeforeAnythingIsReadWhereTheCaller
     std::string path;
     bool posixOnly = false;  ///< a link, which only the POSIX tests make
   } rows[] = {
-      {"split: the bios exists", [&] { return split(Path("old.bin"), Path("new.gxb")); }, OutcomeKind::DestinationExists,
-       FileRole::Bios, Path("old.bin")},
+      {"split: the bios exists", [&] { return split(Path("old.bin"), Path("new.gxb")); },
+       OutcomeKind::DestinationExists, FileRole::Bios, Path("old.bin")},
       {"split: the gxb exists", [&] { return split(Path("new.bin"), Path("old.bin")); }, OutcomeKind::DestinationExists,
        FileRole::Gxb, Path("old.bin")},
       {"split: a dangling link", [&] { return split(Path("new.bin"), Path("dangling.bin")); },
        OutcomeKind::DestinationExists, FileRole::Gxb, Path("dangling.bin"), true},
-      {"link: the image exists", [&] { return link(Path("old.bin")); }, OutcomeKind::DestinationExists,
-       FileRole::Image, Path("old.bin")},
-      {"extract: the second block's file exists", [&] { return extract({Path("new.gxb"), Path("old.bin")}); },
+      {"link: the image exists", [&] { return link(Path("old.bin")); }, OutcomeKind::DestinationExists, FileRole::Image,
+       Path("old.bin")},
+      {"extract: the second block's file exists",
+       [&] {
+         return extract({Path("new.gxb"), Path("old.bin")});
+       },
        OutcomeKind::DestinationExists, FileRole::Block, Path("old.bin")},
-      {"extract: the source as an answer", [&] { return extract({Path("new.gxb"), Path("multi.bin")}); },
+      {"extract: the source as an answer",
+       [&] {
+         return extract({Path("new.gxb"), Path("multi.bin")});
+       },
        OutcomeKind::DestinationIsInput, FileRole::Block, Path("multi.bin")},
-      {"extract: one file for two blocks", [&] { return extract({Path("new.gxb"), Path("new.gxb")}); },
+      {"extract: one file for two blocks",
+       [&] {
+         return extract({Path("new.gxb"), Path("new.gxb")});
+       },
        OutcomeKind::SameBlockFile, FileRole::Block, Path("new.gxb")},
   };
   for (const auto& row : rows) {

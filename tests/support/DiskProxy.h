@@ -52,7 +52,7 @@ class DiskProxy : public DiskInterface {
   bool IsTerminal(int fd) override { return Pass().IsTerminal(fd); }
   std::size_t TerminalColumns(int fd) override { return Pass().TerminalColumns(fd); }
 
- /// How many calls it has passed on.
+  /// How many calls it has passed on.
   [[nodiscard]] int calls() const { return calls_; }
 
  protected:

@@ -9,7 +9,8 @@ namespace {
 std::string NameOf(const std::string& path) {
   std::string name = FileNameOf(path);
   const auto staged = name.rfind(".flashwright-");
-  if (!name.empty() && name.front() == '.' && staged != std::string::npos && staged > 1) name = name.substr(1, staged - 1);
+  if (!name.empty() && name.front() == '.' && staged != std::string::npos && staged > 1)
+    name = name.substr(1, staged - 1);
   return name;
 }
 }  // namespace

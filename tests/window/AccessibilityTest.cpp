@@ -3,14 +3,14 @@
 // white-on-black palette.
 #include <QAccessible>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProxyStyle>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QHelpEvent>
-#include <QLineEdit>
 #include <QToolTip>
 #include <algorithm>
 #include <map>
@@ -107,7 +107,8 @@ QPalette DarkPalette() {
 QPalette WhiteOnBlack() {
   QPalette palette(Qt::black);
   for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) palette.setColor(role, Qt::black);
-  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, Qt::white);
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    palette.setColor(role, Qt::white);
   palette.setColor(QPalette::Highlight, QColor(0x1a, 0xeb, 0xff));
   palette.setColor(QPalette::HighlightedText, Qt::black);
   return palette;
@@ -128,9 +129,11 @@ TEST_F(AccessibilityTest, TheFocusMarkAndTheOutlinesStandOutInEveryPalette) {
   // Windows draws its themed buttons and fields in the colours of the system's own high-contrast
   // theme, which no palette of a program's sets: a palette alone leaves them light there.
   const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
-  if ((style != nullptr ? style->baseStyle() : QApplication::style())->name() != "windowsvista") palettes.emplace_back("white on black", WhiteOnBlack());
-  const char* focusable[] = {"RadioButton1", "Edit1", "Button1", "Edit2", "Button2", "Edit4", "Edit5", "Edit6",
-                             "Button3", "Button4", "Button5", "Button6", "Button7", "Button8", "Edit3", "Button9", "Button10"};
+  if ((style != nullptr ? style->baseStyle() : QApplication::style())->name() != "windowsvista")
+    palettes.emplace_back("white on black", WhiteOnBlack());
+  const char* focusable[] = {"RadioButton1", "Edit1",   "Button1", "Edit2",   "Button2", "Edit4",
+                             "Edit5",        "Edit6",   "Button3", "Button4", "Button5", "Button6",
+                             "Button7",      "Button8", "Edit3",   "Button9", "Button10"};
   for (const auto& [name, palette] : palettes) {
     SCOPED_TRACE(name);
     // The application's palette reaches its windows once its event loop runs; the window's at once.

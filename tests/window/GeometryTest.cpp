@@ -63,7 +63,6 @@ TEST(ShrinkToFit, KeepsAWindowThatFitsAndShrinksOneThatDoesNot) {
   }
 }
 
-
 TEST(Cascade, StepsDownAndRightFromEveryWindowInTheWayAsFarAsTheScreenLeavesRoom) {
   const QRect screen(0, 0, 1280, 1024);
   const struct {

@@ -3,17 +3,17 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
-#include <QFile>
 #include <QTranslator>
 
 #include "Translation.h"
-#include "firmware/Catalogue.h"
 #include "WindowFixture.h"
+#include "firmware/Catalogue.h"
 
 namespace flashwright::test {
 namespace {
@@ -37,8 +37,8 @@ TEST(Translation, TheDesktopsLanguageIsSpokenWhereThereIsACatalogue) {
     const char* language;
     const char* spoken;
   } rows[] = {
-      {"fr_FR.UTF-8", "", "fr"}, {"fr_CA.UTF-8", "", "fr"}, {"de_DE.UTF-8", "", "en"},
-      {"de_DE.UTF-8", "fr", "fr"}, {"C", "fr", "en"},       {"en_GB.UTF-8", "", "en"},
+      {"fr_FR.UTF-8", "", "fr"},   {"fr_CA.UTF-8", "", "fr"}, {"de_DE.UTF-8", "", "en"},
+      {"de_DE.UTF-8", "fr", "fr"}, {"C", "fr", "en"},         {"en_GB.UTF-8", "", "en"},
   };
   const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG"), qgetenv("LANGUAGE")};
   qunsetenv("LC_ALL");
@@ -136,9 +136,10 @@ TEST_F(FrenchWindowTest, TheCoresSentencesAreFrenchToo) {
   EXPECT_EQ(empty[0].text, QString::fromUtf8("Aucun fichier gxb à assembler"));
   EXPECT_EQ(empty[0].title, "Attention");
   if (BuiltinBiosAreStandIns()) {
-    EXPECT_EQ(Find("RadioButton1")->toolTip(),
-              QString::fromUtf8("Cette version porte des bios de substitution ; aucun ne démarre une console, chacun ne "
-                                "tourne que dans un émulateur."));
+    EXPECT_EQ(
+        Find("RadioButton1")->toolTip(),
+        QString::fromUtf8("Cette version porte des bios de substitution ; aucun ne démarre une console, chacun ne "
+                          "tourne que dans un émulateur."));
   }
 }
 

@@ -4,13 +4,13 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <filesystem>
 #include <memory>
 #include <string>

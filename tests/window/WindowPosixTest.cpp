@@ -5,12 +5,12 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QUrl>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <QToolTip>
+#include <QUrl>
 
 #include "WindowFixture.h"
 
@@ -49,7 +49,8 @@ TEST_F(WindowTest, TheFileDialogsSideBarHoldsTheUsersFolders) {
   };
   std::filesystem::create_directories(dir_ / "user");
   EXPECT_EQ(places(), QStringList({"file:", Q("file://" + user)}));
-  for (const char* folder : {"Desktop", "Documents", "Downloads"}) std::filesystem::create_directory(dir_ / "user" / folder);
+  for (const char* folder : {"Desktop", "Documents", "Downloads"})
+    std::filesystem::create_directory(dir_ / "user" / folder);
   EXPECT_EQ(places(), QStringList({"file:", Q("file://" + user + "/Desktop"), Q("file://" + user + "/Documents"),
                                    Q("file://" + user + "/Downloads"), Q("file://" + user)}));
   qputenv("HOME", home);
@@ -101,7 +102,8 @@ TEST_F(WindowTest, ADeviceOrAPipeIsRefusedAsAnInputAndSaidWhatItIs) {
     const char* name;
     std::string path;
     const char* what;
-  } inputs[] = {{"a FIFO", Path("pipe.bin"), "it is a pipe, not a file"}, {"a device", "/dev/zero", "it is a device, not a file"}};
+  } inputs[] = {{"a FIFO", Path("pipe.bin"), "it is a pipe, not a file"},
+                {"a device", "/dev/zero", "it is a device, not a file"}};
   for (const auto& input : inputs) {
     SCOPED_TRACE(input.name);
     const QString why = "Could not open " + Q(input.path) + ": " + input.what + " (code 1).";

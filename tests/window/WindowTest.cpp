@@ -3,31 +3,31 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
-#include <QFileSystemModel>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHelpEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
-#include <QTreeView>
-#include <QKeyEvent>
-#include <QScreen>
-#include <QUrl>
 #include <QToolTip>
-#include <QHelpEvent>
+#include <QTreeView>
+#include <QUrl>
 #include <filesystem>
 #include <set>
 
@@ -101,7 +101,8 @@ TEST_F(WindowTest, EveryControlHasItsCaption) {
   EXPECT_FALSE(Find<QLabel>("Label13")->text().isEmpty());
   EXPECT_FALSE(Find<QLabel>("Label14")->text().isEmpty());
   for (const char* name : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"}) {
-    EXPECT_EQ(Find(name)->toolTip().contains("boots no device and runs only in an emulator"), BuiltinBiosAreStandIns()) << name;
+    EXPECT_EQ(Find(name)->toolTip().contains("boots no device and runs only in an emulator"), BuiltinBiosAreStandIns())
+        << name;
     EXPECT_EQ(!Find<QRadioButton>(name)->icon().isNull(), BuiltinBiosAreStandIns()) << name << ": the warning icon";
   }
   EXPECT_TRUE(Find<QRadioButton>("RadioButton5")->icon().isNull());
@@ -267,9 +268,9 @@ TEST_F(WindowTest, EveryDialogProposesTheWholePathAndTheFilterLastConfirmed) {
     const char* filter;  // the first one; the other is "All files (*.*)"
     bool proposesName;   // SaveDialog1 opens with an empty name, SaveDialog4 with the block's own
   } dialogs[] = {
-      {"Button1", "Bios file (*.bin)", true},        {"Button2", "Gxb file (*.gxb)", true},
-      {"Button5", "Firmware file (*.bin)", true},    {"Button6", "Bios file (*.bin)", true},
-      {"Button7", "GXB file (*.gxb)", true},         {"Button4", "Gp32 firmware (*.bin)", false},
+      {"Button1", "Bios file (*.bin)", true},         {"Button2", "Gxb file (*.gxb)", true},
+      {"Button5", "Firmware file (*.bin)", true},     {"Button6", "Bios file (*.bin)", true},
+      {"Button7", "GXB file (*.gxb)", true},          {"Button4", "Gp32 firmware (*.bin)", false},
       {"Button10", "Gp32 executable (*.gxb)", false},
   };
   Edit("Edit2")->setText(Q(Write("in.gxb", Pattern(10))));
@@ -287,8 +288,12 @@ TEST_F(WindowTest, EveryDialogProposesTheWholePathAndTheFilterLastConfirmed) {
         const bool extract = std::string(row.button) == "Button10";
         Edit("Edit1")->clear();  // a built-in bios is taken only with the custom bios field empty
         Find<QRadioButton>("RadioButton1")->click();
-        Click(row.button, link ? Linking(BiosChoice::Stock157, {choose, Ok()}) : extract ? Answers{choose, Ok()} : Answers{choose});
-        const auto again = Click(row.button, link ? Linking(BiosChoice::Stock157, {Cancel()}) : extract ? Answers{Cancel(), Ok()} : Answers{Cancel()});
+        Click(row.button, link      ? Linking(BiosChoice::Stock157, {choose, Ok()})
+                          : extract ? Answers{choose, Ok()}
+                                    : Answers{choose});
+        const auto again = Click(row.button, link      ? Linking(BiosChoice::Stock157, {Cancel()})
+                                             : extract ? Answers{Cancel(), Ok()}
+                                                       : Answers{Cancel()});
         ASSERT_FALSE(again.empty());
         const Shown& dialog = again[link && BiosIsStandIn(BiosChoice::Stock157) ? 1 : 0];
         EXPECT_EQ(dialog.filter, filter);
@@ -376,9 +381,12 @@ TEST_F(WindowTest, MakeFirmwareFollowsTheRadioButtonsAndTheCustomBiosField) {
     ExpectBox(shown[1], "Done", "!", QMessageBox::NoIcon);
     const QString caption = QString::fromUtf8(BiosCaption(choice).data());
     const QString key = QString::fromUtf8(BiosKey(choice).data());
-    EXPECT_EQ(shown[1].informative, "out.bin: 524,288 bytes\nbios: " + caption + " (" + key + ", " +
-                                        QString::fromStdString(BiosSourceText(choice)) + ")\ngxb: in.gxb, 10 bytes" +
-                                        (BiosIsStandIn(choice) ? "\nThe image holds a stand-in bios, which boots no device and runs only in an emulator." : ""));
+    EXPECT_EQ(shown[1].informative,
+              "out.bin: 524,288 bytes\nbios: " + caption + " (" + key + ", " +
+                  QString::fromStdString(BiosSourceText(choice)) + ")\ngxb: in.gxb, 10 bytes" +
+                  (BiosIsStandIn(choice)
+                       ? "\nThe image holds a stand-in bios, which boots no device and runs only in an emulator."
+                       : ""));
     const auto bios = BiosImage(choice);
     EXPECT_EQ(Read("out.bin"), Image(Bytes(bios.begin(), bios.end()), Pattern(10)));
   }
@@ -415,7 +423,8 @@ TEST_F(WindowTest, MakeFirmwareSaysWhatToDoWhenItCannotStart) {
     const char* informative;
   } rows[] = {
       {"no gxb", "RadioButton1", "", "", "No gxb file to link",
-       "Type or choose the gxb to put in the image in the field under \u201CFirmware (gxb max size : 491516 bytes)\u201D, "
+       "Type or choose the gxb to put in the image in the field under \u201CFirmware (gxb max size : 491516 "
+       "bytes)\u201D, "
        "then click \u201CMake firmware\u201D again."},
       {"a bios file named with a built-in bios checked", "RadioButton3", custom, gxb,
        "The bios choice and the custom bios file disagree",
@@ -459,10 +468,12 @@ TEST_F(WindowTest, AStandInBiosIsUsedOnlyAfterAYes) {
   const auto no = Click("Button4", {No()});
   ASSERT_EQ(no.size(), 1u) << "No ends it: no dialog, no box";
   EXPECT_EQ(no[0].title, "Stand-in bios");
-  EXPECT_EQ(no[0].text, "The built-in \u201CBios v1.5.7 with Tolvane bios monitor 0.4\u201D slot holds Flashwright's "
-                       "stand-in, not a real bios.");
-  EXPECT_EQ(no[0].informative, "A stand-in boots no device and runs only in an emulator. Never flash an image made "
-                               "with it to a device. Make the image anyway?");
+  EXPECT_EQ(no[0].text,
+            "The built-in \u201CBios v1.5.7 with Tolvane bios monitor 0.4\u201D slot holds Flashwright's "
+            "stand-in, not a real bios.");
+  EXPECT_EQ(no[0].informative,
+            "A stand-in boots no device and runs only in an emulator. Never flash an image made "
+            "with it to a device. Make the image anyway?");
   EXPECT_EQ(no[0].defaultButton, "&No");
   EXPECT_EQ(no[0].buttons, 2);
   EXPECT_EQ(Snapshot().size(), 1u) << "nothing written";
@@ -567,16 +578,17 @@ TEST_F(WindowTest, ExtractQuestionsFollowTheFolderOfTheAnswerBefore) {
   std::filesystem::create_directory(dir_ / "out6");
   const Bytes file = MultiFirmware(2000, {{100, Block(40, 1)}, {500, Block(50, 2)}, {900, Block(60, 3)}});
   Edit("Edit3")->setText(Q(Write("multi.bin", file)));
-  const auto shown = Click("Button10", {Confirm(Q(Path("out6/a.gxb"))), Confirm(Q(Path("out6/b.gxb"))),
-                                        Confirm(Q(Path("c.gxb"))), Ok()});
+  const auto shown = Click(
+      "Button10", {Confirm(Q(Path("out6/a.gxb"))), Confirm(Q(Path("out6/b.gxb"))), Confirm(Q(Path("c.gxb"))), Ok()});
   ASSERT_EQ(shown.size(), 4u);
   const QString here = Q(dir_.string()), out6 = Q(Path("out6"));
   EXPECT_EQ(shown[0].folder, here) << "beside the multi-firmware file at first";
   EXPECT_EQ(shown[1].folder, out6) << "then where the answer before went";
   EXPECT_EQ(shown[1].text, "multi-2.gxb");
   EXPECT_EQ(shown[2].folder, out6);
-  EXPECT_EQ(shown[3].informative, NativePath("out6/a.gxb") + ": 40 bytes\n" + NativePath("out6/b.gxb") + ": 50 bytes\n" +
-                                      NativePath("c.gxb") + ": 60 bytes\n3 firmwares written, 0 skipped.");
+  EXPECT_EQ(shown[3].informative, NativePath("out6/a.gxb") + ": 40 bytes\n" + NativePath("out6/b.gxb") +
+                                      ": 50 bytes\n" + NativePath("c.gxb") +
+                                      ": 60 bytes\n3 firmwares written, 0 skipped.");
   EXPECT_EQ(Read("out6/b.gxb"), Bytes(file.begin() + 500, file.begin() + 550));
 }
 
@@ -587,13 +599,15 @@ TEST_F(WindowTest, ALongSummaryListsTheFirstFilesAndCountsTheRest) {
   for (std::size_t i = 0; i < 40; ++i) blocks.emplace_back(100 + 100 * i, Block(40, static_cast<std::uint8_t>(i + 1)));
   Edit("Edit3")->setText(Q(Write("multi.bin", MultiFirmware(5000, blocks))));
   Answers answers;
-  for (int i = 1; i <= 40; ++i) answers.push_back(Confirm(Q(dir_.string()) + QDir::separator() + QString("b%1.gxb").arg(i)));
+  for (int i = 1; i <= 40; ++i)
+    answers.push_back(Confirm(Q(dir_.string()) + QDir::separator() + QString("b%1.gxb").arg(i)));
   answers.push_back(Ok());
   const auto shown = Click("Button10", answers);
   ASSERT_EQ(shown.size(), 41u);
   QStringList expected;
   for (int i = 1; i <= 11; ++i) expected << QString("b%1.gxb: 40 bytes").arg(i);
-  expected << "and 29 more" << "40 firmwares written, 0 skipped.";
+  expected << "and 29 more"
+           << "40 firmwares written, 0 skipped.";
   EXPECT_EQ(shown[40].informative, expected.join('\n'));
   EXPECT_TRUE(Exists("b40.gxb"));
 }
@@ -606,9 +620,10 @@ TEST_F(WindowTest, DoneWarnsOfAnEmptyGxbAndABlankBios) {
   Edit("Edit2")->setText(Q(Write("empty.gxb", {})));
   const auto shown = Click("Button4", {Confirm(Q(Path("out.bin"))), Ok()});
   ExpectBox(shown.at(1), "Done", "!", QMessageBox::NoIcon);
-  EXPECT_EQ(shown[1].informative, "out.bin: 524,288 bytes\nbios: zeros.bin\ngxb: empty.gxb, 0 bytes\n"
-                                  "The gxb is empty: the image will not start a device.\n"
-                                  "The bios is all zero bytes: the image will not start a device.");
+  EXPECT_EQ(shown[1].informative,
+            "out.bin: 524,288 bytes\nbios: zeros.bin\ngxb: empty.gxb, 0 bytes\n"
+            "The gxb is empty: the image will not start a device.\n"
+            "The bios is all zero bytes: the image will not start a device.");
   EXPECT_EQ(Read("out.bin"), Image(Bytes(32'768, 0x00), {}));
 }
 
@@ -656,7 +671,8 @@ TEST_F(WindowTest, ADialogWithNoMemoryOpensBesideTheInputOfItsJob) {
     }
   } restore;
   qputenv("HOME", Utf8(dir_ / "home").c_str());  // where Linux finds the user's documents
-  const QString documents = QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  const QString documents =
+      QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
   ASSERT_TRUE(QFileInfo(documents).isDir());
   const std::filesystem::path programs = FsPath(QCoreApplication::applicationDirPath().toStdString());
   const QString here = QDir::toNativeSeparators(Q(dir_.string()));
@@ -717,8 +733,9 @@ TEST_F(WindowTest, EachFileNamedAtStartGoesIntoTheFieldItFits) {
   const auto multi = Write("multi.dat", MultiFirmware(1000, {{100, Block(40, 1)}, {300, Block(40, 2)}}));
   const auto secondImage = Write("fw2.bin", Image(Pattern(32'768, 3), Pattern(20)));
   const QStringList left = form_->PlaceFiles({Q(image), Q(gxb), Q(bios), Q(secondImage), Q(multi)});
-  EXPECT_EQ(left, QStringList{Q("flashwright: " + secondImage + " left out: the field 'Firmware to split (.bin)' holds " +
-                                image + ", named before it")});
+  EXPECT_EQ(left,
+            QStringList{Q("flashwright: " + secondImage + " left out: the field 'Firmware to split (.bin)' holds " +
+                          image + ", named before it")});
   EXPECT_EQ(Edit("Edit4")->text(), Q(image));
   EXPECT_EQ(Edit("Edit2")->text(), Q(gxb));
   EXPECT_EQ(Edit("Edit1")->text(), Q(bios));
@@ -745,9 +762,10 @@ TEST_F(WindowTest, EveryBlockNotOfferedAndEveryCancelledQuestionIsSaid) {
   ASSERT_EQ(written.size(), 2u) << "one question: the other block is not offered";
   EXPECT_EQ(Find<QLabel>("Label11")->text(), "2");
   ExpectBox(written[1], "Done", "!", QMessageBox::NoIcon);
-  EXPECT_EQ(written[1].informative, "one.gxb: 100 bytes\n1 firmware written, 0 skipped.\n1 firmware marker heads a "
-                                    "block that does not lie wholly inside the first 524,288 bytes, so it was not "
-                                    "offered.");
+  EXPECT_EQ(written[1].informative,
+            "one.gxb: 100 bytes\n1 firmware written, 0 skipped.\n1 firmware marker heads a "
+            "block that does not lie wholly inside the first 524,288 bytes, so it was not "
+            "offered.");
 
   const auto cancelled = Click("Button10", {Cancel(), Ok()});
   ASSERT_EQ(cancelled.size(), 2u);
@@ -776,8 +794,9 @@ TEST_F(WindowTest, ExtractRefusesTheFileOfAnEarlierBlockAndAsksAgain) {
                                         Confirm(Q(Path("other.gxb"))), Ok()});
   ASSERT_EQ(shown.size(), 5u);
   ExpectBox(shown[2], "Two firmwares cannot go into one file", "Warning", QMessageBox::NoIcon);
-  EXPECT_EQ(shown[2].informative, "same.gxb is the file of another firmware of this extraction; choose another block "
-                                  "file.");
+  EXPECT_EQ(shown[2].informative,
+            "same.gxb is the file of another firmware of this extraction; choose another block "
+            "file.");
   EXPECT_EQ(shown[1].title, "Save firmware 2 of 2 (50 bytes at 0x000001F4)");
   EXPECT_EQ(shown[3].title, shown[1].title) << "the same block, asked again";
   ExpectBox(shown[4], "Done", "!", QMessageBox::NoIcon);
@@ -796,8 +815,9 @@ TEST_F(WindowTest, AFailingBlockShowsTheErrorAndEnablesExtractAgain) {
             "Could not create " + NativePath("none/2.gxb") + ": a folder on its path does not exist (code 3).");
   EXPECT_TRUE(shown[2].extractEnabled) << "enabled again before the error box";
   ExpectBox(shown[3], "Extraction stopped", "Warning", QMessageBox::NoIcon);
-  EXPECT_EQ(shown[3].informative, "1.gxb: 40 bytes\n1 firmware written, 0 skipped; firmware 2 of 3 could not be "
-                                  "written, and 1 after it was not tried.");
+  EXPECT_EQ(shown[3].informative,
+            "1.gxb: 40 bytes\n1 firmware written, 0 skipped; firmware 2 of 3 could not be "
+            "written, and 1 after it was not tried.");
   EXPECT_TRUE(Find("Button10")->isEnabled());
   EXPECT_EQ(Read("1.gxb"), Bytes(file.begin() + 100, file.begin() + 140)) << "a finished block is kept";
   EXPECT_FALSE(Exists("none"));
@@ -815,8 +835,9 @@ TEST_F(WindowTest, ADiskThatFillsUpDuringAnExtractionSaysWhatWasKept) {
   ExpectBox(shown[2], "Erreur E/S 112.", "Flashwright 2", QMessageBox::Critical);
   EXPECT_EQ(shown[2].informative, "Could not write " + Q(Path("w-2.gxb")) + ": the disk is full (code 112).");
   ExpectBox(shown[3], "Extraction stopped", "Warning", QMessageBox::NoIcon);
-  EXPECT_EQ(shown[3].informative, "w-1.gxb: 5,000 bytes\n1 firmware written, 0 skipped; firmware 2 of 3 could not "
-                                  "be written, and 1 after it was not tried.");
+  EXPECT_EQ(shown[3].informative,
+            "w-1.gxb: 5,000 bytes\n1 firmware written, 0 skipped; firmware 2 of 3 could not "
+            "be written, and 1 after it was not tried.");
   EXPECT_EQ(Read("w-1.gxb"), Bytes(file.begin() + 100, file.begin() + 5100));
   EXPECT_FALSE(Exists("w-2.gxb"));
 }
@@ -975,8 +996,8 @@ TEST_F(WindowTest, ACountOfAFileThatCannotBeReadSaysWhy) {
   Edit("Edit3")->setText(Q(Path("missing.bin")));
   Click("Button9", {});
   EXPECT_EQ(count->text(), "0");
-  const QString why = "The file cannot be read. Could not open " + Q(Path("missing.bin")) +
-                      ": the file does not exist (code 2).";
+  const QString why =
+      "The file cannot be read. Could not open " + Q(Path("missing.bin")) + ": the file does not exist (code 2).";
   EXPECT_EQ(count->toolTip(), why);
   auto* sign = Find<QLabel>("CountSign");
   EXPECT_TRUE(sign->isVisible());
@@ -1012,7 +1033,8 @@ TEST_F(WindowTest, HoveringAFilledFieldTellsWhatItsFileIs) {
       {"Edit1", Write("short.bin", Pattern(30'000, 3)),
        "short.bin holds 30,000 bytes; a bios file holds exactly 32,768 bytes.\nNot a firmware image, a bios file or a "
        "gxb (30,000 bytes); no firmware marker in its first 524,288 bytes."},
-      {"Edit2", Write("empty.gxb", {}), "A gxb of 0 bytes: it is empty, and an image made with it will not start a device."},
+      {"Edit2", Write("empty.gxb", {}),
+       "A gxb of 0 bytes: it is empty, and an image made with it will not start a device."},
       {"Edit3", Write("multi.dat", MultiFirmware(3000, {{100, Block(40, 1)}, {500, Block(50, 2)}})),
        "A multi-firmware file (3,000 bytes): 2 firmware markers, 2 blocks offered for extraction."},
       {"Edit3", Path("missing.dat"), "Could not open " + Path("missing.dat") + ": the file does not exist (code 2)."},
@@ -1101,7 +1123,8 @@ TEST_F(WindowTest, ABiosFileOfTheUsersCountsAsSoonAsItIsInPlace) {
   const auto shown = Click("Button4", {Confirm(Q(Path("out.bin"))), Ok()});
   ASSERT_EQ(shown.size(), 2u) << "no stand-in question";
   EXPECT_EQ(shown[1].informative, Q("out.bin: 524,288 bytes\nbios: Bios v1.5.7 with Tolvane bios monitor 0.4 "
-                                    "(monitor04, from " + monitor04 + ")\ngxb: in.gxb, 10 bytes"));
+                                    "(monitor04, from " +
+                                    monitor04 + ")\ngxb: in.gxb, 10 bytes"));
   EXPECT_EQ(Read("out.bin"), Image(Pattern(32'768, 6), Pattern(10)));
 
   // The stand-in question says which file of the user's the slot passed over, and why.
@@ -1109,7 +1132,8 @@ TEST_F(WindowTest, ABiosFileOfTheUsersCountsAsSoonAsItIsInPlace) {
     stock->click();
     const auto asked = Click("Button4", {No()});
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].informative, Q("Not used: " + stock157 + " (100 bytes, not 32,768)\nA stand-in boots no device "
+    EXPECT_EQ(asked[0].informative, Q("Not used: " + stock157 +
+                                      " (100 bytes, not 32,768)\nA stand-in boots no device "
                                       "and runs only in an emulator. Never flash an image made with it to a device. "
                                       "Make the image anyway?"));
   }

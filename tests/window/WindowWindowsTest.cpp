@@ -6,11 +6,11 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QLabel>
-#include <QTextLayout>
 #include <QMessageBox>
 #include <QStandardPaths>
-#include <QUrl>
 #include <QTest>
+#include <QTextLayout>
+#include <QUrl>
 #include <QWindow>
 #include <string>
 
@@ -40,9 +40,7 @@ TEST_F(WindowTest, ABoxWithAnEmptyCaptionHasAnEmptyTitleBar) {
   EXPECT_EQ(seen, L"");
 }
 
-TEST_F(WindowTest, TheWindowsTitleBarCarriesItsTitle) {
-  EXPECT_EQ(TitleBarText(form_.get()), L"Flashwright 2");
-}
+TEST_F(WindowTest, TheWindowsTitleBarCarriesItsTitle) { EXPECT_EQ(TitleBarText(form_.get()), L"Flashwright 2"); }
 
 // The side bar offers the computer, the user's known folders and every drive, as Explorer's does.
 TEST_F(WindowTest, TheFileDialogsSideBarHoldsTheUsersFoldersAndTheDrives) {
@@ -62,7 +60,8 @@ TEST_F(WindowTest, TheFileDialogsSideBarHoldsTheUsersFoldersAndTheDrives) {
 // A long path in a box wraps at its backslashes, never between the drive and the rest of it,
 // and Ctrl+C copies the path itself.
 TEST_F(WindowTest, ALongPathInABoxBreaksAtItsSeparators) {
-  const std::string path = Path("handheld_firmware_images\\first_releases_for_europe\\the_collection_of_games\\image.bin");
+  const std::string path =
+      Path("handheld_firmware_images\\first_releases_for_europe\\the_collection_of_games\\image.bin");
   Edit("Edit4")->setText(QString::fromStdString(path));
   Edit("Edit5")->setText(NativePath("bios.bin"));
   Edit("Edit6")->setText(NativePath("fw.gxb"));

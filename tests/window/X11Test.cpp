@@ -156,7 +156,8 @@ TEST_F(X11Test, EveryBoxIsWideEnoughForItsWholeTitle) {
 TEST_F(X11Test, TheWindowsClassIsTheOneTheDesktopEntryNames) {
   // WM_CLASS holds the instance name and then the class, each ended by a zero byte.
   const std::string value = Property(form_.get(), XCB_ATOM_WM_CLASS);
-  const std::string windowClass = value.substr(value.find('\0') + 1, value.find('\0', value.find('\0') + 1) - value.find('\0') - 1);
+  const std::string windowClass =
+      value.substr(value.find('\0') + 1, value.find('\0', value.find('\0') + 1) - value.find('\0') - 1);
   std::ifstream entry(FLASHWRIGHT_SOURCE_DIR "/share/example.flashwright.Flashwright.desktop");
   std::string named;
   for (std::string line; std::getline(entry, line);)
@@ -169,7 +170,8 @@ TEST_F(X11Test, TheWindowLiesOnTheScreen) {
   QApplication::processEvents();
   const auto id = static_cast<xcb_window_t>(form_->windowHandle()->winId());
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(Connection())).data;
-  xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(Connection(), xcb_get_geometry(Connection(), id), nullptr);
+  xcb_get_geometry_reply_t* geometry =
+      xcb_get_geometry_reply(Connection(), xcb_get_geometry(Connection(), id), nullptr);
   ASSERT_NE(geometry, nullptr);
   xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(
       Connection(), xcb_translate_coordinates(Connection(), id, screen->root, 0, 0), nullptr);
@@ -207,11 +209,13 @@ TEST_F(X11Test, TheWindowKeepsItsSizeWhenASlotChanges) {
   const QSize size = form_->size();
   auto* monitor = form_->findChild<QRadioButton*>("RadioButton2");
   EXPECT_FALSE(monitor->icon().isNull());
-  for (const BiosChoice choice : kBuiltinBiosChoices) WriteFileAt(JoinPath(folder, BiosFileName(choice)), Pattern(32'768));
+  for (const BiosChoice choice : kBuiltinBiosChoices)
+    WriteFileAt(JoinPath(folder, BiosFileName(choice)), Pattern(32'768));
   comeBack();
   EXPECT_TRUE(monitor->icon().isNull()) << "the signs are gone";
   EXPECT_EQ(form_->size(), size);
-  for (const BiosChoice choice : kBuiltinBiosChoices) std::filesystem::remove(FsPath(JoinPath(folder, BiosFileName(choice))));
+  for (const BiosChoice choice : kBuiltinBiosChoices)
+    std::filesystem::remove(FsPath(JoinPath(folder, BiosFileName(choice))));
   comeBack();
   EXPECT_FALSE(monitor->icon().isNull()) << "the signs are back";
   EXPECT_EQ(form_->size(), size);
@@ -250,12 +254,13 @@ std::optional<QRect> FrameOf(QWidget* window) {
     margins = Property(window, extents);
   }
   if (margins.size() < 16) return std::nullopt;
-  QTest::qWait(200);  // a window is fitted to its frame as the manager frames it
+  QTest::qWait(200);            // a window is fitted to its frame as the manager frames it
   std::uint32_t frame[4] = {};  // left, right, top, bottom
   std::memcpy(frame, margins.data(), sizeof frame);
   const auto id = static_cast<xcb_window_t>(window->windowHandle()->winId());
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(Connection())).data;
-  xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(Connection(), xcb_get_geometry(Connection(), id), nullptr);
+  xcb_get_geometry_reply_t* geometry =
+      xcb_get_geometry_reply(Connection(), xcb_get_geometry(Connection(), id), nullptr);
   xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(
       Connection(), xcb_translate_coordinates(Connection(), id, screen->root, 0, 0), nullptr);
   if (geometry == nullptr || origin == nullptr) return std::nullopt;
@@ -277,17 +282,19 @@ QRect ScreenRect() {
 TEST_F(X11Test, TheWholeFrameOfALongSummaryLiesOnTheScreen) {
   std::vector<std::pair<std::size_t, Bytes>> blocks;
   for (std::size_t i = 0; i < 40; ++i) blocks.emplace_back(100 + 200 * i, Block(40, static_cast<std::uint8_t>(i + 1)));
-  form_->findChild<QLineEdit*>("Edit3")->setText(QString::fromStdString(Write("multi.bin", MultiFirmware(9000, blocks))));
+  form_->findChild<QLineEdit*>("Edit3")->setText(
+      QString::fromStdString(Write("multi.bin", MultiFirmware(9000, blocks))));
   std::vector<ModalScript::Answer> answers;
   for (std::size_t i = 0; i < blocks.size(); ++i)
-    answers.push_back(ModalScript::Confirm(QString::fromStdString(Path("a block file with a long name " +
-                                                                       std::to_string(i + 1) + ".gxb"))));
+    answers.push_back(ModalScript::Confirm(
+        QString::fromStdString(Path("a block file with a long name " + std::to_string(i + 1) + ".gxb"))));
   std::optional<QRect> frame;
   QRect ok;
   answers.emplace_back([&](QWidget* box) {
     frame = FrameOf(box);
     if (auto* button = qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok))
-      ok = QRect(button->mapToGlobal(QPoint(0, 0)) * box->devicePixelRatioF(), button->size() * box->devicePixelRatioF());
+      ok = QRect(button->mapToGlobal(QPoint(0, 0)) * box->devicePixelRatioF(),
+                 button->size() * box->devicePixelRatioF());
     ModalScript::Ok()(box);
   });
   ModalScript script(std::move(answers));
