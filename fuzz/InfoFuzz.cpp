@@ -8,7 +8,7 @@
 
 #include "FuzzSupport.h"
 #include "firmware/Firmware.h"
-#include "firmware/Inspect.h"
+#include "info/Inspect.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;

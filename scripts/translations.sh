@@ -16,7 +16,7 @@ if [ $# -gt 0 ]; then
 fi
 pot=$(mktemp)
 trap 'rm -f "$pot"' EXIT
-find src/firmware src/unitbios src/cli -name '*.cpp' | LC_ALL=C sort |
+find src/language src/unitbios src/firmware src/info src/emulator src/cli -name '*.cpp' | LC_ALL=C sort |
   xargs xgettext --from-code=UTF-8 -C --keyword=Tr --keyword=N_ --keyword=TrIn:1c,2 --keyword=TrPlural:2,3 \
                  --no-location --package-name=Flashwright -o "$pot"
 sed -i 's/charset=CHARSET/charset=UTF-8/' "$pot"

@@ -1,8 +1,8 @@
 // bios list | bios import SLOT FILE [--force] | bios remove SLOT
 #include "cli/Command.h"
-#include "firmware/Catalogue.h"
-#include "firmware/Inspect.h"
 #include "firmware/Words.h"
+#include "info/Inspect.h"
+#include "language/Catalogue.h"
 
 namespace flashwright::cli {
 namespace {

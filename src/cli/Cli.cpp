@@ -13,11 +13,11 @@
 #include "cli/Arguments.h"
 #include "cli/Command.h"
 #include "cli/Output.h"
-#include "cli/Programs.h"
-#include "firmware/Catalogue.h"
+#include "emulator/Programs.h"
 #include "firmware/Disk.h"
 #include "firmware/IoFailure.h"
-#include "firmware/Language.h"
+#include "language/Catalogue.h"
+#include "language/Language.h"
 #include "unitbios/unitbios.h"
 
 namespace flashwright::cli {
@@ -332,11 +332,11 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
       return output.Usage(wrong.text, HelpHint(CommandPath(app, named)));
     } catch (const IoFailure& failure) {
       return output.Fail(failure);
-    } catch (const ProgramStopped& stopped) {
+    } catch (const emulator::ProgramStopped& stopped) {
       // Told to stop: what it ran has ended and what it made is gone; the caller ends by the signal.
       if (!flags.quiet)
         err << Format(Tr("flashwright-cli: stopped by {signal}, and the program it ran with it"),
-                      {{"signal", SignalName(stopped.signal)}})
+                      {{"signal", emulator::SignalName(stopped.signal)}})
             << "\n";
       return 128 + stopped.signal;
     } catch (const std::exception& error) {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "cli/Command.h"
-#include "cli/Emulator.h"
-#include "cli/Programs.h"
-#include "firmware/Catalogue.h"
-#include "firmware/Inspect.h"
+#include "emulator/Emulator.h"
+#include "emulator/Programs.h"
+#include "info/Inspect.h"
+#include "language/Catalogue.h"
 
 namespace flashwright::cli {
 namespace {
@@ -31,7 +31,7 @@ std::string LastLine(std::string text) {
 }
 
 // Why MAME took no snapshot, as far as it said: its last line, or that it said nothing.
-std::string WhyNoSnapshot(const EmulatorRun& run) {
+std::string WhyNoSnapshot(const emulator::EmulatorRun& run) {
   const std::string last = LastLine(run.log);
   if (last.empty())
     return Format(Tr("; it printed nothing and ended with status {status}"), {{"status", std::to_string(run.status)}});
@@ -67,18 +67,18 @@ class EmulateCommand final : public Command {
           Outcome(OutcomeKind::BadSize, {{.role = FileRole::Image, .path = image_, .size = image.size}}));
     if (image.bytes.size() != static_cast<std::size_t>(FirmwareImageSize))
       throw IoFailure(EndOfFileCode, image_, IoStep::Read);
-    const std::optional<std::string> mame = FindMame();
-    if (!mame) return output.Refuse(CliOutcome::NoEmulator, NoMameAdvice());
+    const std::optional<std::string> mame = emulator::FindMame();
+    if (!mame) return output.Refuse(CliOutcome::NoEmulator, emulator::NoMameAdvice());
     output.doc()["emulator"] = *mame;
 
     if (!snapshot_) {
-      if (const std::string missing = MissingDisplay(); !missing.empty())
+      if (const std::string missing = emulator::MissingDisplay(); !missing.empty())
         return output.Refuse(
             CliOutcome::NoDisplay,
             Format(Tr("{missing} for MAME's window; give --snapshot FILE.png to run the image without one"),
                    {{"missing", missing}}));
       if (output.json()) throw UsageError{Tr("--json needs --snapshot: MAME's window tells a script nothing")};
-      const EmulatorFolder folder(image.bytes);
+      const emulator::EmulatorFolder folder(image.bytes);
       output.Line(Format(Tr("MAME's window opens with {image} as the GP32's flash. It first warns, in red, that the "
                             "system's ROMs are incorrect, since the bios in the image is not the one MAME knows, and "
                             "that its GP32 is unfinished. Press a key to go on; Esc quits."),
@@ -102,8 +102,8 @@ class EmulateCommand final : public Command {
     if (!EndsInPng(*snapshot_))
       output.Warn(
           Format(Tr("{file} will hold a PNG picture, though its name does not end in .png"), {{"file", *snapshot_}}));
-    const EmulatorFolder folder(image.bytes);
-    const EmulatorRun run = folder.TakeSnapshot(*mame, seconds_);
+    const emulator::EmulatorFolder folder(image.bytes);
+    const emulator::EmulatorRun run = folder.TakeSnapshot(*mame, seconds_);
     if (run.snapshotPath.empty())
       return output.Refuse(CliOutcome::EmulatorFailed, Tr("MAME took no snapshot") + WhyNoSnapshot(run));
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "cli/Command.h"
-#include "firmware/Catalogue.h"
+#include "language/Catalogue.h"
 
 namespace flashwright::cli {
 namespace {

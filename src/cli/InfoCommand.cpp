@@ -2,9 +2,9 @@
 #include <optional>
 
 #include "cli/Command.h"
-#include "firmware/Catalogue.h"
-#include "firmware/Inspect.h"
 #include "firmware/Words.h"
+#include "info/Inspect.h"
+#include "language/Catalogue.h"
 #include "unitbios/Layout.h"
 
 namespace flashwright::cli {

@@ -1,6 +1,6 @@
 // link GXB [--bios NAME|FILE] [-o IMAGE|-]
 #include "cli/Command.h"
-#include "firmware/Catalogue.h"
+#include "language/Catalogue.h"
 
 namespace flashwright::cli {
 namespace {

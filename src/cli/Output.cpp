@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "firmware/Catalogue.h"
 #include "firmware/Disk.h"
-#include "firmware/Inspect.h"
 #include "firmware/WholeFile.h"
+#include "info/Inspect.h"
+#include "language/Catalogue.h"
 #include "unitbios/Layout.h"
 
 namespace flashwright::cli {

@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "firmware/BiosSlots.h"
-#include "firmware/Catalogue.h"
+#include "language/Catalogue.h"
 
 namespace flashwright {
 namespace {

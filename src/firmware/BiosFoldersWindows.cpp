@@ -3,9 +3,9 @@
 #include <windows.h>
 
 #include "firmware/BiosSlots.h"
-#include "firmware/Catalogue.h"
 #include "firmware/Paths.h"
 #include "firmware/WindowsText.h"
+#include "language/Catalogue.h"
 
 namespace flashwright {
 

@@ -5,9 +5,9 @@
 #include <iterator>
 #include <utility>
 
-#include "firmware/Catalogue.h"
 #include "firmware/Disk.h"
 #include "firmware/Paths.h"
+#include "language/Catalogue.h"
 
 namespace flashwright {
 namespace {

@@ -3,8 +3,8 @@
 #include <iterator>
 #include <utility>
 
-#include "firmware/Catalogue.h"
 #include "firmware/Operations.h"
+#include "language/Catalogue.h"
 
 namespace flashwright {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "firmware/Catalogue.h"
+#include "language/Catalogue.h"
 #include "unitbios/Layout.h"
 
 namespace flashwright {

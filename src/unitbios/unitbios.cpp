@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "firmware/Catalogue.h"
+#include "language/Catalogue.h"
 
 namespace flashwright {
 namespace detail {

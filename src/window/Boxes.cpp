@@ -3,7 +3,7 @@
 // Qt gives it ("qt_msgbox_informativelabel"), and where the box would be taller than the
 // screen, that label is put in a scroll area in its cell of the box's grid. This is the one
 // place that reaches into the box; a Qt release that renames the child breaks this file alone.
-#include "Boxes.h"
+#include "window/Boxes.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
@@ -19,9 +19,9 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "Desktop.h"
-#include "Focus.h"
-#include "WindowSystem.h"
+#include "window/Desktop.h"
+#include "window/Focus.h"
+#include "window/WindowSystem.h"
 
 namespace flashwright::window {
 

@@ -1,7 +1,7 @@
 // The XDG base directories; the desktop file name, set by Qt, names the application.
 #include <QDir>
 
-#include "Desktop.h"
+#include "window/Desktop.h"
 
 namespace flashwright::window {
 

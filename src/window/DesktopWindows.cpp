@@ -7,7 +7,7 @@
 
 #include <QDir>
 
-#include "Desktop.h"
+#include "window/Desktop.h"
 
 namespace flashwright::window {
 

@@ -8,7 +8,7 @@
 // own: Qt shows the part of a filter before its last parenthesis when told to hide the
 // details, and matches the patterns inside it. "*.*" would hide a file without a dot, which
 // a Windows dialog shows under the same caption, so "All files" matches "*".
-#include "FileDialog.h"
+#include "window/FileDialog.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -27,8 +27,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "Desktop.h"
-#include "Focus.h"
+#include "window/Desktop.h"
+#include "window/Focus.h"
 
 namespace flashwright::window {
 

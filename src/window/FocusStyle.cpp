@@ -1,4 +1,4 @@
-#include "FocusStyle.h"
+#include "window/FocusStyle.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "Geometry.h"
+#include "window/Geometry.h"
 
 #include <QFontMetrics>
 #include <QLabel>

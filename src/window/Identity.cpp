@@ -1,10 +1,10 @@
-#include "Identity.h"
+#include "window/Identity.h"
 
 #include <QApplication>
 #include <QIcon>
 
-#include "Desktop.h"
 #include "Version.h"
+#include "window/Desktop.h"
 
 namespace flashwright::window {
 

@@ -1,9 +1,9 @@
-#include "PathText.h"
+#include "window/PathText.h"
 
 #include <QDir>
 #include <QLineEdit>
 
-#include "Desktop.h"
+#include "window/Desktop.h"
 
 namespace flashwright::window {
 

@@ -8,13 +8,13 @@
 #include <cstring>
 #include <optional>
 
-#include "Desktop.h"
-#include "FocusStyle.h"
-#include "Identity.h"
-#include "Translation.h"
-#include "Unit1.h"
-#include "WindowSystem.h"
-#include "WindowTexts.h"
+#include "window/Desktop.h"
+#include "window/FocusStyle.h"
+#include "window/Identity.h"
+#include "window/Translation.h"
+#include "window/Unit1.h"
+#include "window/WindowSystem.h"
+#include "window/WindowTexts.h"
 
 using namespace flashwright::window;
 

@@ -1,7 +1,7 @@
 // The window's catalogues are compiled into it (":/i18n/flashwright_fr.qm"); Qt's come from
 // where Qt keeps them on Linux (Debian's qt6-translations-l10n) and from a folder translations
 // beside the program on Windows, which the zip and the installer carry.
-#include "Translation.h"
+#include "window/Translation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "firmware/Catalogue.h"
-#include "firmware/Language.h"
+#include "language/Catalogue.h"
+#include "language/Language.h"
 
 namespace flashwright::window {
 

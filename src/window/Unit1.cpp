@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "window/Unit1.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -26,13 +26,13 @@
 #include <map>
 #include <utility>
 
-#include "Boxes.h"
-#include "Desktop.h"
-#include "Identity.h"
-#include "PathText.h"
-#include "WarningSign.h"
-#include "WindowSystem.h"
-#include "WindowTexts.h"
+#include "window/Boxes.h"
+#include "window/Desktop.h"
+#include "window/Identity.h"
+#include "window/PathText.h"
+#include "window/WarningSign.h"
+#include "window/WindowSystem.h"
+#include "window/WindowTexts.h"
 
 namespace flashwright::window {
 

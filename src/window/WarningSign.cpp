@@ -1,6 +1,6 @@
 // Drawn here rather than taken from the style: the style looks it up in the desktop's icon
 // theme, which costs the start several milliseconds and a megabyte.
-#include "WarningSign.h"
+#include "window/WarningSign.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // Window systems other than X11 and Windows: Qt's own title handling and display checks, and
 // no other window of the program's to be seen.
-#include "WindowSystem.h"
+#include "window/WindowSystem.h"
 
 namespace flashwright::window {
 

@@ -8,8 +8,8 @@
 #include <QWindow>
 #include <string>
 
-#include "Identity.h"
-#include "WindowSystem.h"
+#include "window/Identity.h"
+#include "window/WindowSystem.h"
 
 namespace flashwright::window {
 

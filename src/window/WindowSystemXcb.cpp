@@ -14,9 +14,9 @@
 #include <cstring>
 #include <vector>
 
-#include "Translation.h"
-#include "WindowSystem.h"
-#include "WindowTexts.h"
+#include "window/Translation.h"
+#include "window/WindowSystem.h"
+#include "window/WindowTexts.h"
 
 namespace flashwright::window {
 

@@ -1,4 +1,4 @@
-#include "WindowTexts.h"
+#include "window/WindowTexts.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -6,8 +6,8 @@
 #include <set>
 #include <vector>
 
-#include "PathText.h"
-#include "Translation.h"
+#include "window/PathText.h"
+#include "window/Translation.h"
 
 namespace flashwright::window {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "CliRunner.h"
-#include "firmware/Inspect.h"
+#include "info/Inspect.h"
 
 namespace flashwright::test {
 namespace {

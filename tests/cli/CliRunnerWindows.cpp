@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "CliRunner.h"
-#include "cli/Programs.h"
+#include "emulator/Programs.h"
 #include "firmware/IoFailure.h"
 #include "firmware/Paths.h"
 #include "firmware/WindowsText.h"
@@ -34,13 +34,13 @@ Ran Started(const std::string& program, const std::string& folder, const std::ve
   const std::string outPath = stem + ".out", errPath = stem + ".err";
   std::vector<std::string> argv{program};
   argv.insert(argv.end(), args.begin(), args.end());
-  const cli::Streams streams{input.empty() ? NullDevice() : input, outPath, errPath};
+  const emulator::Streams streams{input.empty() ? NullDevice() : input, outPath, errPath};
   // Wine, loaded, may fail to start a process with its internal error 1359 now and then,
   // before the program runs at all; a user of Windows would start it again.
   int exit = 0;
   for (int attempt = 1;; ++attempt) {
     try {
-      exit = cli::RunProgram(argv, folder, {}, streams);
+      exit = emulator::RunProgram(argv, folder, {}, streams);
       break;
     } catch (const IoFailure& failure) {
       if (failure.code() != ERROR_INTERNAL_ERROR || attempt == 3) throw;

@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "CliRunner.h"
-#include "cli/Programs.h"
+#include "emulator/Programs.h"
 
 namespace flashwright::test {
 namespace {
@@ -169,7 +169,7 @@ TEST_F(EmulatePosixTest, AStoppedEmulateLeavesNoMameRunningAndNoFolder) {
     EXPECT_EQ(RunningIn(mame), 0) << "a process of MAME's group still runs";
     EXPECT_TRUE(std::filesystem::is_empty(temporary)) << "MAME's folder is left";
     EXPECT_EQ(Text(ReadFileAt(errPath)),
-              "flashwright-cli: stopped by " + cli::SignalName(signal) + ", and the program it ran with it\n");
+              "flashwright-cli: stopped by " + emulator::SignalName(signal) + ", and the program it ran with it\n");
     EXPECT_FALSE(Exists("shot.png"));
   }
 }

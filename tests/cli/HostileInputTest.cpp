@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "CliRunner.h"
-#include "firmware/Inspect.h"
+#include "info/Inspect.h"
 #include "support/DiskProxy.h"
 
 namespace flashwright::test {

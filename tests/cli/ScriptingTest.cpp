@@ -6,7 +6,7 @@
 
 #include "CliRunner.h"
 #include "cli/Command.h"
-#include "firmware/Inspect.h"
+#include "info/Inspect.h"
 
 namespace flashwright::test {
 namespace {

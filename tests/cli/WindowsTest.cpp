@@ -6,8 +6,8 @@
 
 #include "CliRunner.h"
 #include "cli/Console.h"
-#include "firmware/Inspect.h"
 #include "firmware/WindowsText.h"
+#include "info/Inspect.h"
 
 namespace flashwright::test {
 namespace {

@@ -15,8 +15,8 @@
 #include <sstream>
 
 #include "cli/CliRunner.h"
-#include "cli/Emulator.h"
-#include "cli/Programs.h"
+#include "emulator/Emulator.h"
+#include "emulator/Programs.h"
 
 namespace flashwright::test {
 namespace {
@@ -44,9 +44,9 @@ class EmulationTest : public CliTest {
  protected:
   void SetUp() override {
     CliTest::SetUp();
-    mame_ = cli::FindMame();
+    mame_ = emulator::FindMame();
     for (const char* tool : {"arm-none-eabi-as", "arm-none-eabi-ld", "arm-none-eabi-objcopy"})
-      if (!cli::FindProgram(tool)) missing_ += std::string(missing_.empty() ? "" : ", ") + tool;
+      if (!emulator::FindProgram(tool)) missing_ += std::string(missing_.empty() ? "" : ", ") + tool;
     if (!mame_) missing_ += std::string(missing_.empty() ? "" : ", ") + "mame";
     if (missing_.empty()) return;
     const std::string message = "needs " + missing_ + ": install the Debian packages mame and binutils-arm-none-eabi";
@@ -69,14 +69,14 @@ class EmulationTest : public CliTest {
   /// Boots an image as the gp32's flash, headless, through the program's own emulator
   /// code, and looks at it after one second of the machine's time.
   Seen Boot(const std::string& image) {
-    const cli::EmulatorFolder folder(ReadFileAt(image).value_or(Bytes{}));
-    const cli::EmulatorRun run = folder.RunScript(*mame_, cli::OnceAtMachineTime(1.0, R"(
+    const emulator::EmulatorFolder folder(ReadFileAt(image).value_or(Bytes{}));
+    const emulator::EmulatorRun run = folder.RunScript(*mame_, emulator::OnceAtMachineTime(1.0, R"(
   local screen = manager.machine.screens[":screen"]
   local marker = manager.machine.devices[":maincpu"].spaces["program"]:read_u32(0x0C0F0000)
   print(string.format("SEEN %08x %08x %08x %08x %08x", marker, screen:pixel(60, 80), screen:pixel(180, 80),
                       screen:pixel(60, 240), screen:pixel(180, 240)))
 )"),
-                                                  20);
+                                                       20);
     Seen seen;
     std::stringstream lines(run.log);
     std::string line;

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "firmware/Catalogue.h"
 #include "firmware/Words.h"
+#include "language/Catalogue.h"
 
 namespace flashwright::test {
 namespace {

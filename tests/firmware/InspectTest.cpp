@@ -2,7 +2,7 @@
 // link, and the official dumps are found by their SHA-1.
 #include <cstring>
 
-#include "firmware/Inspect.h"
+#include "info/Inspect.h"
 #include "support/TestSupport.h"
 
 namespace flashwright::test {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "firmware/Language.h"
+#include "language/Language.h"
 
 namespace flashwright::test {
 namespace {

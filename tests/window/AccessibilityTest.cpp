@@ -16,8 +16,8 @@
 #include <map>
 #include <vector>
 
-#include "FocusStyle.h"
 #include "WindowFixture.h"
+#include "window/FocusStyle.h"
 
 namespace flashwright::test {
 namespace {

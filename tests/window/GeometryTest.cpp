@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "Geometry.h"
+#include "window/Geometry.h"
 
 namespace {
 

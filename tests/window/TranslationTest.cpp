@@ -11,9 +11,9 @@
 #include <QStyleOptionButton>
 #include <QTranslator>
 
-#include "Translation.h"
 #include "WindowFixture.h"
-#include "firmware/Catalogue.h"
+#include "language/Catalogue.h"
+#include "window/Translation.h"
 
 namespace flashwright::test {
 namespace {

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "ModalScript.h"
-#include "Unit1.h"
 #include "support/TestSupport.h"
+#include "window/Unit1.h"
 
 namespace flashwright::test {
 

@@ -31,12 +31,12 @@
 #include <filesystem>
 #include <set>
 
-#include "Desktop.h"
-#include "FileDialog.h"
-#include "FocusStyle.h"
 #include "WindowFixture.h"
 #include "support/FaultDisk.h"
 #include "support/TestSupport.h"
+#include "window/Desktop.h"
+#include "window/FileDialog.h"
+#include "window/FocusStyle.h"
 
 namespace flashwright::test {
 namespace {

@@ -24,12 +24,12 @@
 #include <set>
 #include <string>
 
-#include "Desktop.h"
-#include "FocusStyle.h"
-#include "Identity.h"
 #include "ModalScript.h"
-#include "Unit1.h"
 #include "support/TestSupport.h"
+#include "window/Desktop.h"
+#include "window/FocusStyle.h"
+#include "window/Identity.h"
+#include "window/Unit1.h"
 
 namespace flashwright::test {
 

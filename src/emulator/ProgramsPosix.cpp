@@ -14,15 +14,15 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "cli/Programs.h"
-#include "firmware/Catalogue.h"
+#include "emulator/Programs.h"
 #include "firmware/Disk.h"
 #include "firmware/IoFailure.h"
 #include "firmware/Paths.h"
+#include "language/Catalogue.h"
 
 extern char** environ;
 
-namespace flashwright::cli {
+namespace flashwright::emulator {
 namespace {
 
 std::string Environment(const char* name) {
@@ -231,4 +231,4 @@ std::string MissingDisplay() {
                    : Format(Tr("the display {display} cannot be opened"), {{"display", x}});
 }
 
-}  // namespace flashwright::cli
+}  // namespace flashwright::emulator

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "firmware/Language.h"
-#include "firmware/WindowsText.h"
+#include "language/Language.h"
+#include "language/Utf16.h"
 
 namespace flashwright {
 

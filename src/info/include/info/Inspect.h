@@ -7,7 +7,7 @@
 #include <string>
 
 #include "firmware/Examine.h"
-#include "firmware/Hashes.h"
+#include "info/Hashes.h"
 
 namespace flashwright {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace flashwright::cli {
+namespace flashwright::emulator {
 
 /// The first program called `name` (on Windows, `name`.exe) in a folder of the search
 /// path, else `fallback` when it is a program; nothing when neither is. Only absolute
@@ -45,4 +45,4 @@ int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
 /// cannot be opened"); empty when one can, or when that cannot be told.
 [[nodiscard]] std::string MissingDisplay();
 
-}  // namespace flashwright::cli
+}  // namespace flashwright::emulator

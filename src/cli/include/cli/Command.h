@@ -7,8 +7,8 @@
 
 #include "cli/Arguments.h"
 #include "cli/Output.h"
-#include "firmware/Catalogue.h"
 #include "firmware/Firmware.h"
+#include "language/Catalogue.h"
 
 namespace flashwright::cli {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <utility>
 
-#include "FileDialog.h"
-#include "Geometry.h"
 #include "firmware/Firmware.h"
+#include "window/FileDialog.h"
+#include "window/Geometry.h"
 
 class QLabel;
 class QLineEdit;

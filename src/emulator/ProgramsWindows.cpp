@@ -5,13 +5,13 @@
 #include <atomic>
 #include <vector>
 
-#include "cli/Programs.h"
-#include "firmware/Catalogue.h"
+#include "emulator/Programs.h"
 #include "firmware/IoFailure.h"
 #include "firmware/Paths.h"
 #include "firmware/WindowsText.h"
+#include "language/Catalogue.h"
 
-namespace flashwright::cli {
+namespace flashwright::emulator {
 namespace {
 
 // How long a program told to stop has to end by itself before its job is ended.
@@ -201,4 +201,4 @@ std::string SignalName(int signal) {
 
 std::string MissingDisplay() { return {}; }
 
-}  // namespace flashwright::cli
+}  // namespace flashwright::emulator

@@ -8,7 +8,7 @@
 
 #include "firmware/Folders.h"
 
-namespace flashwright::cli {
+namespace flashwright::emulator {
 
 /// What a run without a display left.
 struct EmulatorRun {
@@ -46,4 +46,4 @@ class EmulatorFolder {
   std::string folder_ = private_.path();
 };
 
-}  // namespace flashwright::cli
+}  // namespace flashwright::emulator

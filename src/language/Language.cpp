@@ -1,4 +1,4 @@
-#include "firmware/Language.h"
+#include "language/Language.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The locale's variables, read as gettext reads them.
 #include <cstdlib>
 
-#include "firmware/Language.h"
+#include "language/Language.h"
 
 namespace flashwright {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "firmware/Hashes.h"
+#include "info/Hashes.h"
 
 namespace flashwright {
 namespace {

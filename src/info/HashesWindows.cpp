@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "firmware/Hashes.h"
+#include "info/Hashes.h"
 
 namespace flashwright {
 namespace {

@@ -1,4 +1,4 @@
-#include "firmware/Catalogue.h"
+#include "language/Catalogue.h"
 
 #include <algorithm>
 #include <span>

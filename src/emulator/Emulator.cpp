@@ -1,14 +1,14 @@
-#include "cli/Emulator.h"
+#include "emulator/Emulator.h"
 
 #include <cstdio>
 #include <vector>
 
-#include "cli/Programs.h"
+#include "emulator/Programs.h"
 #include "firmware/Disk.h"
 #include "firmware/Paths.h"
 #include "firmware/WholeFile.h"
 
-namespace flashwright::cli {
+namespace flashwright::emulator {
 namespace {
 
 // MAME's gp32 machine takes its flash from the system bios "157e" and insists on the
@@ -149,4 +149,4 @@ int EmulatorFolder::RunInWindow(const std::string& mame, std::string& log) const
   return status;
 }
 
-}  // namespace flashwright::cli
+}  // namespace flashwright::emulator

@@ -1,4 +1,4 @@
-#include "firmware/Inspect.h"
+#include "info/Inspect.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 // What every system's hashes share: hexadecimal, and the CRC-32 of zlib.
-#include "firmware/Hashes.h"
+#include "info/Hashes.h"
 
 #include <zlib.h>
 
