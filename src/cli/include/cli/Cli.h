@@ -1,19 +1,10 @@
 #pragma once
 // The command line: parses the arguments, runs one subcommand, and returns its exit code.
-#include <cstddef>
 #include <ostream>
 
+#include "cli/Columns.h"
+
 namespace flashwright::cli {
-
-/// How wide a line for people may be where it goes to no terminal: a console's 80 columns.
-inline constexpr std::size_t kColumns = 80;
-
-/// How wide the lines for people (help, reports, tables) may be on each stream: the width of
-/// its terminal, or kColumns where it is none. Diagnostics are one line whatever the width.
-struct Columns {
-  std::size_t out = kColumns;
-  std::size_t err = kColumns;
-};
 
 /// The widths of this program's own standard output and error.
 [[nodiscard]] Columns StandardColumns();

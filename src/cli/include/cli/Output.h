@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/Cli.h"
+#include "cli/Columns.h"
 #include "cli/Outcomes.h"
 #include "firmware/IoFailure.h"
 #include "firmware/Words.h"
