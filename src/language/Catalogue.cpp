@@ -1,6 +1,7 @@
 #include "language/Catalogue.h"
 
 #include <algorithm>
+#include <list>
 #include <span>
 #include <utility>
 
@@ -73,13 +74,23 @@ class MoFile {
 
 struct Spoken {
   std::string language = "en";
-  std::vector<unsigned char> owned;  ///< a catalogue given at run time, which `catalogue` reads
   MoFile catalogue;
 };
 
 Spoken& Current() {
   static Spoken spoken;
   return spoken;
+}
+
+// Every catalogue given at run time, kept until the program ends: a text or a caption taken
+// from one (Tr()'s pointer, BiosCaption()'s view) stays readable after the language changes.
+// The same bytes given again are read from the copy kept, so switching back and forth grows
+// nothing.
+const std::vector<unsigned char>& Kept(std::vector<unsigned char> bytes) {
+  static std::list<std::vector<unsigned char>> kept;
+  const auto same = std::find(kept.begin(), kept.end(), bytes);
+  if (same != kept.end()) return *same;
+  return kept.emplace_back(std::move(bytes));
 }
 
 // A translation is a run of null-ended forms inside the catalogue, which lives as long as the
@@ -118,8 +129,7 @@ void SpeakCoreLanguage(const std::string& language) {
 void SpeakCoreCatalogue(const std::string& language, std::vector<unsigned char> bytes) {
   Spoken& spoken = Current();
   spoken.language = language;
-  spoken.owned = std::move(bytes);
-  spoken.catalogue = MoFile(spoken.owned);
+  spoken.catalogue = MoFile(Kept(std::move(bytes)));
 }
 
 std::string SpokenLanguage() { return Current().language; }

@@ -2,13 +2,43 @@
 // language's rule, numbers as the language writes them, and English where nothing is spoken.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "firmware/Words.h"
 #include "language/Catalogue.h"
+#include "unitbios/unitbios.h"
 
 namespace flashwright::test {
 namespace {
+
+// A compiled catalogue (.mo) of `translations`, as msgfmt writes one: its header, the table
+// of originals (sorted, as the map keeps them), the table of translations, then the texts.
+std::vector<unsigned char> MoCatalogue(const std::map<std::string, std::string>& translations) {
+  std::vector<unsigned char> bytes;
+  const auto word = [&bytes](std::size_t value) {
+    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<unsigned char>(value >> shift));
+  };
+  const std::size_t count = translations.size(), originals = 28, texts = originals + 16 * count;
+  for (std::size_t value :
+       {std::size_t{0x950412de}, std::size_t{0}, count, originals, originals + 8 * count, std::size_t{0}, texts})
+    word(value);
+  std::string strings;
+  const auto table = [&](bool translated) {
+    for (const auto& [original, translation] : translations) {
+      const std::string& text = translated ? translation : original;
+      word(text.size());
+      word(texts + strings.size());
+      strings += text + '\0';
+    }
+  };
+  table(false);
+  table(true);
+  bytes.insert(bytes.end(), strings.begin(), strings.end());
+  return bytes;
+}
 
 class CatalogueTest : public ::testing::Test {
  protected:
@@ -77,6 +107,25 @@ TEST_F(CatalogueTest, FrenchSaysSizesAndFailuresItsOwnWay) {
   SpeakCoreLanguage("de");
   EXPECT_EQ(SpokenLanguage(), "en") << "no catalogue: English";
   EXPECT_EQ(ByteCount(2), "2 bytes");
+}
+
+// What Tr() and BiosCaption() gave from a catalogue given at run time still reads as it did
+// after the language changes, by another catalogue given or a built-in one.
+TEST_F(CatalogueTest, TextsFromAGivenCatalogueOutliveTheNextLanguage) {
+  const std::vector<unsigned char> first =
+      MoCatalogue({{"Original v1.5.7 bios", "[Original v1.5.7 bios]"}, {"Custom bios file", "[Custom bios file]"}});
+  SpeakCoreCatalogue("xx", first);
+  const std::string_view caption = BiosCaption(BiosChoice::Stock157);
+  const char* custom = Tr("Custom bios file");
+  SpeakCoreCatalogue("yy", MoCatalogue({{"Custom bios file", "(Custom bios file)"}}));
+  EXPECT_EQ(BiosCaption(BiosChoice::CustomFile), "(Custom bios file)");
+  const char* again = Tr("Custom bios file");
+  SpeakCoreLanguage("fr");
+  EXPECT_EQ(caption, "[Original v1.5.7 bios]");
+  EXPECT_STREQ(custom, "[Custom bios file]");
+  EXPECT_STREQ(again, "(Custom bios file)");
+  SpeakCoreCatalogue("xx", first);
+  EXPECT_EQ(BiosCaption(BiosChoice::Stock157), "[Original v1.5.7 bios]") << "a catalogue given again is spoken again";
 }
 
 }  // namespace

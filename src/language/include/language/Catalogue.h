@@ -22,12 +22,14 @@ namespace flashwright {
 /// The core speaks `language` from now on; a language without a catalogue speaks English.
 void SpeakCoreLanguage(const std::string& language);
 /// The core speaks the compiled catalogue `bytes` (a .mo file) as `language`: for a catalogue
-/// that is not built in, as a test's made-up language.
+/// that is not built in, as a test's made-up language. The catalogue is kept until the program
+/// ends, as the built-in ones are, so that what Tr() and BiosCaption() gave from it stays valid.
 void SpeakCoreCatalogue(const std::string& language, std::vector<unsigned char> bytes);
 /// The language the core speaks.
 [[nodiscard]] std::string SpokenLanguage();
 
 /// `text` in the language spoken; `text` itself in English, or where it has no translation.
+/// A translation lives as long as the program, whatever language is spoken later.
 [[nodiscard]] const char* Tr(const char* text);
 /// The same, for a text that has other meanings elsewhere, told apart by `context`.
 [[nodiscard]] const char* TrIn(const char* context, const char* text);
