@@ -8,13 +8,20 @@ jobs=$(nproc)
 # The build folder of a preset: build/ for "default", build-PRESET/ for the others.
 preset_folder() { if [ "$1" = default ]; then echo build; else echo "build-$1"; fi; }
 
+# The generator a configure preset of CMakePresets.json names.
+preset_generator() {
+  awk -F'"' -v preset="$1" '$2 == "name" { found = $4 == preset } found && $2 == "generator" { print $4; exit }' \
+    CMakePresets.json
+}
+
 # configure PRESET [CMAKE-ARGUMENTS...]. A folder an earlier build made with another
 # generator is configured afresh rather than refused.
 configure() {
-  local preset=$1 folder
+  local preset=$1 folder generator
   shift
   folder=$(preset_folder "$preset")
-  if [ -f "$folder/CMakeCache.txt" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$folder/CMakeCache.txt"; then
+  generator=$(preset_generator "$preset")
+  if [ -f "$folder/CMakeCache.txt" ] && ! grep -qxF "CMAKE_GENERATOR:INTERNAL=$generator" "$folder/CMakeCache.txt"; then
     rm -rf "$folder/CMakeCache.txt" "$folder/CMakeFiles"
   fi
   cmake --preset "$preset" --log-level=WARNING "$@" > /dev/null
