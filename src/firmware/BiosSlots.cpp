@@ -33,8 +33,8 @@ BiosSlot Locate(BiosChoice choice) {
 }
 
 struct Set {
-  std::array<std::optional<BiosSlot>, 4> slots;
-  std::array<std::vector<std::uint8_t>, 4> bytes;  // a user's file, once read
+  std::array<std::optional<BiosSlot>, kBuiltinBiosChoices.size()> slots;
+  std::array<std::vector<std::uint8_t>, kBuiltinBiosChoices.size()> bytes;  // a user's file, once read
 };
 
 Set& TheSet() {

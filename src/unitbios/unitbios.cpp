@@ -1,14 +1,16 @@
 #include "unitbios/unitbios.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "language/Catalogue.h"
 
 namespace flashwright {
 namespace detail {
-extern const std::uint8_t kBuiltinBios[4][BiosAreaSize];
-}
+// The images of data/ (or FLASHWRIGHT_BIOS_DIR), one for each built-in slot, in order.
+extern const std::uint8_t kBuiltinBios[kBuiltinBiosChoices.size()][BiosAreaSize];
+}  // namespace detail
 
 namespace {
 
@@ -17,6 +19,8 @@ struct BiosNames {
   std::string_view key;
   const char* caption;  ///< English; said in the language spoken
 };
+// A row for each choice, in the enum's order. The build reads the built-in slots' keys from
+// this table: the image of slot "european-first" is data/european_first.bin.
 constexpr BiosNames kBiosNames[] = {
     {BiosChoice::Stock157, "stock157", N_("Original v1.5.7 bios")},
     {BiosChoice::Monitor04, "monitor04", N_("Bios v1.5.7 with Tolvane bios monitor 0.4")},
@@ -24,6 +28,14 @@ constexpr BiosNames kBiosNames[] = {
     {BiosChoice::EuropeanBlu, "european-blu", N_("European fw's (gp32 blu's fw) bios")},
     {BiosChoice::CustomFile, "custom", N_("Custom bios file")},
 };
+
+constexpr bool EveryChoiceHasItsRow() {
+  if (std::size(kBiosNames) != kBuiltinBiosChoices.size() + 1) return false;
+  for (std::size_t i = 0; i < std::size(kBiosNames); ++i)
+    if (static_cast<std::size_t>(kBiosNames[i].choice) != i) return false;
+  return true;
+}
+static_assert(EveryChoiceHasItsRow(), "kBiosNames needs one row for each BiosChoice, in the enum's order");
 
 }  // namespace
 

@@ -539,6 +539,10 @@ void TForm1::Button2Click() {
   Guarded([this] { Browse(Button2); });
 }
 
+// The form has four radio buttons for the built-in slots and a fifth for a bios file: a slot
+// more or less needs its button, its place and its row here.
+static_assert(kBuiltinBiosChoices.size() == 4, "each built-in slot needs a radio button of its own on the form");
+
 std::array<std::pair<QRadioButton*, BiosChoice>, 5> TForm1::BiosButtons() const {
   return {{{RadioButton1, BiosChoice::Stock157},
            {RadioButton2, BiosChoice::Monitor04},

@@ -46,7 +46,9 @@ TEST_F(BiosSlotTest, AFileOfTheUsersFillsItsSlotForEveryCommand) {
   const Bytes mine = Pattern(32'768, 7);
   const std::string path = Place("data", "monitor04", mine);
   const json list = RunJson({"bios", "list"}, 0);
-  ASSERT_EQ(list["slots"].size(), 4u);
+  ASSERT_EQ(list["slots"].size(), kBuiltinBiosChoices.size());
+  for (std::size_t i = 0; i < kBuiltinBiosChoices.size(); ++i)
+    EXPECT_EQ(list["slots"][i]["name"], BiosKey(kBuiltinBiosChoices[i]));
   EXPECT_EQ(list["command"], "bios");
   EXPECT_EQ(list["slots"][1], (json{{"name", "monitor04"},
                                     {"caption", "Bios v1.5.7 with Tolvane bios monitor 0.4"},

@@ -215,8 +215,7 @@ TEST_F(CliPosixTest, EachDiagnosticIsOneLineWhereverStandardErrorGoes) {
       {"a usage error and its pointer to the help",
        {"link", "game.gxb", "--bios", "stock158"},
        2,
-       {"flashwright-cli: --bios stock158: neither a built-in bios (stock157, monitor04, european-first, "
-        "european-blu) nor a file that exists",
+       {"flashwright-cli: --bios stock158: neither a built-in bios (" + BuiltinBiosKeys() + ") nor a file that exists",
         "Run 'flashwright-cli link --help' for its options."}},
   };
   for (const Sink sink : kSinks) {

@@ -112,45 +112,38 @@ TEST_F(CliTest, LinkLaysOutTheChosenBios) {
   const Bytes gxb = Pattern(3000, 5), custom = Pattern(32'768, 77);
   Write("game.gxb", gxb);
   Write("mine.bin", custom);
-  const struct {
-    const char* name;
+  struct Row {
+    std::string name;
     std::vector<std::string> args;
     Bytes bios;
-    const char* output;
-    const char* builtIn;  ///< the built-in image's name; empty for a file
-  } rows[] = {
+    std::string output;
+    std::string builtIn;  ///< the built-in image's name; empty for a file
+  };
+  std::vector<Row> rows = {
       {"default: stock157 beside the gxb",
        {"link", "game.gxb", "--allow-stand-in"},
        BuiltIn(BiosChoice::Stock157),
        "game.bin",
        "stock157"},
-      {"monitor04",
-       {"link", "game.gxb", "--bios", "monitor04", "--allow-stand-in", "-o", "m.bin"},
-       BuiltIn(BiosChoice::Monitor04),
-       "m.bin",
-       "monitor04"},
-      {"european-first",
-       {"link", "game.gxb", "--bios", "european-first", "--allow-stand-in", "-o", "f.bin"},
-       BuiltIn(BiosChoice::EuropeanFirst),
-       "f.bin",
-       "european-first"},
-      {"european-blu",
-       {"link", "game.gxb", "--bios", "european-blu", "--allow-stand-in", "-o", "b.bin"},
-       BuiltIn(BiosChoice::EuropeanBlu),
-       "b.bin",
-       "european-blu"},
       {"a bios file", {"link", "game.gxb", "--bios", "mine.bin", "-o", "c.bin"}, custom, "c.bin", ""},
   };
+  for (BiosChoice choice : kBuiltinBiosChoices) {
+    const std::string key(BiosKey(choice));
+    rows.push_back({key,
+                    {"link", "game.gxb", "--bios", key, "--allow-stand-in", "-o", key + ".bin"},
+                    BuiltIn(choice),
+                    key + ".bin",
+                    key});
+  }
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     const Ran run = Cli(row.args);
     EXPECT_EQ(run.exit, 0) << run.err;
-    EXPECT_EQ(run.out, "wrote " + std::string(row.output) + " (524,288 bytes)\n");
+    EXPECT_EQ(run.out, "wrote " + row.output + " (524,288 bytes)\n");
     EXPECT_EQ(Read(row.output), Image(row.bios, gxb));
-    const bool warned = *row.builtIn != '\0' && BuiltinBiosAreStandIns();
+    const bool warned = !row.builtIn.empty() && BuiltinBiosAreStandIns();
     EXPECT_EQ(Unwrapped(run.err), warned ? "flashwright-cli: warning: the image holds the stand-in bios " +
-                                               std::string(row.builtIn) +
-                                               ", which boots no device and runs only in an emulator\n"
+                                               row.builtIn + ", which boots no device and runs only in an emulator\n"
                                          : "");
   }
 }
@@ -541,11 +534,12 @@ TEST_F(CliTest, WrongUsageExitsWith2AndHelpWith0) {
   const Ran version = Cli({"--version"});
   EXPECT_EQ(version.exit, 0);
   const std::string source = BuiltinBiosAreStandIns() ? "a stand-in built into the program" : "built into the program";
+  std::string slots;
+  for (BiosChoice choice : kBuiltinBiosChoices) slots += "  " + std::string(BiosKey(choice)) + ": " + source + "\n";
   EXPECT_EQ(version.out, std::string("flashwright-cli 2.0.0.3 for " FLASHWRIGHT_SYSTEM "\nbuilt-in bios: ") +
                              (BuiltinBiosAreStandIns() ? "stand-ins; each boots no device and runs only in an emulator"
                                                        : "real dumps") +
-                             "\n  stock157: " + source + "\n  monitor04: " + source + "\n  european-first: " + source +
-                             "\n  european-blu: " + source + "\n");
+                             "\n" + slots);
 }
 
 }  // namespace

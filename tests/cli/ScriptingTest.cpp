@@ -96,12 +96,12 @@ TEST_F(ScriptingTest, UsageMessagesNameWhatIsWrongAndStayShort) {
        "Run 'flashwright-cli extract --help' for its options.\n"},
       {"a bios word that is neither",
        {"link", "game.gxb", "--bios", "stock158"},
-       "flashwright-cli: --bios stock158: neither a built-in bios (stock157, monitor04, european-first, european-blu) "
-       "nor a file that exists\nRun 'flashwright-cli link --help' for its options.\n"},
+       "flashwright-cli: --bios stock158: neither a built-in bios (" + BuiltinBiosKeys() +
+           ") nor a file that exists\nRun 'flashwright-cli link --help' for its options.\n"},
       {"an unknown slot",
        {"bios", "remove", "mine"},
-       "flashwright-cli: 'mine' is not a bios slot; the slots are stock157, monitor04, european-first, european-blu\n"
-       "Run 'flashwright-cli bios remove --help' for its options.\n"},
+       "flashwright-cli: 'mine' is not a bios slot; the slots are " + BuiltinBiosKeys() +
+           "\nRun 'flashwright-cli bios remove --help' for its options.\n"},
       {"seconds below zero",
        {"emulate", "fw.bin", "--seconds", "-1"},
        "flashwright-cli: --seconds takes a number of seconds above 0, at most 600\n"

@@ -29,6 +29,10 @@ plant 500000 70000
 linux() { "$linux_cli" "$@"; }
 windows() { wine "$windows_cli" "$@"; }
 
+# The built-in slots, as the program lists them: each heads its lines of `bios list`.
+slots=$("$linux_cli" bios list | sed -n 's/^\([a-z0-9-]*\): .*/\1/p')
+[ -n "$slots" ] || { echo "FAIL: bios list names no slot"; exit 1; }
+
 # Runs every job with one build in a folder of its own; records each exit code.
 jobs() {
   local run=$1 folder=$2
@@ -36,7 +40,7 @@ jobs() {
   cp game.gxb own-bios.bin multi.bin "$folder/"
   (
     cd "$folder"
-    for bios in stock157 monitor04 european-first european-blu own-bios.bin; do
+    for bios in $slots own-bios.bin; do
       echo "link $bios: $($run link game.gxb --bios "$bios" --allow-stand-in -o "fw-${bios%.bin}.bin" -q; echo $?)"
     done
     echo "link to standard output: $($run link game.gxb --bios own-bios.bin -o - -q > piped.bin; echo $?)"

@@ -17,6 +17,7 @@
 #include "cli/CliRunner.h"
 #include "emulator/Emulator.h"
 #include "emulator/Programs.h"
+#include "unitbios/unitbios.h"
 
 namespace flashwright::test {
 namespace {
@@ -113,7 +114,10 @@ TEST_F(EmulationTest, ImagesLinkedWithEachStandInAndWithTheLoaderAsABiosFileRun)
   Bytes loader = Loader();
   loader.resize(32'768);
   Write("loader.bin", loader);
-  const std::vector<std::string> biosWords = {"stock157", "monitor04", "european-first", "european-blu", "loader.bin"};
+  std::vector<std::string> biosWords;
+  biosWords.reserve(kBuiltinBiosChoices.size() + 1);
+  for (BiosChoice choice : kBuiltinBiosChoices) biosWords.emplace_back(BiosKey(choice));
+  biosWords.emplace_back("loader.bin");
   for (const std::string& bios : biosWords) {
     SCOPED_TRACE(bios);
     const Ran link = Cli({"link", "picture.gxb", "--bios", bios, "--allow-stand-in", "-o", "fw.bin", "--force", "-q"});

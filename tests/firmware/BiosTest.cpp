@@ -1,5 +1,6 @@
 // The built-in bios set: each image is its data file, and the data files have the
 // traits by which the right images are told apart.
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -8,9 +9,13 @@
 namespace flashwright::test {
 namespace {
 
-constexpr BiosChoice kBuiltIn[] = {BiosChoice::Stock157, BiosChoice::Monitor04, BiosChoice::EuropeanFirst,
-                                   BiosChoice::EuropeanBlu};
-constexpr const char* kFiles[] = {"stock157.bin", "monitor04.bin", "european_first.bin", "european_blu.bin"};
+// The data file each slot's image is built from, as the README names them for a folder of
+// real dumps: "european_first.bin" for the slot european-first.
+std::string DataFile(BiosChoice choice) {
+  std::string name(BiosKey(choice));
+  std::replace(name.begin(), name.end(), '-', '_');
+  return name + ".bin";
+}
 
 Bytes ImageOf(BiosChoice choice) {
   const auto image = BiosImage(choice);
@@ -31,10 +36,10 @@ double Agreement(const Bytes& a, const Bytes& b) {
 }
 
 TEST(BiosTest, EachBuiltInImageIsItsDataFileByteForByte) {
-  for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE(kFiles[i]);
-    EXPECT_EQ(ImageOf(kBuiltIn[i]), ReadFileAt(std::string(FLASHWRIGHT_BIOS_DIR) + "/" + kFiles[i]));
-    EXPECT_EQ(BiosSlotOf(kBuiltIn[i]).source, BuiltinBiosAreStandIns() ? BiosSource::StandIn : BiosSource::BuiltIn)
+  for (BiosChoice choice : kBuiltinBiosChoices) {
+    SCOPED_TRACE(DataFile(choice));
+    EXPECT_EQ(ImageOf(choice), ReadFileAt(JoinPath(FLASHWRIGHT_BIOS_DIR, DataFile(choice))));
+    EXPECT_EQ(BiosSlotOf(choice).source, BuiltinBiosAreStandIns() ? BiosSource::StandIn : BiosSource::BuiltIn)
         << "no file of the user's fills it here";
   }
   EXPECT_THROW((void)BiosImage(BiosChoice::CustomFile), std::invalid_argument);
@@ -62,9 +67,10 @@ TEST(BiosTest, StandInsAreWhatTheGeneratorMakes) {
   if (!BuiltinBiosAreStandIns()) GTEST_SKIP() << "built with real bios images";
   const std::string folder = ::testing::TempDir() + "standins";
   ASSERT_EQ(std::system(("mkdir -p '" + folder + "' && '" MAKE_STANDIN_BIOS "' '" + folder + "'").c_str()), 0);
-  for (const char* file : kFiles) {
+  for (BiosChoice choice : kBuiltinBiosChoices) {
+    const std::string file = DataFile(choice);
     SCOPED_TRACE(file);
-    EXPECT_EQ(ReadFileAt(folder + "/" + file), ReadFileAt(std::string(FLASHWRIGHT_STANDIN_BIOS_DIR) + "/" + file));
+    EXPECT_EQ(ReadFileAt(JoinPath(folder, file)), ReadFileAt(JoinPath(FLASHWRIGHT_STANDIN_BIOS_DIR, file)));
   }
 }
 
@@ -72,9 +78,11 @@ TEST(BiosTest, StandInsAreWhatTheGeneratorMakes) {
 // loader, whose words are the assembled loader source, and each says what it is near its start.
 TEST(BiosTest, StandInsCarryTheAssembledLoaderAndTheirNotice) {
   std::vector<Bytes> images;
-  for (const char* file : kFiles) images.push_back(*ReadFileAt(std::string(FLASHWRIGHT_STANDIN_BIOS_DIR) + "/" + file));
+  images.reserve(kBuiltinBiosChoices.size());
+  for (BiosChoice choice : kBuiltinBiosChoices)
+    images.push_back(*ReadFileAt(JoinPath(FLASHWRIGHT_STANDIN_BIOS_DIR, DataFile(choice))));
   for (std::size_t i = 0; i < images.size(); ++i) {
-    SCOPED_TRACE(kFiles[i]);
+    SCOPED_TRACE(DataFile(kBuiltinBiosChoices[i]));
     EXPECT_EQ(Vector(images[i], 0), 0xEA00007Eu) << "reset: a branch to 0x200";
     EXPECT_TRUE(IsStandInBios(images[i]));
     const std::string notice(images[i].begin() + 0x40, images[i].begin() + 0x200);
@@ -95,7 +103,7 @@ TEST(BiosTest, StandInsCarryTheAssembledLoaderAndTheirNotice) {
   const Bytes loader = *ReadFileAt(folder + "/loader.bin");
   ASSERT_GT(loader.size(), 40u);
   for (std::size_t i = 0; i < images.size(); ++i) {
-    SCOPED_TRACE(kFiles[i]);
+    SCOPED_TRACE(DataFile(kBuiltinBiosChoices[i]));
     EXPECT_EQ(Bytes(images[i].begin() + 0x200, images[i].begin() + 0x200 + static_cast<std::ptrdiff_t>(loader.size())),
               loader);
   }

@@ -51,8 +51,7 @@ TEST_F(InspectTest, AnImageRelinksExactlyWhenSplitAndLinkGiveItBack) {
 }
 
 TEST_F(InspectTest, NamesTheBuiltInBiosOfAnImageOrABiosFile) {
-  for (BiosChoice choice :
-       {BiosChoice::Stock157, BiosChoice::Monitor04, BiosChoice::EuropeanFirst, BiosChoice::EuropeanBlu}) {
+  for (BiosChoice choice : kBuiltinBiosChoices) {
     SCOPED_TRACE(BiosKey(choice));
     EXPECT_EQ(InspectFile(Write("fw.bin", Image(BuiltIn(choice), Pattern(10)))).builtinBios, choice);
     const FileReport bios = InspectFile(Write("bios.bin", BuiltIn(choice)));

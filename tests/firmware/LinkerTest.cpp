@@ -46,9 +46,8 @@ TEST_F(LinkerTest, LaysOutBiosHeaderPayloadAndZeroFill) {
 }
 
 TEST_F(LinkerTest, EveryBuiltInBiosFillsTheBiosArea) {
-  for (const auto choice :
-       {BiosChoice::Stock157, BiosChoice::Monitor04, BiosChoice::EuropeanFirst, BiosChoice::EuropeanBlu}) {
-    SCOPED_TRACE(static_cast<int>(choice));
+  for (const auto choice : kBuiltinBiosChoices) {
+    SCOPED_TRACE(BiosKey(choice));
     EXPECT_PRED2(ShowsBox, Link(choice, "", Write("in.gxb", Pattern(5))), kDone);
     EXPECT_EQ(*Read("out.bin"), Image(BuiltIn(choice), Pattern(5)));
   }

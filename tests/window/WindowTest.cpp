@@ -28,6 +28,7 @@
 #include <QToolTip>
 #include <QTreeView>
 #include <QUrl>
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -365,21 +366,22 @@ TEST_F(WindowTest, NamesWithAccentsAndHangulReachTheirFiles) {
 TEST_F(WindowTest, MakeFirmwareFollowsTheRadioButtonsAndTheCustomBiosField) {
   const auto gxb = Write("in.gxb", Pattern(10));
   Edit("Edit2")->setText(Q(gxb));
-  const std::pair<const char*, BiosChoice> radios[] = {{"RadioButton1", BiosChoice::Stock157},
-                                                       {"RadioButton2", BiosChoice::Monitor04},
-                                                       {"RadioButton3", BiosChoice::EuropeanFirst},
-                                                       {"RadioButton4", BiosChoice::EuropeanBlu}};
-  for (const auto& [radio, choice] : radios) {
-    SCOPED_TRACE(radio);
+  // Each slot's button is the one its caption names.
+  const auto radios = form_->findChildren<QRadioButton*>();
+  for (const BiosChoice choice : kBuiltinBiosChoices) {
+    SCOPED_TRACE(BiosKey(choice));
+    const QString caption = QString::fromUtf8(BiosCaption(choice).data());
+    const auto radio =
+        std::find_if(radios.begin(), radios.end(), [&](QRadioButton* r) { return r->text() == caption; });
+    ASSERT_NE(radio, radios.end()) << "no button says " << caption.toStdString();
     std::filesystem::remove(Path("out.bin"));
-    Find<QRadioButton>(radio)->click();
+    (*radio)->click();
     auto shown = Click("Button4", Linking(choice, {Confirm(Q(Path("out.bin"))), Ok()}));
     if (BiosIsStandIn(choice)) shown.erase(shown.begin());
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].name, "SaveDialog1");
     EXPECT_EQ(shown[0].text, "") << "SaveDialog1 opens with an empty name every time";
     ExpectBox(shown[1], "Done", "!", QMessageBox::NoIcon);
-    const QString caption = QString::fromUtf8(BiosCaption(choice).data());
     const QString key = QString::fromUtf8(BiosKey(choice).data());
     EXPECT_EQ(shown[1].informative,
               "out.bin: 524,288 bytes\nbios: " + caption + " (" + key + ", " +

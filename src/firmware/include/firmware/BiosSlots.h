@@ -1,5 +1,5 @@
 #pragma once
-// The four bios slots of the linker. Each holds the image built into the program unless
+// The built-in bios slots of the linker. Each holds the image built into the program unless
 // the user has put a bios file of their own in its place (see BiosSearchFolders); the slots
 // are looked up when first needed and held until LookAgainForBiosFiles.
 #include <cstdint>

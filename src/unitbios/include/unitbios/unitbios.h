@@ -1,6 +1,8 @@
 #pragma once
-// The bios choices of the linker and the four images built into the program: their keys,
+// The bios choices of the linker and the images built into the program: their keys,
 // captions and bytes, and how a stand-in is told. Constant data; no file is read here.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -11,12 +13,17 @@
 
 namespace flashwright {
 
-/// Where the linker takes the bios area from, in the order of the window's radio buttons.
+/// Where the linker takes the bios area from, in the order of the window's radio buttons: the
+/// built-in slots, then a bios file of the user's, which stays last. A slot is its choice here,
+/// its row of names in unitbios.cpp and its image in data/; every count follows from this list.
 enum class BiosChoice { Stock157, Monitor04, EuropeanFirst, EuropeanBlu, CustomFile };
 
-/// The four built-in slots, in order.
-inline constexpr BiosChoice kBuiltinBiosChoices[] = {BiosChoice::Stock157, BiosChoice::Monitor04,
-                                                     BiosChoice::EuropeanFirst, BiosChoice::EuropeanBlu};
+/// The built-in slots, in order: every choice before CustomFile.
+inline constexpr auto kBuiltinBiosChoices = [] {
+  std::array<BiosChoice, static_cast<std::size_t>(BiosChoice::CustomFile)> choices{};
+  for (std::size_t i = 0; i < choices.size(); ++i) choices[i] = static_cast<BiosChoice>(i);
+  return choices;
+}();
 
 /// The image built into the program for a slot. CustomFile has none: std::invalid_argument.
 [[nodiscard]] std::span<const std::uint8_t, BiosAreaSize> EmbeddedBiosImage(BiosChoice choice);
