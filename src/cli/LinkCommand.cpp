@@ -15,12 +15,16 @@ bool FileIsStandIn(const std::string& path) {
   }
 }
 
+// The slot a link takes its bios from when none is named, as the window's first button.
+constexpr BiosChoice kDefaultBios = BiosChoice::Stock157;
+
 class LinkCommand final : public Command {
  public:
   void Define(Arguments& args) override {
     args.Value("GXB", gxb_, Tr("The gxb to put in the image (at most 491,516 bytes)")).Required();
     args.Value("--bios", bios_,
-               Tr("stock157 (the default), monitor04, european-first, european-blu, or a 32,768-byte bios file"))
+               Format(Tr("{default} (the default), {others}, or a 32,768-byte bios file"),
+                      {{"default", std::string(BiosKey(kDefaultBios))}, {"others", BuiltinBiosKeys(kDefaultBios)}}))
         .ValueText("NAME|FILE");
     args.Value("-o,--output", output_,
                Tr("The image to write (default: GXB less its extension, plus .bin); - for standard output"))
@@ -123,7 +127,7 @@ class LinkCommand final : public Command {
 
  private:
   std::string gxb_;
-  std::string bios_ = std::string(BiosKey(BiosChoice::Stock157));
+  std::string bios_ = std::string(BiosKey(kDefaultBios));
   std::optional<std::string> output_;
   bool force_ = false;
   bool allowStandIn_ = false;

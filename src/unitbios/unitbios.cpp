@@ -55,9 +55,10 @@ std::optional<BiosChoice> BiosChoiceFromKey(std::string_view key) noexcept {
 
 std::string_view BiosCaption(BiosChoice choice) noexcept { return Tr(kBiosNames[static_cast<int>(choice)].caption); }
 
-std::string BuiltinBiosKeys() {
+std::string BuiltinBiosKeys(std::optional<BiosChoice> leftOut) {
   std::string text;
-  for (BiosChoice choice : kBuiltinBiosChoices) text += (text.empty() ? "" : ", ") + std::string(BiosKey(choice));
+  for (BiosChoice choice : kBuiltinBiosChoices)
+    if (choice != leftOut) text += (text.empty() ? "" : ", ") + std::string(BiosKey(choice));
   return text;
 }
 

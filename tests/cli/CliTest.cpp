@@ -531,6 +531,13 @@ TEST_F(CliTest, WrongUsageExitsWith2AndHelpWith0) {
     EXPECT_NE(commandHelp.out.find("Example"), std::string::npos);
     EXPECT_NE(commandHelp.out.find("--json"), std::string::npos);
   }
+  // Every help that asks for a slot names each one.
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"link", "--help"}, {"bios", "import", "--help"}, {"bios", "remove", "--help"}}) {
+    SCOPED_TRACE(args[0] + " " + args[1]);
+    const std::string text = Cli(args).out;
+    for (BiosChoice choice : kBuiltinBiosChoices) EXPECT_NE(text.find(BiosKey(choice)), std::string::npos) << text;
+  }
   const Ran version = Cli({"--version"});
   EXPECT_EQ(version.exit, 0);
   const std::string source = BuiltinBiosAreStandIns() ? "a stand-in built into the program" : "built into the program";

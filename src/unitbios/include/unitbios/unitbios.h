@@ -35,8 +35,9 @@ inline constexpr auto kBuiltinBiosChoices = [] {
 [[nodiscard]] std::optional<BiosChoice> BiosChoiceFromKey(std::string_view key) noexcept;
 /// What a choice is, in words: "Original v1.5.7 bios", ...; "Custom bios file" for CustomFile.
 [[nodiscard]] std::string_view BiosCaption(BiosChoice choice) noexcept;
-/// "stock157, monitor04, european-first, european-blu".
-[[nodiscard]] std::string BuiltinBiosKeys();
+/// The built-in slots' keys between commas, "stock157, monitor04, european-first,
+/// european-blu"; without `leftOut`'s where one is named.
+[[nodiscard]] std::string BuiltinBiosKeys(std::optional<BiosChoice> leftOut = std::nullopt);
 
 /// Whether the images built into the program are the project's stand-ins, which boot no device.
 [[nodiscard]] bool BuiltinBiosAreStandIns() noexcept;
