@@ -1,4 +1,4 @@
-// Writes the four stand-in bios images that the build embeds when no real dumps are
+// Writes the stand-in bios images, one for each built-in slot, that the build embeds when no real dumps are
 // given. Each holds the project's open boot loader behind its reset vector (the source is
 // src/unitbios/loader/standin_loader.S), so an image linked with it starts its payload in
 // MAME's gp32 machine; a plain-text notice near its start says what it is. Elsewhere it
@@ -7,12 +7,12 @@
 // It sets up nothing a device needs and starts no GP32.
 //
 // Usage: make_standin_bios <folder>
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -103,10 +103,11 @@ int main(int argc, char** argv) {
   Image europeanBlu = europeanFirst;
   Overwrite(europeanBlu, 0x4000, 0x600, 0x27D4EB2F165667C5ull);
 
-  const std::array<std::pair<const char*, const Image*>, 4> files = {{{"stock157.bin", &stock},
-                                                                      {"monitor04.bin", &monitor},
-                                                                      {"european_first.bin", &europeanFirst},
-                                                                      {"european_blu.bin", &europeanBlu}}};
+  // One file for each built-in slot, named as the build looks for it.
+  const std::pair<const char*, const Image*> files[] = {{"stock157.bin", &stock},
+                                                        {"monitor04.bin", &monitor},
+                                                        {"european_first.bin", &europeanFirst},
+                                                        {"european_blu.bin", &europeanBlu}};
   for (const auto& [name, image] : files) {
     const std::string path = std::string(argv[1]) + "/" + name;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
