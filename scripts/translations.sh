@@ -4,6 +4,8 @@
 # core's (po/LANGUAGE.po, GNU gettext's xgettext and msgmerge). New texts come in untranslated,
 # texts the sources dropped go out. With a language code ("de"), makes that language's two
 # catalogues first. The tests window_catalogues and core_catalogues fail until each is complete.
+# Then the catalogues of the desktop entry, the AppStream metadata and the manual pages
+# (scripts/share_catalogues.sh; the test share_catalogues).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
@@ -27,3 +29,4 @@ for language in $languages; do
   msgattrib --no-obsolete -o "po/$language.po" "po/$language.po"
   echo "$language: share/translations/flashwright_$language.ts and po/$language.po"
 done
+bash scripts/share_catalogues.sh $languages
