@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the two packages and checks dist/SHA256SUMS, has lintian judge them (an error
-# fails), installs them with apt, runs what they installed, removes them and checks that
+# fails), installs them with apt, runs what they installed, finds the manual pages and the
+# metadata in each language as man and a software centre do, removes them and checks that
 # nothing of them is left under /usr.
 # Needs root (CI runs as root).
 set -euo pipefail
@@ -26,6 +27,23 @@ head -c 32768 /dev/urandom > "$work/bios.bin"
 flashwright-cli link "$work/game.gxb" --bios "$work/bios.bin" -o "$work/fw.bin"
 flashwright-cli info "$work/fw.bin"
 flashwright-cli info "$work/fw.bin" --json | grep -q '"relinks_identically": true'
+
+# In each language, man finds both pages of that language, and the software centre's library
+# reads the metadata's own summary of that language.
+id=example.flashwright.Flashwright
+for language in $(cat build/share/desktop-catalogues/LINGUAS); do
+  for page in flashwright flashwright-cli; do
+    found=$(man -L "$language" -w "$page")
+    [ "$found" = "/usr/share/man/$language/man1/$page.1.gz" ] || { echo "man -L $language $page finds $found"; exit 1; }
+  done
+  summary=$(python3 -c 'import sys, xml.etree.ElementTree as ET
+lang = "{http://www.w3.org/XML/1998/namespace}lang"
+summaries = [s.text for s in ET.parse(sys.argv[1]).iter("summary") if s.get(lang) == sys.argv[2]]
+sys.exit(f"the metadata has no summary in {sys.argv[2]}") if not summaries else print(summaries[0])' \
+            "/usr/share/metainfo/$id.metainfo.xml" "$language")
+  shown=$(LANGUAGE=$language LANG=C.UTF-8 appstreamcli get --details --no-cache "$id")
+  grep -qF -- "$summary" <<<"$shown" || { echo "appstreamcli does not show the $language summary '$summary'"; exit 1; }
+done
 
 # The window starts and stays up until it is stopped.
 status=0

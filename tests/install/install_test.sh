@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh folder and checks the tree against the expected list,
-# the desktop entry and the AppStream metadata with their validators, and each manual page
-# against every option its program's --help names.
-#   install_test.sh BUILD_DIR WITH_WINDOW(0|1)
+# the desktop entry and the AppStream metadata with their validators and in every language,
+# each manual page against every option its program's --help names, and each language's pages
+# against the English ones.
+#   install_test.sh BUILD_DIR WITH_WINDOW(0|1) [LANGUAGE...]
 set -euo pipefail
 build=$1
 with_window=$2
+shift 2
+languages=("$@")
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 cmake --install "$build" --prefix "$root/usr" >/dev/null
@@ -17,6 +20,7 @@ expected=(
   usr/share/doc/flashwright-cli/copyright
   usr/share/man/man1/flashwright-cli.1.gz
 )
+for language in "${languages[@]}"; do expected+=("usr/share/man/$language/man1/flashwright-cli.1.gz"); done
 if [ "$with_window" = 1 ]; then
   expected+=(
     usr/bin/flashwright
@@ -28,6 +32,7 @@ if [ "$with_window" = 1 ]; then
     "usr/share/metainfo/$id.metainfo.xml"
   )
   for size in 16 24 32 48 64 128 256; do expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png"); done
+  for language in "${languages[@]}"; do expected+=("usr/share/man/$language/man1/flashwright.1.gz"); done
 fi
 actual=$(cd "$root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 wanted=$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
@@ -40,9 +45,27 @@ fi
 if [ "$with_window" = 1 ]; then
   out=$(desktop-file-validate "$root/usr/share/applications/$id.desktop" 2>&1)
   [ -z "$out" ] || { echo "desktop-file-validate: $out"; exit 1; }
-  out=$(appstreamcli validate --no-net --no-color "$root/usr/share/metainfo/$id.metainfo.xml" 2>&1) ||
-    { echo "$out"; exit 1; }
-  if grep -qE '^(E|W):' <<<"$out"; then echo "$out"; exit 1; fi
+  # The metadata with the tree it describes: the desktop entry it names is there.
+  out=$(appstreamcli validate-tree --no-net --no-color "$root/usr" 2>&1) || { echo "$out"; exit 1; }
+  if grep -qE '^ *(E|W):' <<<"$out"; then echo "$out"; exit 1; fi
+  # A menu and a software centre show each language's own words: every text the entry and the
+  # metadata translate is there in each language.
+  entry="$root/usr/share/applications/$id.desktop"
+  for language in "${languages[@]}"; do
+    for key in Name GenericName Comment Keywords; do
+      grep -q "^$key\[$language\]=." "$entry" || { echo "$id.desktop has no $key[$language]"; exit 1; }
+    done
+  done
+  python3 - "$root/usr/share/metainfo/$id.metainfo.xml" "${languages[@]}" <<'PYTHON' || exit 1
+import collections, sys
+import xml.etree.ElementTree as ET
+lang = "{http://www.w3.org/XML/1998/namespace}lang"
+count = collections.Counter((e.tag, e.get(lang)) for e in ET.parse(sys.argv[1]).iter())
+for language in sys.argv[2:]:
+    for tag in ("name", "summary", "p", "li", "developer_name", "keyword"):
+        if count[(tag, None)] != count[(tag, language)]:
+            sys.exit(f"the metadata has {count[(tag, None)]} <{tag}> in English and {count[(tag, language)]} in {language}")
+PYTHON
 
   # The window program answers --help and --version with no display at all, and its manual
   # page names every option its --help does.
@@ -89,6 +112,26 @@ for command in "${commands[@]}"; do
       echo "flashwright-cli.1 does not mention $option (from: flashwright-cli $command --help)"
       missing=1
     fi
+  done
+done
+
+# Each language's pages render without a warning from groff and name every option of the
+# English ones.
+for language in "${languages[@]}"; do
+  pages=(flashwright-cli)
+  [ "$with_window" = 0 ] || pages+=(flashwright)
+  for name in "${pages[@]}"; do
+    translated="$root/usr/share/man/$language/man1/$name.1.gz"
+    # On a UTF-8 terminal and on a plain ASCII one, where groff lacks more characters.
+    for locale in C.UTF-8 C; do
+      warnings=$(LC_ALL=$locale MANWIDTH=80 man --warnings -l "$translated" 2>&1 >/dev/null)
+      [ -z "$warnings" ] || { echo "$language/$name.1 under $locale: $warnings"; missing=1; }
+    done
+    english=$(zcat "$root/usr/share/man/man1/$name.1.gz" | sed -e 's/\\-/-/g' -e 's/\\f[BIRP]//g')
+    page=$(zcat "$translated" | sed -e 's/\\-/-/g' -e 's/\\f[BIRP]//g')
+    for option in $(grep -oE '(^|[ ,(])--?[a-z][a-z-]*' <<<"$english" | sed 's/^[ ,(]*//' | sort -u); do
+      grep -qF -- "$option" <<<"$page" || { echo "$language/$name.1 does not mention $option"; missing=1; }
+    done
   done
 done
 exit $missing
