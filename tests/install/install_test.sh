@@ -122,8 +122,12 @@ for language in "${languages[@]}"; do
   [ "$with_window" = 0 ] || pages+=(flashwright)
   for name in "${pages[@]}"; do
     translated="$root/usr/share/man/$language/man1/$name.1.gz"
-    # On a UTF-8 terminal and on a plain ASCII one, where groff lacks more characters.
-    for locale in C.UTF-8 C; do
+    # On a UTF-8 terminal, and on a plain ASCII one, where groff lacks more characters, unless
+    # the page's script is one an ASCII terminal cannot show at all (Greek, Korean, ...).
+    locales=(C.UTF-8)
+    text=$(zcat "$translated")
+    LC_ALL=C.UTF-8 grep -qP '[\x{0370}-\x{1FFF}\x{2E80}-\x{10FFFF}]' <<<"$text" || locales+=(C)
+    for locale in "${locales[@]}"; do
       warnings=$(LC_ALL=$locale MANWIDTH=80 man --warnings -l "$translated" 2>&1 >/dev/null)
       [ -z "$warnings" ] || { echo "$language/$name.1 under $locale: $warnings"; missing=1; }
     done
