@@ -11,9 +11,9 @@ cd "$(dirname "$0")/../.."
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
-for catalogue in po/desktop/*.po po/man/*.po; do
+for catalogue in po/desktop/*.po po/man/*.po po/man/*.add; do
   [ -e "$catalogue" ] || continue
-  language=$(basename "$catalogue" .po)
+  language=$(basename "${catalogue%.*}")
   [[ " $* " == *" $language "* ]] ||
     { echo "$catalogue: no such language is found (po/$language.po is missing); remove it or add the language" >&2; status=1; }
 done
