@@ -10,6 +10,8 @@ namespace {
 BiosChoice SlotNamed(const std::string& name) {
   const std::optional<BiosChoice> choice = BiosChoiceFromKey(name);
   if (!choice || *choice == BiosChoice::CustomFile)
+    // TRANSLATORS: {name} is what the user typed; {slots} the list of slots, "stock157, monitor04, european-first,
+    // european-blu".
     throw UsageError{Format(Tr("'{name}' is not a bios slot; the slots are {slots}"),
                             {{"name", name}, {"slots", BuiltinBiosKeys()}})};
   return *choice;
@@ -45,7 +47,9 @@ class BiosCommand final : public Command {
       const std::string sha256 = Sha256Hex(BiosImage(choice));
       const bool standIn = BiosIsStandIn(choice);
       nlohmann::ordered_json ignored = nlohmann::ordered_json::array();
-      output.Line(std::string(BiosKey(choice)) + ": " + std::string(BiosCaption(choice)));
+      // TRANSLATORS: {slot} is a bios slot's name ("stock157"), {caption} the window's name for it.
+      output.Line(Format(Tr("{slot}: {caption}"),
+                         {{"slot", std::string(BiosKey(choice))}, {"caption", std::string(BiosCaption(choice))}}));
       // "  from      ": each name in a column of 10, as wide as the language's names make it.
       const auto label = [](const char* name) {
         std::string text = "  " + std::string(name);
@@ -56,7 +60,8 @@ class BiosCommand final : public Command {
       output.Line(label(Tr("stand-in")) +
                   (standIn ? Tr("yes: it boots no device and runs only in an emulator") : Tr("no")));
       for (const IgnoredBiosFile& file : slot.ignored) {
-        output.Line(Format(Tr("  passed over {file}"), {{"file", PassedOver(file)}}));
+        // A row of the slot's, indented as the rows above it.
+        output.Line("  " + Format(Tr("passed over {file}"), {{"file", PassedOver(file)}}));
         ignored.push_back(
             {{"path", file.path},
              {"size", file.size < 0 ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(file.size)}});
@@ -71,6 +76,7 @@ class BiosCommand final : public Command {
                        {"ignored", std::move(ignored)}});
     }
     const std::string folder = UserBiosFolder();
+    // TRANSLATORS: {folder} is a path; SLOT stands for a slot's name, as the help's placeholder says it.
     output.Line(Format(Tr("Your own files go in {folder} as SLOT.bin (see 'flashwright-cli bios import')."),
                        {{"folder", folder.empty() ? std::string("$XDG_DATA_HOME/flashwright/bios") : folder}}));
     output.doc()["slots"] = std::move(slots);
@@ -95,6 +101,7 @@ class BiosCommand final : public Command {
     if (IsStandInBios(area))
       return output.Refuse(
           CliOutcome::StandInBios,
+          // TRANSLATORS: {file} is a path; {fill} what the bios is made of: "all zero bytes".
           Format(Tr("{file} holds a stand-in bios of Flashwright's own, which boots no device and runs "
                     "only in an emulator; import a bios dumped from your own GP32"),
                  {{"file", file_}}));
@@ -102,7 +109,9 @@ class BiosCommand final : public Command {
       return output.Refuse(
           CliOutcome::BlankBios,
           Format(in.size == FirmwareImageSize
+                     // TRANSLATORS: {file} is a path; {fill} what the bios is made of: "all zero bytes".
                      ? Tr("{file}'s bios is {fill}, which starts no device; give --force to import it all the same")
+                     // TRANSLATORS: {file} is a path; {fill} what the bios is made of: "all zero bytes".
                      : Tr("{file} is {fill}, which starts no device; give --force to import it all the same"),
                  {{"file", file_}, {"fill", BlankWords(fill)}}));
     std::optional<KnownFirmware> known;
@@ -115,11 +124,14 @@ class BiosCommand final : public Command {
     WriteWholeFile(destination, area, ExistingWith(force_));
     if (in.size == FirmwareImageSize)
       output.Line(
+          // TRANSLATORS: {file} is a path; {name} a published firmware's name, "official firmware 1.5.7 English".
           known ? Format(Tr("{file} is the {name}; its bios is taken"),
-                         {{"file", file_}, {"name", std::string(known->name)}})
+                         {{"file", file_}, {"name", KnownFirmwareName(*known)}})
+                // TRANSLATORS: {file} is a path; {size} is "32,768 bytes".
                 : Format(Tr("{file} is not one of the published images the program knows; its first {size} are taken"),
                          {{"file", file_}, {"size", ByteCount(BiosAreaSize)}}));
     output.Wrote(destination, BiosAreaSize, destination);
+    // TRANSLATORS: {slot} is a bios slot's name, "stock157"; {file} a path.
     output.Line(Format(Tr("{slot} now holds your bios: link --bios {slot} and the window use it"), {{"slot", slot_}}));
     return output.Done();
   }
@@ -134,10 +146,13 @@ class BiosCommand final : public Command {
     if (path.empty() || CurrentDisk().Stat(path, status, false) != 0)
       return output.Refuse(
           CliOutcome::NoFile,
+          // TRANSLATORS: {slot} is a bios slot's name, "stock157"; {file} a path.
           path.empty() ? Format(Tr("no file of yours fills {slot}"), {{"slot", slot_}})
+                       // TRANSLATORS: {slot} is a bios slot's name, "stock157"; {file} a path.
                        : Format(Tr("no file of yours fills {slot} ({file})"), {{"slot", slot_}, {"file", path}}));
     if (const int removed = CurrentDisk().Remove(path); removed != 0) throw FailedStep(-removed, path, IoStep::Unknown);
     output.doc()["removed"] = path;
+    // TRANSLATORS: {file} is a path.
     output.Line(Format(Tr("removed {file}"), {{"file", path}}));
     output.Line(SlotLine(choice));
     return output.Done();

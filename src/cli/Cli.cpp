@@ -72,6 +72,8 @@ constexpr std::size_t kOptionColumn = 26;
 
 std::string VersionText() {
   std::string text =
+      // TRANSLATORS: {version} is the program's version, "2.0.0.3"; {system} the system it was built for, "Linux
+      // x86_64".
       Format(Tr("flashwright-cli {version} for {system}"),
              {{"version", FLASHWRIGHT_VERSION}, {"system", FLASHWRIGHT_SYSTEM}}) +
       "\n" +
@@ -179,15 +181,25 @@ std::string CommandPath(CLI::App& app, const std::string& named) {
 }
 
 std::string HelpHint(const std::string& command) {
+  // TRANSLATORS: {command} is a command, "link" or "bios import".
   return Format(Tr("Run 'flashwright-cli {command} --help' for its options."), {{"command", command}});
 }
 
-// "'--a'" or "'--a', '--b'", with "unknown option" or "unknown options" before it.
-std::string UnknownOptions(const std::vector<std::string>& options) {
+// "'--a'" or "'--a', '--b'": each as the language quotes a word the user typed.
+std::string QuotedList(const std::vector<std::string>& words) {
   std::string listed;
-  for (const std::string& option : options) listed += (listed.empty() ? "'" : ", '") + option + "'";
+  for (const std::string& word : words) {
+    if (!listed.empty()) listed += TrIn("list separator", ", ");
+    // TRANSLATORS: how a word the user typed is quoted: an option, a command, a value.
+    listed += Format(TrIn("quoted", "'{text}'"), {{"text", word}});
+  }
+  return listed;
+}
+
+std::string UnknownOptions(const std::vector<std::string>& options) {
+  // TRANSLATORS: {options} is the list of the options the program does not know, each quoted.
   return Format(TrPlural(options.size(), "unknown option {options}", "unknown options {options}"),
-                {{"options", listed}});
+                {{"options", QuotedList(options)}});
 }
 
 // The options of `app` that a command line names and `app` does not know, up to its command.
@@ -220,18 +232,25 @@ std::string ParseErrorText(const CLI::ParseError& error, const CLI::App& where) 
   }
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr && text.find(" missing") != std::string::npos) {
     const CLI::Option* option = where.get_option_no_throw(name);
+    // TRANSLATORS: {option} is an option, "--seconds"; {value} the name of its value as the help shows it ("N"), or
+    // what the user gave it.
     if (option == nullptr) return Format(Tr("{option} needs a value"), {{"option", name}});
+    // TRANSLATORS: {option} is an option, "--seconds"; {value} the name of its value as the help shows it ("N"), or
+    // what the user gave it.
     return Format(Tr("{option} needs a value: {value}"), {{"option", name}, {"value", option->get_option_text()}});
   }
   if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr && text.rfind("Could not convert: ", 0) == 0) {
     const std::size_t equals = text.find(" = ");
     const std::string option = text.substr(19, equals - 19);
+    // TRANSLATORS: {option} is an option, "--seconds"; {value} the name of its value as the help shows it ("N"), or
+    // what the user gave it.
     return Format(Tr("{option} takes a number, not '{value}'"),
                   {{"option", option}, {"value", equals == std::string::npos ? "" : text.substr(equals + 3)}});
   }
   if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr && text.rfind("A subcommand", 0) == 0) {
     std::string commands;
     for (const CLI::App* sub : where.get_subcommands({})) commands += (commands.empty() ? "" : ", ") + sub->get_name();
+    // TRANSLATORS: {command} is a command, "bios"; {commands} its own commands, "list, import, remove".
     return Format(Tr("{command} needs one of its commands: {commands}"),
                   {{"command", where.get_name()}, {"commands", commands}});
   }
@@ -301,6 +320,8 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
   };
   if (!named.empty() && !known)
     return usage({},
+                 // TRANSLATORS: {command} is what the user typed; {commands} the list of commands, "split, link, scan,
+                 // extract, info, bios, emulate".
                  Format(Tr("unknown command '{command}'; the commands are {commands}"),
                         {{"command", named}, {"commands", CommandNames()}}),
                  Tr("Run 'flashwright-cli --help' for what each does."));
@@ -316,8 +337,15 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
   } catch (const CLI::ParseError& error) {
     if (named.empty()) {
       const std::vector<std::string> unknown = UnknownBeforeCommand(app, argc, argv);
-      const std::string required = Format(Tr("a command is required: {commands}"), {{"commands", CommandNames()}});
-      return usage({}, unknown.empty() ? required : UnknownOptions(unknown) + "; " + required,
+      const char* text =
+          unknown.empty()
+              // TRANSLATORS: {commands} is the list of commands, "split, link, scan, extract, info, bios, emulate".
+              ? Tr("a command is required: {commands}")
+              // TRANSLATORS: {options} is the list of the options the program does not know, each quoted; {commands}
+              // the list of its commands.
+              : TrPlural(unknown.size(), "unknown option {options}; a command is required: {commands}",
+                         "unknown options {options}; a command is required: {commands}");
+      return usage({}, Format(text, {{"options", QuotedList(unknown)}, {"commands", CommandNames()}}),
                    Tr("Run 'flashwright-cli --help' for what each does."));
     }
     return usage(named, ParseErrorText(error, *Parsed(app)), HelpHint(CommandPath(app, named)));
@@ -334,10 +362,7 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
       return output.Fail(failure);
     } catch (const emulator::ProgramStopped& stopped) {
       // Told to stop: what it ran has ended and what it made is gone; the caller ends by the signal.
-      if (!flags.quiet)
-        err << Format(Tr("flashwright-cli: stopped by {signal}, and the program it ran with it"),
-                      {{"signal", emulator::SignalName(stopped.signal)}})
-            << "\n";
+      if (!flags.quiet) err << "flashwright-cli: " << emulator::StoppedBy(stopped.signal) << "\n";
       return 128 + stopped.signal;
     } catch (const std::exception& error) {
       return output.Refuse(CliOutcome::Error, error.what());

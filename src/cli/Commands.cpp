@@ -80,10 +80,26 @@ bool IsTerminalPath(const std::string& path) {
 
 std::string SlotLine(BiosChoice choice) {
   const BiosSlot& slot = BiosSlotOf(choice);
-  std::string line = std::string(BiosKey(choice)) + ": " + BiosSourceText(choice);
-  for (const IgnoredBiosFile& ignored : slot.ignored)
-    line += Format(Tr("; passed over {file}"), {{"file", PassedOver(ignored)}});
-  return line;
+  std::string passed;
+  for (const IgnoredBiosFile& ignored : slot.ignored) {
+    // TRANSLATORS: between two files a bios slot passed over: "passed over A; passed over B".
+    if (!passed.empty()) passed += TrIn("between files passed over", "; ");
+    // TRANSLATORS: a file a bios slot passed over: its path, its size and the size a bios has,
+    // "/home/me/stock157.bin (100 bytes, not 32,768)".
+    passed += Format(Tr("passed over {file}"), {{"file", PassedOver(ignored)}});
+  }
+  const std::initializer_list<Place> places = {
+      {"slot", std::string(BiosKey(choice))}, {"source", BiosSourceText(choice)}, {"passed", passed}};
+  return Format(
+      passed.empty()
+          // TRANSLATORS: {slot} is a bios slot's name ("stock157"), {source} where its bytes come from ("built into the
+          // program", "from PATH").
+          ? Tr("{slot}: {source}")
+          :
+          // TRANSLATORS: {slot} is a bios slot's name ("stock157"), {source} where its bytes come from ("built into the
+          // program"); {passed} the files it passed over, each "passed over FILE (100 bytes, not 32,768)".
+          Tr("{slot}: {source}; {passed}"),
+      places);
 }
 
 InputFile::InputFile(Output& output, const std::string& given, std::size_t limit, bool dashIsStandardInput)

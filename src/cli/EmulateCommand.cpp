@@ -31,11 +31,33 @@ std::string LastLine(std::string text) {
 }
 
 // Why MAME took no snapshot, as far as it said: its last line, or that it said nothing.
-std::string WhyNoSnapshot(const emulator::EmulatorRun& run) {
+std::string NoSnapshot(const emulator::EmulatorRun& run) {
   const std::string last = LastLine(run.log);
   if (last.empty())
-    return Format(Tr("; it printed nothing and ended with status {status}"), {{"status", std::to_string(run.status)}});
-  return ": " + last;
+    // TRANSLATORS: {status} is the exit status MAME ended with.
+    return Format(Tr("MAME took no snapshot; it printed nothing and ended with status {status}"),
+                  {{"status", std::to_string(run.status)}});
+  // TRANSLATORS: {status} is the exit status MAME ended with; {line} the last line it printed, in English.
+  return Format(Tr("MAME took no snapshot: {line}"), {{"line", last}});
+}
+
+// Why MAME's window cannot be shown, and how to run the image without it.
+std::string NoDisplayForMame(const emulator::DisplayProblem& problem) {
+  switch (problem.kind) {
+    case emulator::DisplayProblem::None:
+      return Tr("there is no display for MAME's window; give --snapshot FILE.png to run the image without one");
+    case emulator::DisplayProblem::WaylandUnreachable:
+      // TRANSLATORS: {display} is the name of a Wayland display, "wayland-0".
+      return Format(Tr("the Wayland display {display} cannot be reached for MAME's window; give --snapshot FILE.png "
+                       "to run the image without one"),
+                    {{"display", problem.display}});
+    case emulator::DisplayProblem::CannotOpen:
+      break;
+  }
+  // TRANSLATORS: {display} is the name of an X display, ":0".
+  return Format(Tr("the display {display} cannot be opened for MAME's window; give --snapshot FILE.png to run the "
+                   "image without one"),
+                {{"display", problem.display}});
 }
 
 class EmulateCommand final : public Command {
@@ -72,23 +94,26 @@ class EmulateCommand final : public Command {
     output.doc()["emulator"] = *mame;
 
     if (!snapshot_) {
-      if (const std::string missing = emulator::MissingDisplay(); !missing.empty())
-        return output.Refuse(
-            CliOutcome::NoDisplay,
-            Format(Tr("{missing} for MAME's window; give --snapshot FILE.png to run the image without one"),
-                   {{"missing", missing}}));
+      if (const std::optional<emulator::DisplayProblem> problem = emulator::MissingDisplay())
+        return output.Refuse(CliOutcome::NoDisplay, NoDisplayForMame(*problem));
       if (output.json()) throw UsageError{Tr("--json needs --snapshot: MAME's window tells a script nothing")};
       const emulator::EmulatorFolder folder(image.bytes);
+      // TRANSLATORS: {image} is a path.
       output.Line(Format(Tr("MAME's window opens with {image} as the GP32's flash. It first warns, in red, that the "
                             "system's ROMs are incorrect, since the bios in the image is not the one MAME knows, and "
                             "that its GP32 is unfinished. Press a key to go on; Esc quits."),
                          {{"image", image_}}));
-      output.Line(Format(Tr("Note: {note}."), {{"note", Tr(kNoProof)}}));
+      output.Line(
+          Tr("Note: an image that runs in the emulator is no proof that it suits a device: the emulator sets "
+             "up no memory, clock or watchdog, which a device's bios must."));
       std::string log;
       if (const int status = folder.RunInWindow(*mame, log); status != 0)
         return output.Refuse(CliOutcome::EmulatorFailed,
                              log.empty()
+                                 // TRANSLATORS: {status} is the exit status MAME ended with.
                                  ? Format(Tr("MAME ended with status {status}"), {{"status", std::to_string(status)}})
+                                 // TRANSLATORS: {status} is the exit status MAME ended with; {line} the last line it
+                                 // printed, in English.
                                  : Format(Tr("MAME ended with status {status}: {line}"),
                                           {{"status", std::to_string(status)}, {"line", LastLine(log)}}));
       return output.Done();
@@ -101,11 +126,11 @@ class EmulateCommand final : public Command {
       return output.Refuse(Outcome(OutcomeKind::DestinationExists, {{.role = FileRole::Snapshot, .path = *snapshot_}}));
     if (!EndsInPng(*snapshot_))
       output.Warn(
+          // TRANSLATORS: {file} is a path.
           Format(Tr("{file} will hold a PNG picture, though its name does not end in .png"), {{"file", *snapshot_}}));
     const emulator::EmulatorFolder folder(image.bytes);
     const emulator::EmulatorRun run = folder.TakeSnapshot(*mame, seconds_);
-    if (run.snapshotPath.empty())
-      return output.Refuse(CliOutcome::EmulatorFailed, Tr("MAME took no snapshot") + WhyNoSnapshot(run));
+    if (run.snapshotPath.empty()) return output.Refuse(CliOutcome::EmulatorFailed, NoSnapshot(run));
 
     const std::vector<std::uint8_t> bytes = ReadWholeFile(run.snapshotPath, 64u << 20).bytes;
     WriteWholeFile(*snapshot_, bytes, ExistingWith(force_));
@@ -122,9 +147,11 @@ class EmulateCommand final : public Command {
     output.doc()["note"] = Tr(kNoProof);
     output.Wrote(*snapshot_, static_cast<std::int64_t>(bytes.size()), *snapshot_);
     output.Line(
+        // TRANSLATORS: {seconds} is a time, "2 seconds", "1.5 seconds"; {width} and {height} are in pixels.
         Format(Tr("the screen after {seconds} of the machine's time, {width} x {height}"),
                {{"seconds", Seconds()}, {"width", std::to_string(word(16))}, {"height", std::to_string(word(20))}}));
     if (run.black)
+      // TRANSLATORS: {seconds} is a time, "2 seconds", "1.5 seconds"; {width} and {height} are in pixels.
       output.Warn(Format(Tr("the screen stayed black: the image drew nothing in {seconds} of the machine's time"),
                          {{"seconds", Seconds()}}));
     output.Warn(Tr(kNoProof));
@@ -139,6 +166,7 @@ class EmulateCommand final : public Command {
     std::string number = text;
     if (const std::size_t point = number.find('.'); point != std::string::npos)
       number.replace(point, 1, TrIn("decimal separator", "."));
+    // TRANSLATORS: {count} is a number of seconds, whole or not: "2", "1.5".
     return Format(seconds_ == 1 ? Tr("{count} second") : Tr("{count} seconds"), {{"count", number}});
   }
 

@@ -32,9 +32,11 @@ std::set<std::uint32_t> BlockNumbers(const std::string& text) {
 std::string NotOffered(const std::string& file, std::uint32_t number, const std::vector<FirmwareBlock>& blocks) {
   if (number > blocks.size())
     return Format(
+        // TRANSLATORS: {file} is a path; {number} a block's number as --only takes it; {count} how many markers the
+        // file holds.
         TrPlural(blocks.size(), "{file}: there is no block {number}; the file holds {count} firmware marker (see scan)",
                  "{file}: there is no block {number}; the file holds {count} firmware markers (see scan)"),
-        {{"file", file}, {"number", std::to_string(number)}, {"count", std::to_string(blocks.size())}});
+        {{"file", file}, {"number", std::to_string(number)}, {"count", Thousands(blocks.size())}});
   const FirmwareBlock& block = blocks[number - 1];
   const std::initializer_list<Place> places = {
       {"file", file},
@@ -43,9 +45,13 @@ std::string NotOffered(const std::string& file, std::uint32_t number, const std:
       {"end", Thousands(static_cast<std::uint64_t>(std::max<std::int64_t>(block.start, 0)) + block.length)},
       {"size", ByteCount(FirmwareImageSize)}};
   if (block.start < 0)
+    // TRANSLATORS: {file} is a path; {number} a block's number as --only takes it; {before} how far before the file's
+    // start it would start, "10 bytes"; {size} is "524,288 bytes".
     return Format(Tr("{file}: block {number} is not offered: it starts {before} before the file, and a block must lie "
                      "wholly inside the first {size} (see scan)"),
                   places);
+  // TRANSLATORS: {file} is a path; {number} a block's number as --only takes it; {end} the byte it runs to, a number;
+  // {size} is "524,288 bytes".
   return Format(Tr("{file}: block {number} is not offered: it runs to byte {end}, and a block must lie wholly inside "
                    "the first {size} (see scan)"),
                 places);
@@ -58,8 +64,9 @@ struct RefusedAnswer {
 
 // "1 firmware extracted", "3 firmwares extracted".
 std::string Extracted(std::size_t count) {
+  // TRANSLATORS: how many firmwares an extraction wrote.
   return Format(TrPlural(count, "{count} firmware extracted", "{count} firmwares extracted"),
-                {{"count", std::to_string(count)}});
+                {{"count", Thousands(count)}});
 }
 
 class ExtractCommand final : public Command {
@@ -71,10 +78,13 @@ class ExtractCommand final : public Command {
         .ValueText("DIR");
     args.Value("--only", only_, Tr("Only these blocks, by their number in scan's list (1,3)")).ValueText("N,N");
     args.Value("--name", pattern_,
+               // TRANSLATORS: the help of --name: {name} and {n} are written as the user writes them in the pattern,
+               // and stay as they are; FILE is the placeholder of the file argument.
                Tr("The name of each block's file (default {name}-{n}.gxb): {name} is FILE's "
                   "name less its extension, {n} the block's number"))
         .Check(
             [](const std::string& pattern) -> std::string {
+              // TRANSLATORS: {n} is written as the user writes it in the pattern, and stays as it is.
               if (pattern.find("{n}") == std::string::npos) return Tr("the pattern must hold {n}");
               if (pattern.find('/') != std::string::npos) return Tr("the pattern names a file, not a folder: no /");
               return {};
@@ -105,8 +115,10 @@ class ExtractCommand final : public Command {
     if (CurrentDisk().Stat(dir_, folder, true) == 0 && folder.type != FileType::Folder)
       return output.Refuse(
           CliOutcome::NotAFolder,
+          // TRANSLATORS: {folder} is a path.
           Format(Tr("{folder} is a file, not a folder; -d names the folder to write into"), {{"folder", dir_}}));
     if (anyWanted && MakeFolders(dir_)) {
+      // TRANSLATORS: {folder} is a path.
       output.Line(Format(Tr("made the folder {folder}"), {{"folder", dir_}}));
       output.doc()["made_folder"] = dir_;
     }
@@ -127,10 +139,13 @@ class ExtractCommand final : public Command {
       // What was kept is said before the failure: each file written is whole.
       const ExtractReport& kept = failure.report();
       for (const FileFact& file : kept.written) output.Wrote(file.path, file.size, file.path);
-      output.Line(Format(Tr("{extracted} before block {number} failed; {left} not tried"),
+      // TRANSLATORS: {extracted} is "3 firmwares extracted"; {number} the block's number in scan's list, as --only
+      // takes it; {left} how many blocks after it were not tried.
+      output.Line(Format(TrPlural(kept.notTried, "{extracted} before block {number} failed; {left} not tried",
+                                  "{extracted} before block {number} failed; {left} not tried"),
                          {{"extracted", Extracted(kept.written.size())},
                           {"number", std::to_string(kept.failed->number)},
-                          {"left", std::to_string(kept.notTried)}}));
+                          {"left", Thousands(kept.notTried)}}));
       output.doc()["failed_block"] = kept.failed->number;
       output.doc()["not_tried"] = kept.notTried;
       return output.Fail(failure);
@@ -138,7 +153,7 @@ class ExtractCommand final : public Command {
     for (const FileFact& file : report.written) output.Wrote(file.path, file.size, file.path);
     output.Line(Extracted(report.written.size()));
     if (std::string why = WhyNothingIsOffered(report.blocks); !why.empty()) {
-      output.Warn(path_ + ": " + AsFragment(why));
+      output.Warn(WhyNothingIsOfferedIn(path_, report.blocks));
       output.doc()["why"] = why;
     }
     return output.Done();

@@ -54,8 +54,11 @@ class InfoCommand final : public Command {
                        : report.kind == FileKind::Gxb  ? Tr("a gxb")
                                                        : Tr("not an image, a bios file or a gxb");
     row(Tr("kind"), what);
-    row(Tr("size"), report.size < 0 ? Format(Tr("more than {size}"), {{"size", ByteCount(FirmwareImageSize)}})
-                                    : ByteCount(report.size));
+    row(Tr("size"), report.size < 0
+                        ? Format(
+                              // TRANSLATORS: a size that could not be told exactly; {size} is "524,288 bytes".
+                              Tr("more than {size}"), {{"size", ByteCount(FirmwareImageSize)}})
+                        : ByteCount(report.size));
     if (!report.sha256.empty()) {
       row(Tr("sha-256"), report.sha256);
       file["sha256"] = report.sha256;
@@ -75,19 +78,24 @@ class InfoCommand final : public Command {
       if (report.kind == FileKind::Image) row(Tr("bios sha-256"), report.biosSha256);
     }
     if (report.kind == FileKind::Image) {
-      row(Tr("length in header"), Format(Tr("{size}: the payload's length, as the header gives it"),
-                                         {{"size", ByteCount(report.headerLength)}}));
+      row(Tr("length in header"),
+          Format(
+              // TRANSLATORS: a value in the table info prints; {size} is a size, "1,000 bytes".
+              Tr("{size}: the payload's length, as the header gives it"), {{"size", ByteCount(report.headerLength)}}));
       row(Tr("payload"),
+          // TRANSLATORS: a value in the table info prints; {size} is a size, "1,000 bytes".
           Format(Tr("{size}, up to its last non-zero byte"), {{"size", ByteCount(report.payloadLength)}}));
       row(Tr("zero fill"), report.headerLength > MaxPayloadSize
                                ? Tr("the header's length runs past the end of the image")
                            : report.fillIsZero ? Tr("all zeros after the payload")
                                                : Tr("not all zeros after the length the header gives"));
-      row(Tr("published image"), !report.known ? std::string(Tr("unknown"))
-                                 : report.known->official
-                                     ? std::string(report.known->name)
-                                     : Format(Tr("{name}, not official; it holds several firmware blocks (see scan)"),
-                                              {{"name", std::string(report.known->name)}}));
+      row(Tr("published image"),
+          !report.known ? std::string(Tr("unknown"))
+          : report.known->official
+              ? KnownFirmwareName(*report.known)
+              // TRANSLATORS: {name} is a published firmware's name, "unofficial community multi firmware, version 2".
+              : Format(Tr("{name}, not official; it holds several firmware blocks (see scan)"),
+                       {{"name", KnownFirmwareName(*report.known)}}));
       row(Tr("crc-32"), report.crc32);
       row(Tr("sha-1"), report.sha1);
       row(Tr("for a device"), FitnessReason(report));
@@ -96,6 +104,7 @@ class InfoCommand final : public Command {
       row(Tr("round trip"),
           report.relinksIdentically
               ? std::string(Tr("yes: split, then linked again with its own bios, it gives back these same bytes"))
+              // TRANSLATORS: {why} says why a split and a link give other bytes.
               : Format(Tr("no: split, then linked again with its own bios, it gives back other bytes: {why}"),
                        {{"why", WhyItDoesNotRelink(report)}}));
       file["header_length"] = report.headerLength;
@@ -119,16 +128,22 @@ class InfoCommand final : public Command {
     if (report.kind == FileKind::Gxb) {
       row(Tr("fits an image"),
           report.size == 0 ? std::string(Tr("yes, but it is empty: an image made with it will not start a device"))
+          // TRANSLATORS: a value in the table info prints; {size} is a size, "1,000 bytes".
           : report.gxbFits ? Format(Tr("yes, at most {size}"), {{"size", ByteCount(MaxPayloadSize)}})
+                           // TRANSLATORS: a value in the table info prints; {size} is a size, "1,000 bytes".
                            : Format(Tr("no, more than {size}"), {{"size", ByteCount(MaxPayloadSize)}}));
       file["fits"] = report.gxbFits;
       file["empty"] = report.size == 0;
     }
     if (report.kind == FileKind::Other) {
-      row(Tr("firmware markers"), Format(Tr("{markers} in the first {size}, {offered} offered for extraction"),
-                                         {{"markers", Thousands(report.markers)},
-                                          {"size", ByteCount(FirmwareImageSize)},
-                                          {"offered", Thousands(report.offered)}}));
+      row(Tr("firmware markers"),
+          // TRANSLATORS: after the row's name, "firmware markers": {markers} of them, a number, in the first {size},
+          // "524,288 bytes"; {count} blocks offered for extraction.
+          Format(TrPlural(report.offered, "{markers} in the first {size}, {count} offered for extraction",
+                          "{markers} in the first {size}, {count} offered for extraction"),
+                 {{"markers", Thousands(report.markers)},
+                  {"size", ByteCount(FirmwareImageSize)},
+                  {"count", Thousands(report.offered)}}));
       file["markers"] = report.markers;
       file["offered"] = report.offered;
     } else {

@@ -45,6 +45,8 @@ class LinkCommand final : public Command {
     FileStatus status;
     const int found = custom && !customPath.empty() ? CurrentDisk().Stat(customPath, status, false) : 0;
     if (found == -codes::FileNotFound || found == -codes::PathNotFound)
+      // TRANSLATORS: {file} is what the user gave --bios; {slots} the list of slots, "stock157, monitor04,
+      // european-first, european-blu".
       throw UsageError{Format(Tr("--bios {file}: neither a built-in bios ({slots}) nor a file that exists"),
                               {{"file", customPath}, {"slots", BuiltinBiosKeys()}})};
     // A FIFO is read once, into a copy, before anything looks at it.
@@ -58,6 +60,8 @@ class LinkCommand final : public Command {
     } else {
       const BiosSlot& slot = BiosSlotOf(choice);
       for (const IgnoredBiosFile& ignored : slot.ignored)
+        // TRANSLATORS: {slot} is a bios slot's name; {file} a file it passed over, "PATH (100 bytes, not 32,768)";
+        // {rule} the size a bios file must have.
         output.Warn(Format(Tr("{slot}: passed over {file}: {rule}"),
                            {{"slot", bios_}, {"file", PassedOver(ignored)}, {"rule", SizeRule(FileRole::Bios)}}));
       output.doc()["bios"] = {
@@ -75,6 +79,7 @@ class LinkCommand final : public Command {
       if (standIn && !custom && !allowStandIn_) {
         refused =
             output.Refuse(CliOutcome::StandInBios,
+                          // TRANSLATORS: {slot} is a bios slot's name, "stock157".
                           Format(Tr("the bios {slot} is a stand-in built into the program, which boots no device and "
                                     "runs only in an emulator; give a bios file with --bios FILE, put your own in "
                                     "place (see 'flashwright-cli bios'), or give --allow-stand-in to link anyway"),
@@ -85,6 +90,7 @@ class LinkCommand final : public Command {
         if (IsTerminalPath(destination)) {
           refused = output.Refuse(
               CliOutcome::Terminal,
+              // TRANSLATORS: {file} is a path.
               Format(Tr("{file} is a terminal; send the image to a file or a pipe"), {{"file", destination}}));
           return std::nullopt;
         }
@@ -109,11 +115,13 @@ class LinkCommand final : public Command {
 
     if (standIn)
       output.Warn(
+          // TRANSLATORS: {slot} is a bios slot's name, "stock157".
           Format(Tr("the image holds the stand-in bios {slot}, which boots no device and runs only in an emulator"),
                  {{"slot", bios_}}));
     for (const std::string& blank : BlankInputs(*outcome)) output.Warn(blank);
     for (const FileFact& file : outcome->files) {
       if (file.role != FileRole::Gxb || file.trailingZeros == 0) continue;
+      // TRANSLATORS: {gxb} is a path; {zeros} a size, "3 bytes".
       output.Warn(Format(Tr("{gxb} ends in {zeros} of zeros, which a split of the image leaves out: it gives the gxb "
                             "back {zeros} shorter, and info says the image does not give back the same bytes"),
                          {{"gxb", gxb_}, {"zeros", ByteCount(file.trailingZeros)}}));

@@ -78,6 +78,7 @@ std::string OneLine(std::string_view text) {
 
 std::string RefusalText(const OutcomeBox& box) {
   if (box.kind == OutcomeKind::DestinationExists && !box.files.empty())
+    // TRANSLATORS: {file} is a path.
     return Format(Tr("{file}: the file exists; give --force to replace it"), {{"file", box.files.front().path}});
   return ExplainOutcome(box);
 }
@@ -95,10 +96,12 @@ void Output::Line(std::string_view text) {
 }
 
 void Output::Warn(std::string_view text) {
+  // TRANSLATORS: {text} is the warning, a sentence without its capital.
   if (!quiet_) err_ << Format(Tr("flashwright-cli: warning: {text}"), {{"text", OneLine(text)}}) << '\n';
 }
 
-void Output::Wrote(const std::string& shown, std::int64_t bytes, const std::string& readBack, const std::string& note) {
+void Output::Wrote(const std::string& shown, std::int64_t bytes, const std::string& readBack,
+                   std::int64_t trailingZeros) {
   nlohmann::ordered_json file = {{"path", shown}, {"size", bytes}};
   FileStatus status;
   const bool regular =
@@ -112,13 +115,32 @@ void Output::Wrote(const std::string& shown, std::int64_t bytes, const std::stri
     file["sha256"] = std::move(hash);
   }
   // A name such as "nul.bin" on Windows is a device: what went into it is not kept as a file.
-  std::string notes = note;
-  if (shown != "-" && !regular && status.type == FileType::Device)
-    notes += (notes.empty() ? "" : ", ") + std::string(Tr("a device, not a file"));
-  const std::string where = shown == "-" ? std::string(Tr("standard output")) : shown;
-  Line(notes.empty() ? Format(Tr("wrote {file} ({size})"), {{"file", where}, {"size", ByteCount(bytes)}})
-                     : Format(Tr("wrote {file} ({size}, {notes})"),
-                              {{"file", where}, {"size", ByteCount(bytes)}, {"notes", notes}}));
+  const bool device = shown != "-" && !regular && status.type == FileType::Device;
+  const auto zeros = static_cast<std::uint64_t>(std::max<std::int64_t>(trailingZeros, 0));
+  const std::initializer_list<Place> places = {
+      {"file", shown}, {"size", ByteCount(bytes)}, {"count", Thousands(zeros)}};
+  // One sentence for each case: what was written where, with the zero bytes a split left out
+  // of a gxb and whether the name was a device's.
+  const char* said =
+      // TRANSLATORS: {file} is a path, {size} what went into it, "524,288 bytes"; {count} how many zero bytes a split
+      // left out of the end of a gxb, as fill.
+      shown == "-" ? Tr("wrote standard output ({size})")
+      : zeros > 0 && device
+          // TRANSLATORS: {file} is a path, {size} what went into it, "524,288 bytes"; {count} how many zero bytes a
+          // split left out of the end of a gxb, as fill.
+          ? TrPlural(zeros, "wrote {file} ({size}, {count} trailing zero byte left out, a device, not a file)",
+                     "wrote {file} ({size}, {count} trailing zero bytes left out, a device, not a file)")
+          // TRANSLATORS: {file} is a path, {size} what went into it, "524,288 bytes"; {count} how many zero bytes a
+          // split left out of the end of a gxb, as fill.
+          : zeros > 0 ? TrPlural(zeros, "wrote {file} ({size}, {count} trailing zero byte left out)",
+                                 "wrote {file} ({size}, {count} trailing zero bytes left out)")
+            // TRANSLATORS: {file} is a path, {size} what went into it, "524,288 bytes"; {count} how many zero bytes a
+            // split left out of the end of a gxb, as fill.
+            : device ? Tr("wrote {file} ({size}, a device, not a file)")
+                     // TRANSLATORS: {file} is a path, {size} what went into it, "524,288 bytes"; {count} how many zero
+                     // bytes a split left out of the end of a gxb, as fill.
+                     : Tr("wrote {file} ({size})");
+  Line(Format(said, places));
   doc_["files"].push_back(std::move(file));
 }
 
@@ -158,10 +180,25 @@ int Output::Refuse(const OutcomeBox& box) {
 
 int Output::Fail(const IoFailure& failure) {
   const std::string path = Shown(failure.path());
-  const std::string said = Format(
-      Tr("{message} (code {code}): {why}"),
-      {{"message", failure.message()}, {"code", std::to_string(failure.code())}, {"why", ExplainFailure(failure)}});
-  err_ << "flashwright-cli: " << OneLine((path.empty() ? std::string() : path + ": ") + said) << '\n';
+  // TRANSLATORS: {file} is a path; {message} the French message of the file error, which stays
+  // French in every language ("Fichier introuvable"); {code} the system's error code; {why} why
+  // the step failed, in the language spoken.
+  const std::initializer_list<Place> places = {{"file", path},
+                                               {"message", failure.message()},
+                                               {"code", std::to_string(failure.code())},
+                                               {"why", ExplainFailure(failure)}};
+  err_ << "flashwright-cli: "
+       << OneLine(
+              // TRANSLATORS: {file} is a path; {message} the French message of the file error, which stays French in
+              // every language ("Fichier introuvable"); {code} the system's error code; {why} why the step failed, in
+              // the language spoken.
+              Format(path.empty() ? Tr("{message} (code {code}): {why}") :
+                                  // TRANSLATORS: {file} is a path; {message} the French message of the file error,
+                                  // which stays French in every language ("Fichier introuvable"); {code} the system's
+                                  // error code; {why} why the step failed, in the language spoken.
+                         Tr("{file}: {message} (code {code}): {why}"),
+                     places))
+       << '\n';
   doc_["failure"] = {{"code", failure.code()},
                      {"message", failure.message()},
                      {"explanation", ExplainFailure(failure)},

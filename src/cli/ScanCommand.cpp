@@ -63,10 +63,15 @@ class ScanCommand final : public Command {
                   NumberText(block.start, kOffsetWidth) + "  " + NumberText(block.length, kLengthWidth) + "  " +
                   (block.offered ? Tr("yes") : Tr("no")));
     }
-    if (!blocks.empty())
-      output.Line(Format(TrPlural(blocks.size(), "{count} firmware marker, {offered} offered for extraction",
-                                  "{count} firmware markers, {offered} offered for extraction"),
-                         {{"count", std::to_string(blocks.size())}, {"offered", std::to_string(offered)}}));
+    if (!blocks.empty()) {
+      // TRANSLATORS: how many markers the file holds, before how many blocks are offered.
+      const std::string markers = Format(TrPlural(blocks.size(), "{count} firmware marker", "{count} firmware markers"),
+                                         {{"count", Thousands(blocks.size())}});
+      output.Line(Format(
+          // TRANSLATORS: {markers} is "3 firmware markers"; {count} blocks of them are offered for extraction.
+          TrPlural(offered, "{markers}, {count} offered for extraction", "{markers}, {count} offered for extraction"),
+          {{"markers", markers}, {"count", Thousands(offered)}}));
+    }
     if (const std::string why = WhyNothingIsOffered(blocks); !blocks.empty() && !why.empty()) output.Line(why);
     output.doc()["file"] = path_;
     output.doc()["blocks"] = std::move(list);

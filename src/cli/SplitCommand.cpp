@@ -24,9 +24,7 @@ class SplitCommand final : public Command {
     if (outcome->kind != OutcomeKind::Done) return output.Refuse(*outcome);
     // The zero bytes after the payload are fill, up to the length the header gives.
     for (const FileFact& file : outcome->files)
-      if (file.role != FileRole::Image)
-        output.Wrote(file.path, file.size, file.path,
-                     file.trailingZeros > 0 ? TrailingZerosLeftOut(file.trailingZeros) : "");
+      if (file.role != FileRole::Image) output.Wrote(file.path, file.size, file.path, file.trailingZeros);
     return output.Done();
   }
 

@@ -107,17 +107,15 @@ std::string NoMameAdvice() {
       "the emulator");
 }
 
-std::string SignalName(int signal) {
-  switch (signal) {
-    case SIGINT:
-      return "SIGINT";
-    case SIGTERM:
-      return "SIGTERM";
-    case SIGHUP:
-      return "SIGHUP";
-    default:
-      return Format(Tr("signal {number}"), {{"number", std::to_string(signal)}});
-  }
+std::string StoppedBy(int signal) {
+  const char* name = signal == SIGINT    ? "SIGINT"
+                     : signal == SIGTERM ? "SIGTERM"
+                     : signal == SIGHUP  ? "SIGHUP"
+                                         : nullptr;
+  // TRANSLATORS: {signal} is the name of the signal that stopped the program, "SIGINT".
+  if (name != nullptr) return Format(Tr("stopped by {signal}, and the program it ran with it"), {{"signal", name}});
+  // TRANSLATORS: {number} is a signal's number.
+  return Format(Tr("stopped by signal {number}, and the program it ran with it"), {{"number", std::to_string(signal)}});
 }
 
 int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
@@ -222,13 +220,13 @@ bool ReachesWayland(const std::string& display) {
 
 }  // namespace
 
-std::string MissingDisplay() {
+std::optional<DisplayProblem> MissingDisplay() {
   const std::string x = Environment("DISPLAY"), wayland = Environment("WAYLAND_DISPLAY");
-  if (x.empty() && wayland.empty()) return Tr("there is no display");
+  if (x.empty() && wayland.empty()) return DisplayProblem{};
   // Either will do: MAME's SDL tries X first, then Wayland.
-  if ((!x.empty() && OpensX(x)) || (!wayland.empty() && ReachesWayland(wayland))) return {};
-  return x.empty() ? Format(Tr("the Wayland display {display} cannot be reached"), {{"display", wayland}})
-                   : Format(Tr("the display {display} cannot be opened"), {{"display", x}});
+  if ((!x.empty() && OpensX(x)) || (!wayland.empty() && ReachesWayland(wayland))) return std::nullopt;
+  return x.empty() ? DisplayProblem{DisplayProblem::WaylandUnreachable, wayland}
+                   : DisplayProblem{DisplayProblem::CannotOpen, x};
 }
 
 }  // namespace flashwright::emulator

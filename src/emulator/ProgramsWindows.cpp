@@ -188,17 +188,20 @@ int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
   return static_cast<int>(status);
 }
 
-std::string SignalName(int signal) {
+std::string StoppedBy(int signal) {
   switch (signal) {
     case kInterrupt:
-      return "Ctrl+C";
+      // TRANSLATORS: {signal} is the name of the signal that stopped the program, "SIGINT".
+      return Format(Tr("stopped by {signal}, and the program it ran with it"), {{"signal", "Ctrl+C"}});
     case kHangUp:
-      return Tr("the console closing");
+      return Tr("stopped by the console closing, and the program it ran with it");
     default:
-      return Format(Tr("signal {number}"), {{"number", std::to_string(signal)}});
+      // TRANSLATORS: {number} is a signal's number.
+      return Format(Tr("stopped by signal {number}, and the program it ran with it"),
+                    {{"number", std::to_string(signal)}});
   }
 }
 
-std::string MissingDisplay() { return {}; }
+std::optional<DisplayProblem> MissingDisplay() { return std::nullopt; }
 
 }  // namespace flashwright::emulator

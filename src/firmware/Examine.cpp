@@ -6,21 +6,25 @@
 
 #include "firmware/ByteFile.h"
 #include "firmware/IoFailure.h"
+#include "language/Catalogue.h"
 #include "unitbios/Layout.h"
 
 namespace flashwright {
 namespace {
 
 // The published images: the four official dumps, and a community multi firmware, as an
-// emulator's ROM list gives them.
+// emulator's ROM list gives them. A script reads the names in English; a person in the
+// language spoken (KnownFirmwareName).
 constexpr KnownFirmware kKnownFirmwares[] = {
-    {"1.0.0", "Korean", true, "official firmware 1.0.0 Korean", "d9925ac9", "3604d0d7210ed72eddd3e3e0c108f1102508423c"},
-    {"1.5.6", "Korean", true, "official firmware 1.5.6 Korean", "667fb1c8", "d179ab8e96411272b6a1d683e59da752067f9da8"},
-    {"1.5.7", "English", true, "official firmware 1.5.7 English", "b1e35643",
+    {"1.0.0", "Korean", true, N_("official firmware 1.0.0 Korean"), "d9925ac9",
+     "3604d0d7210ed72eddd3e3e0c108f1102508423c"},
+    {"1.5.6", "Korean", true, N_("official firmware 1.5.6 Korean"), "667fb1c8",
+     "d179ab8e96411272b6a1d683e59da752067f9da8"},
+    {"1.5.7", "English", true, N_("official firmware 1.5.7 English"), "b1e35643",
      "1566bc2a27980602e9eb501cf8b2d62939bfd1e5"},
-    {"1.6.6", "European", true, "official firmware 1.6.6 European", "4548a840",
+    {"1.6.6", "European", true, N_("official firmware 1.6.6 European"), "4548a840",
      "1ad0cab0af28fb45c182e5e8c87ead2aaa4fffe1"},
-    {"2", "", false, "unofficial community multi firmware, version 2", "7ddaaaeb",
+    {"2", "", false, N_("unofficial community multi firmware, version 2"), "7ddaaaeb",
      "5a85278f721beb3b00125db5c912d1dc552c5897"},
 };
 

@@ -137,7 +137,9 @@ std::string IoFailureExplanation(std::int32_t code) {
   if (row != nullptr) return Tr(row->explanation);
   // A code met for the first time: the system's own words for it, where it has any.
   if (std::string text = CurrentDisk().CodeText(code); !text.empty())
+    // TRANSLATORS: why a file step failed, in the system's own words: {text} is what the system says of the error.
     return Format(Tr("the system says: {text}"), {{"text", text}});
+  // TRANSLATORS: why a file step failed where the system has no words for it: {code} is its error code.
   return Format(Tr("the system reported error {code}"), {{"code", std::to_string(code)}});
 }
 

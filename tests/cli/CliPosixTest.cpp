@@ -161,7 +161,8 @@ TEST_F(CliFrenchTest, ReportsRefusalsAndFailuresAreFrench) {
   EXPECT_EQ(again.err, "flashwright-cli: fw.bios.bin : le fichier existe ; donnez --force pour le remplacer\n");
   const Ran missing = French({"info", "missing.bin"});
   EXPECT_EQ(missing.exit, 3);
-  EXPECT_EQ(missing.err, "flashwright-cli: missing.bin: Fichier introuvable (code 2) : le fichier n'existe pas\n")
+  EXPECT_EQ(missing.err,
+            "flashwright-cli: missing.bin\u00a0: Fichier introuvable (code 2)\u00a0: le fichier n'existe pas\n")
       << "the French message of the file error as always, then its explanation in French";
   const Ran wrong = French({"frob"});
   EXPECT_EQ(wrong.exit, 2);
@@ -170,6 +171,45 @@ TEST_F(CliFrenchTest, ReportsRefusalsAndFailuresAreFrench) {
             "info, bios, emulate\nLancez « flashwright-cli --help » pour ce que fait chacune.\n");
   EXPECT_EQ(English({"frob"}).err.substr(0, 41), "flashwright-cli: unknown command 'frob'; ")
       << "under C.UTF-8, English as ever";
+}
+
+// Each case is a sentence of its own in the catalogue: no noun of another gender dropped into
+// a sentence, no count whose plural is guessed, no option quoted as English quotes it.
+TEST_F(CliFrenchTest, EachCaseIsAWholeSentenceOfItsOwn) {
+  Write("ok.gxb", Pattern(10));
+  Write("bios.bin", Pattern(32'768, 4));
+  Bytes multi;
+  for (int i = 0; i < 3; ++i) {
+    const Bytes block = Block(36, 1);
+    multi.insert(multi.end(), block.begin(), block.end());
+  }
+  Write("multi.bin", multi);
+  const struct {
+    std::vector<std::string> args;
+    int exit;
+    const char* said;
+  } rows[] = {
+      {{"split", ""}, 1, "flashwright-cli: Le chemin de l'image firmware est vide.\n"},
+      {{"emulate", "", "--snapshot", ""},
+       1,
+       "flashwright-cli: Le chemin de l'image firmware est vide. Le chemin de la capture d'écran est vide.\n"},
+      {{"link", "ok.gxb", "--bios", "bios.bin", "-o", "ok.gxb", "-f"},
+       1,
+       "flashwright-cli: ok.gxb est un fichier que cette opération lit\u202f; choisissez une autre image firmware.\n"},
+      {{"scan", "multi.bin"}, 0, "3 marqueurs de firmware, 3 proposés à l'extraction\n"},
+      {{"--frob"},
+       2,
+       "flashwright-cli: option inconnue «\u202f--frob\u202f»\u202f; une commande est nécessaire\u00a0: split, link, "
+       "scan, "
+       "extract, info, bios, emulate\n"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.args.front());
+    const Ran run = French(row.args);
+    EXPECT_EQ(run.exit, row.exit);
+    const std::string& said = row.exit == 0 ? run.out : run.err;
+    EXPECT_NE(said.find(row.said), std::string::npos) << said;
+  }
 }
 
 TEST_F(CliFrenchTest, JsonAndExitCodesAreTheSameInEveryLanguage) {

@@ -268,6 +268,24 @@ TEST_F(CliTest, ScanListsEveryMarkerInColumns) {
       << "one line, not an empty table";
 }
 
+// A count is written as every other number is, with its thousands grouped; a block's number,
+// which --only takes back and a block file's name carries, stays as it is typed.
+TEST_F(CliTest, ScanGroupsItsCountsAndKeepsBlockNumbersAsTyped) {
+  Bytes blocks;
+  for (int i = 0; i < 1200; ++i) {
+    const Bytes block = Block(36, 1);
+    blocks.insert(blocks.end(), block.begin(), block.end());
+  }
+  Write("many.bin", blocks);
+  const Ran run = Cli({"scan", "many.bin"});
+  EXPECT_EQ(run.exit, 0) << run.err;
+  EXPECT_NE(run.out.find("\n1200   43,194  0x0000A8BA   43,164  0x0000A89C          36  0x00000024  yes\n"),
+            std::string::npos)
+      << run.out.substr(run.out.size() - 200);
+  EXPECT_TRUE(run.out.ends_with("\n1,200 firmware markers, 1,200 offered for extraction\n"))
+      << run.out.substr(run.out.size() - 200);
+}
+
 TEST_F(CliTest, ExtractWritesTheOfferedBlocksByTheirNumbers) {
   const Bytes file = MultiFirmware(3000, {{100, Block(40, 1)}, {500, Block(50, 2)}, {900, Block(60, 3)}});
   Write("multi.bin", file);

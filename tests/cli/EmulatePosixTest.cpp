@@ -126,8 +126,9 @@ TEST_F(EmulatePosixTest, AStoppedEmulateLeavesNoMameRunningAndNoFolder) {
   const std::string started = Path("mame.pid");
   const std::string bin = Mame("#!/bin/sh\ntrap '' TERM INT HUP\necho $$ > '" + started + ".new'\n/bin/mv '" + started +
                                ".new' '" + started + "'\nwhile :; do /bin/sleep 1; done\n");
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-    SCOPED_TRACE(signal);
+  const std::pair<int, const char*> signals[] = {{SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}};
+  for (const auto& [signal, name] : signals) {
+    SCOPED_TRACE(name);
     std::filesystem::remove(started);
     const std::string temporary = Path("tmp-" + std::to_string(signal));
     std::filesystem::create_directory(temporary);
@@ -169,7 +170,7 @@ TEST_F(EmulatePosixTest, AStoppedEmulateLeavesNoMameRunningAndNoFolder) {
     EXPECT_EQ(RunningIn(mame), 0) << "a process of MAME's group still runs";
     EXPECT_TRUE(std::filesystem::is_empty(temporary)) << "MAME's folder is left";
     EXPECT_EQ(Text(ReadFileAt(errPath)),
-              "flashwright-cli: stopped by " + emulator::SignalName(signal) + ", and the program it ran with it\n");
+              "flashwright-cli: stopped by " + std::string(name) + ", and the program it ran with it\n");
     EXPECT_FALSE(Exists("shot.png"));
   }
 }

@@ -70,8 +70,9 @@ class Output {
 
   /// Records a file written: `shown` is the path as the user named it ("-" for standard
   /// output), `bytes` what went into it; its SHA-256 is read back from `readBack` when that
-  /// is a regular file. `note` goes beside the size for people.
-  void Wrote(const std::string& shown, std::int64_t bytes, const std::string& readBack, const std::string& note = {});
+  /// is a regular file. `trailingZeros`, the zero bytes a split left out of a gxb, are said
+  /// beside the size for people.
+  void Wrote(const std::string& shown, std::int64_t bytes, const std::string& readBack, std::int64_t trailingZeros = 0);
   /// Ends the command as done: 0.
   int Done();
   /// Ends the command as the command line itself refuses it, with a text for people.

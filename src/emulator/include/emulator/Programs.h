@@ -30,8 +30,9 @@ struct ProgramStopped {
   int signal;  ///< the signal's number, as POSIX numbers them
 };
 
-/// "SIGINT", "SIGTERM", "SIGHUP", else "signal N".
-[[nodiscard]] std::string SignalName(int signal);
+/// What this program says when it was told to stop by `signal`, in the language spoken: "stopped
+/// by SIGINT, and the program it ran with it".
+[[nodiscard]] std::string StoppedBy(int signal);
 
 /// Runs `argv` in `folder` with `extraEnvironment` ("NAME=value") added, and waits for it.
 /// Its exit status, or -1 when it did not exit. Throws IoFailure when it cannot be started.
@@ -41,8 +42,12 @@ struct ProgramStopped {
 int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
                const std::vector<std::string>& extraEnvironment, const Streams& streams = {});
 
-/// Why no window can be shown, in a few words ("there is no display", "the display :7
-/// cannot be opened"); empty when one can, or when that cannot be told.
-[[nodiscard]] std::string MissingDisplay();
+/// Why no window can be shown: no display is named, or the one named cannot be reached.
+struct DisplayProblem {
+  enum Kind { None, WaylandUnreachable, CannotOpen } kind = None;
+  std::string display;  ///< the display named: ":7", "wayland-0"
+};
+/// Why no window can be shown; nothing when one can, or when that cannot be told.
+[[nodiscard]] std::optional<DisplayProblem> MissingDisplay();
 
 }  // namespace flashwright::emulator

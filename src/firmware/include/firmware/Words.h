@@ -20,6 +20,11 @@ namespace flashwright {
 /// "1 byte", "40,960 bytes".
 [[nodiscard]] std::string ByteCount(std::int64_t count);
 
+/// Whether words stand as a sentence of their own, with its capital and its full stop, or as a
+/// part of a longer one: a warning after "warning: ", a row of a table. Each form is a text of
+/// its own in the catalogue.
+enum class Said { AsPart, AsSentence };
+
 /// How a front end names a file in a sentence: the path as given, or only its name.
 using NameOf = std::function<std::string(const std::string& path)>;
 /// The path as it was given.
@@ -38,9 +43,6 @@ using NameOf = std::function<std::string(const std::string& path)>;
 /// outcome: which file, its size and the limit for a refusal; what was written for "Done".
 [[nodiscard]] std::string ExplainOutcome(const OutcomeBox& box, const NameOf& name = PathAsGiven);
 
-/// `text` with its first letter a capital and a full stop at its end: a fragment of a
-/// sentence, as the command line puts it after "flashwright-cli: ", made a sentence of its own.
-[[nodiscard]] std::string AsSentence(std::string text);
 /// `text` with its first letter small, to follow a colon: a sentence made a fragment of a
 /// longer one. A word in capitals (MAME, a marker's "ED") keeps them.
 [[nodiscard]] std::string AsFragment(std::string text);
@@ -52,9 +54,6 @@ using NameOf = std::function<std::string(const std::string& path)>;
 /// a folder on its path does not exist (code 3)."
 [[nodiscard]] std::string SummarizeFailure(const IoFailure& failure);
 
-/// What a split did with the zero bytes a gxb ended in: "4 trailing zero bytes left out".
-[[nodiscard]] std::string TrailingZerosLeftOut(std::int64_t count);
-
 /// What a stand-in bios does ("boots no device and runs only in an emulator"), in whole
 /// sentences for the window: of an image just made with a stand-in, of a stand-in about to be
 /// used, and of a build whose built-in slots all hold one.
@@ -64,9 +63,9 @@ using NameOf = std::function<std::string(const std::string& path)>;
 
 /// What a blank bios holds, in words: "all zero bytes", "all 0xFF bytes, as an erased chip reads".
 [[nodiscard]] std::string BlankWords(BlankFill fill);
-/// Why the image a link made will not start a device, one fragment each: an empty gxb, a
-/// blank bios; none for an image that may. The image is made all the same.
-[[nodiscard]] std::vector<std::string> BlankInputs(const OutcomeBox& box);
+/// Why the image a link made will not start a device, one text each: an empty gxb, a blank
+/// bios; none for an image that may. The image is made all the same.
+[[nodiscard]] std::vector<std::string> BlankInputs(const OutcomeBox& box, Said said = Said::AsPart);
 
 /// The English lines that say what an extraction wrote and how many blocks it skipped.
 [[nodiscard]] std::string ExplainExtraction(const ExtractReport& report, const NameOf& name = PathAsGiven);
@@ -76,14 +75,18 @@ using NameOf = std::function<std::string(const std::string& path)>;
 
 /// Why an extraction offers nothing, in one sentence; empty when it offers a block.
 [[nodiscard]] std::string WhyNothingIsOffered(const std::vector<FirmwareBlock>& blocks);
+/// The same, after the file's name: "multi.bin: the file holds no firmware marker ...".
+[[nodiscard]] std::string WhyNothingIsOfferedIn(const std::string& file, const std::vector<FirmwareBlock>& blocks);
 /// The same, naming the file and its size: "multi.bin (1,000 bytes) holds no firmware marker ...".
 [[nodiscard]] std::string WhyNothingIsOffered(const ExtractReport& report, const std::string& source,
                                               const NameOf& name = PathAsGiven);
 
 /// Why a split and a link would not give an image back, in one sentence; empty when they would.
 [[nodiscard]] std::string WhyItDoesNotRelink(const FileReport& report);
-/// Why an image is or is not fit for a device, or why that cannot be told, in one sentence.
-[[nodiscard]] std::string FitnessReason(const FileReport& report);
+/// Why an image is or is not fit for a device, or why that cannot be told.
+[[nodiscard]] std::string FitnessReason(const FileReport& report, Said said = Said::AsPart);
+/// A published firmware's name in the language spoken: "official firmware 1.5.7 English".
+[[nodiscard]] std::string KnownFirmwareName(const KnownFirmware& known);
 /// The bios of an image or a bios file in words: "stock157 (Original v1.5.7 bios), a stand-in".
 [[nodiscard]] std::string BiosWords(const FileReport& report);
 /// What a file is, in one or two lines, as `info` and the window's path fields tell it.
