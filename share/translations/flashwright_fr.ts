@@ -34,6 +34,23 @@ flashwright-cli fait chaque travail sans fenêtre.
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <comment>Match Windows Explorer</comment>
+        <translation>Dossier de fichiers</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+</context>
+<context>
     <name>Texts</name>
     <message>
         <source>“%1”</source>
@@ -121,6 +138,18 @@ flashwright-cli fait chaque travail sans fenêtre.
     <message>
         <source>flashwright: %1 left out: the field &apos;%2&apos; holds %3, named before it</source>
         <translation>flashwright : %1 laissé de côté : le champ « %2 » contient %3, nommé avant lui</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>browse button</comment>
+        <extracomment>A browse button as a screen reader names it: its caption, then the title of the dialog it opens (&quot;Open: Firmware to split&quot;).</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>count</comment>
+        <extracomment>The count of firmwares as a screen reader reads it: what is counted (the label before it, without its colon), then the count (&quot;Number of firmwares detected: 3&quot;).</extracomment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -259,6 +288,10 @@ flashwright-cli fait chaque travail sans fenêtre.
     <message>
         <source>Firmware image to write</source>
         <translation>Image firmware à écrire</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
     </message>
 </context>
 </TS>

@@ -20,6 +20,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMimeDatabase>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -33,6 +34,19 @@
 namespace flashwright::window {
 
 namespace {
+
+// The words Qt 6 writes in the dialog's Type column for a drive and a folder. Debian's Qt
+// catalogues still have them under Qt 5's context only, so a French dialog would say
+// "Folder": the window's own catalogue carries them under the context Qt 6 asks.
+struct QtWords {
+  const char* source;
+  const char* comment;
+};
+constexpr QtWords kFolderTypes[] = {
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Folder", "All other platforms"),
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "File Folder", "Match Windows Explorer"),
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Drive", ""),
+};
 
 // "Bios file (*.bin)" -> "Bios file (*.bin) (*.bin)"; "All files (*.*)" -> "All files (*.*) (*)".
 QString QtFilter(const QString& caption) {
@@ -65,6 +79,24 @@ QFileDialog* FileDialog::Build() {
   return dialog;
 }
 
+namespace {
+
+// The widest of what the Type column shows here, in the language spoken: the words for a
+// drive and a folder, and the types of the files the dialogs list.
+int TypeColumnWidth(const QFontMetrics& metrics) {
+  int width = 0;
+  for (const QtWords& words : kFolderTypes)
+    width = std::max(width, metrics.horizontalAdvance(QCoreApplication::translate(
+                                "QAbstractFileIconProvider", words.source, *words.comment ? words.comment : nullptr)));
+  const QMimeDatabase types;
+  for (const char* name : {"a.bin", "a.gxb", "a.png", "a"})
+    width = std::max(width,
+                     metrics.horizontalAdvance(types.mimeTypeForFile(name, QMimeDatabase::MatchExtension).comment()));
+  return width;
+}
+
+}  // namespace
+
 // Wide enough that a long name, a size, a type and a date each show whole.
 void FileDialog::SizeForColumns(QFileDialog& dialog) const {
   auto* view = dialog.findChild<QTreeView*>("treeView");
@@ -84,7 +116,7 @@ void FileDialog::SizeForColumns(QFileDialog& dialog) const {
       widest({locale.formattedDataSize(1023), locale.formattedDataSize(1023 * 1024 + 1000),
               locale.formattedDataSize(qint64{1023} * 1024 * 1024 + qint64{1000} * 1024)}) +
           padding,
-      widest({QStringLiteral("Folder"), QStringLiteral("gxb File"), QStringLiteral("bin File")}) + padding,
+      TypeColumnWidth(metrics) + padding,
       widest({locale.toString(late, QLocale::ShortFormat)}) + padding,
   };
   int total = 0;

@@ -508,7 +508,7 @@ void TForm1::Guarded(const std::function<void()>& work) {
   } catch (const std::exception& error) {
     ShowErrorBox(error.what());
   } catch (...) {
-    ShowErrorBox("Unknown error");
+    ShowErrorBox(tr("Unknown error").toStdString());
   }
 }
 

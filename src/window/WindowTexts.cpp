@@ -36,14 +36,25 @@ std::string QtSha1(std::span<const std::uint8_t> bytes) {
 }  // namespace
 
 QString FieldName(const QString& label) {
+  // A label ends in a colon, as each language writes one: " :", French's no-break space and
+  // colon, the full-width colon of Chinese and Japanese.
   QString name = label;
-  if (name.endsWith(" :")) name.chop(2);
+  if (name.endsWith(QLatin1Char(':')) || name.endsWith(QChar(0xFF1A))) name.chop(1);
+  while (!name.isEmpty() && name.back().isSpace()) name.chop(1);
   return name;
 }
 
-QString BrowseName(const QString& caption, const QString& dialogTitle) { return caption + ": " + dialogTitle; }
+QString BrowseName(const QString& caption, const QString& dialogTitle) {
+  //: A browse button as a screen reader names it: its caption, then the title of the dialog
+  //: it opens ("Open: Firmware to split").
+  return Texts::tr("%1: %2", "browse button").arg(caption, dialogTitle);
+}
 
-QString CountSaid(const QString& label, const QString& count) { return FieldName(label) + ": " + count; }
+QString CountSaid(const QString& label, const QString& count) {
+  //: The count of firmwares as a screen reader reads it: what is counted (the label before it,
+  //: without its colon), then the count ("Number of firmwares detected: 3").
+  return Texts::tr("%1: %2", "count").arg(FieldName(label), count);
+}
 
 QString Behind(const OutcomeBox& box, const std::function<QString(FileRole)>& field, const QString& gxbToLink,
                const QString& makeFirmware, const QString& open) {

@@ -84,7 +84,8 @@ TEST_F(FrenchWindowTest, EveryCaptionIsFrench) {
     EXPECT_EQ(label != nullptr ? label->text() : qobject_cast<const QAbstractButton*>(control)->text(),
               QString::fromUtf8(row.caption));
   }
-  EXPECT_EQ(Find("Button6")->accessibleName(), "Parcourir: Fichier bios de destination");
+  EXPECT_EQ(Find("Button6")->accessibleName(), QString::fromUtf8("Parcourir\u00a0: Fichier bios de destination"))
+      << "one sentence of the catalogue, which French writes with its space before the colon";
   EXPECT_EQ(Find("Edit4")->accessibleName(), "Firmware à séparer (.bin)");
 }
 
@@ -127,9 +128,10 @@ TEST_F(FrenchWindowTest, TheCoresSentencesAreFrenchToo) {
 
   const auto again = Click("Button3", {Ok()});
   ASSERT_EQ(again.size(), 1u);
-  EXPECT_EQ(again[0].informative, QString::fromUtf8("bios.bin : 32\u202f768\u00a0octets, remplaçant un fichier de "
-                                                    "32\u202f768\u00a0octets\nfw.gxb : 99\u00a0octets, remplaçant un "
-                                                    "fichier de 99\u00a0octets"))
+  EXPECT_EQ(
+      again[0].informative,
+      QString::fromUtf8("bios.bin\u00a0: 32\u202f768\u00a0octets, à la place d'un fichier de 32\u202f768\u00a0octets\n"
+                        "fw.gxb\u00a0: 99\u00a0octets, à la place d'un fichier de 99\u00a0octets"))
       << again[0].informative.toStdString();
   const auto empty = Click("Button4", {Ok()});
   ASSERT_EQ(empty.size(), 1u);
