@@ -23,12 +23,13 @@ class BiosCommand final : public Command {
     list_ = args.Subcommand("list", Tr("Each slot: where its bytes come from, SHA-256, stand-in or not"));
     import_ = args.Subcommand("import", Tr("Put a bios of yours in a slot: a 32,768-byte bios file, or an image"));
     const std::string slots = Format(Tr("One of {slots}"), {{"slots", BuiltinBiosKeys()}});
-    import_.Value("SLOT", slot_, slots).Required();
+    import_.Value("SLOT", slot_, slots).Required().ValueText(TrIn("placeholder", "SLOT"));
     import_.Value("FILE", file_, Tr("A bios file, or a 524,288-byte image whose first 32,768 bytes are taken"))
-        .Required();
+        .Required()
+        .ValueText(TrIn("placeholder", "FILE"));
     import_.Flag("-f,--force", force_, Tr("Replace a file of yours already in the slot; import a blank bios"));
     remove_ = args.Subcommand("remove", Tr("Take your file out of a slot"));
-    remove_.Value("SLOT", slot_, slots).Required();
+    remove_.Value("SLOT", slot_, slots).Required().ValueText(TrIn("placeholder", "SLOT"));
     for (Arguments* sub : {&list_, &import_, &remove_}) sub->Footer(BiosFoldersInWords());
   }
 

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <sstream>
 #include <string>
@@ -21,6 +23,12 @@
 #include "unitbios/unitbios.h"
 
 namespace flashwright::cli {
+
+namespace {
+// The groups the options and the commands are in; each is shown under a heading of its own.
+constexpr const char* kOptionsGroup = "Options";
+constexpr const char* kCommandsGroup = "Subcommands";
+}  // namespace
 
 // What the commands declare goes to CLI11 as it is; this is the one file that compiles its
 // headers.
@@ -42,19 +50,19 @@ Argument& Argument::Check(std::function<std::string(const std::string&)> check, 
 bool Argument::Given() const { return option_->count() > 0; }
 
 Argument Arguments::Value(const std::string& names, std::string& into, const std::string& help) {
-  return Argument(app_->add_option(names, into, help)->group(Tr("Options")));
+  return Argument(app_->add_option(names, into, help)->group(kOptionsGroup));
 }
 
 Argument Arguments::Value(const std::string& names, std::optional<std::string>& into, const std::string& help) {
-  return Argument(app_->add_option(names, into, help)->group(Tr("Options")));
+  return Argument(app_->add_option(names, into, help)->group(kOptionsGroup));
 }
 
 Argument Arguments::Value(const std::string& names, double& into, const std::string& help) {
-  return Argument(app_->add_option(names, into, help)->group(Tr("Options")));
+  return Argument(app_->add_option(names, into, help)->group(kOptionsGroup));
 }
 
 Argument Arguments::Flag(const std::string& names, bool& into, const std::string& help) {
-  return Argument(app_->add_flag(names, into, help)->group(Tr("Options")));
+  return Argument(app_->add_flag(names, into, help)->group(kOptionsGroup));
 }
 
 Arguments Arguments::Subcommand(const std::string& name, const std::string& help) {
@@ -97,24 +105,76 @@ Exit codes: 0 done, 1 refused (wrong size, empty path, a destination that is
 an input or that exists), 2 wrong usage, 3 a file could not be read or written.
 )");
 
-// CLI11 prints each option's description after a column, however long; lines longer
-// than the output's width are broken at spaces and go on under the description's column.
+// "  NAME" padded to the description's column, then the description, each of its lines under
+// that column; a name too long for the column puts the description on the next line. Columns
+// count characters, as Width does, so "MODÈLE" lines up as "PATTERN" does.
+std::string HelpRow(const std::string& name, const std::string& description) {
+  std::string row = "  " + name;
+  const std::string column(kOptionColumn, ' ');
+  if (description.empty()) return row + "\n";
+  if (Width(row) >= kOptionColumn)
+    row += "\n" + column;
+  else
+    row.append(kOptionColumn - Width(row), ' ');
+  for (const char c : description) {
+    row += c;
+    if (c == '\n') row += column;
+  }
+  return row + "\n";
+}
+
+// The help in the language spoken, every word of it: the headings, the usage line, the names
+// of values, which the prose of the help names too (a positional's shown name is its option
+// text). Lines longer than the output's width are broken as Wrap breaks them, an option's
+// description going on under its column.
 class HelpFormatter final : public CLI::Formatter {
  public:
-  explicit HelpFormatter(std::size_t columns) : columns_(columns) {
-    column_width(kOptionColumn);
-    // The parser's own words, in the language spoken.
-    label("Usage", Tr("Usage"));
-    label("OPTIONS", Tr("OPTIONS"));
-    label("SUBCOMMAND", Tr("SUBCOMMAND"));
-    label("SUBCOMMANDS", Tr("SUBCOMMANDS"));
-    label("Positionals", Tr("Positionals"));
-    label("REQUIRED", Tr("REQUIRED"));
+  explicit HelpFormatter(std::size_t columns) : columns_(columns) { column_width(kOptionColumn); }
+
+  std::string make_usage(const CLI::App* app, std::string name) const override {
+    std::string usage = name;
+    if (!app->get_options([](const CLI::Option* option) { return option->nonpositional(); }).empty())
+      // TRANSLATORS: stands for the options in a usage line: "flashwright-cli link [OPTIONS] GXB".
+      usage += " [" + std::string(TrIn("placeholder", "OPTIONS")) + "]";
+    for (const CLI::Option* option : app->get_options([](const CLI::Option* o) { return o->get_positional(); }))
+      usage += " " + make_option_usage(option);
+    if (!app->get_subcommands({}).empty())
+      // TRANSLATORS: stands for a command in a usage line: "flashwright-cli [OPTIONS] SUBCOMMAND".
+      usage += " " + std::string(TrIn("placeholder", "SUBCOMMAND"));
+    // TRANSLATORS: the first line of a help, {usage} the command and what it takes: "flashwright-cli
+    // link [OPTIONS] GXB".
+    return Format(Tr("Usage: {usage}"), {{"usage", usage}}) + "\n";
+  }
+  std::string make_group(std::string group, bool positional, std::vector<const CLI::Option*> options) const override {
+    std::string out = "\n" +
+                      std::string(positional               ? Tr("Positionals:")
+                                  : group == kOptionsGroup ? Tr("Options:")
+                                                           : group) +
+                      "\n";
+    for (const CLI::Option* option : options) out += make_option(option, positional);
+    return out;
+  }
+  std::string make_subcommands(const CLI::App* app, CLI::AppFormatMode /*mode*/) const override {
+    const std::vector<const CLI::App*> commands = app->get_subcommands({});
+    if (commands.empty()) return {};
+    std::string out = "\n" + std::string(Tr("Subcommands:")) + "\n";
+    for (const CLI::App* command : commands) out += HelpRow(command->get_name(), command->get_description());
+    return out;
+  }
+  std::string make_option(const CLI::Option* option, bool positional) const override {
+    return HelpRow(make_option_name(option, positional) + make_option_opts(option), make_option_desc(option));
+  }
+  // A positional shows the name of its value in the language spoken; an option its names.
+  std::string make_option_name(const CLI::Option* option, bool positional) const override {
+    if (positional)
+      return option->get_option_text().empty() ? option->get_name(true, false) : option->get_option_text();
+    return option->get_name(false, true);
   }
   // An option shows the name of its value (--dir DIR), where it has one; the parser's own
   // type words (TEXT, FLOAT, REQUIRED, TEXT:PATTERN) tell a user nothing.
   std::string make_option_opts(const CLI::Option* option) const override {
-    return option->get_option_text().empty() ? std::string() : " " + option->get_option_text();
+    if (option->get_positional() || option->get_option_text().empty()) return {};
+    return " " + option->get_option_text();
   }
   std::string make_help(const CLI::App* app, std::string name, CLI::AppFormatMode mode) const override {
     std::istringstream help(CLI::Formatter::make_help(app, std::move(name), mode));
@@ -124,16 +184,33 @@ class HelpFormatter final : public CLI::Formatter {
         out += line + "\n";
         continue;
       }
-      const bool twoColumns = line.size() > kOptionColumn && line.compare(0, 2, "  ") == 0 &&
-                              line[kOptionColumn - 1] == ' ' && line[kOptionColumn] != ' ';
-      const std::size_t split = twoColumns ? kOptionColumn : line.find_first_not_of(' ');
-      const std::string head = line.substr(0, split);
-      out += Wrap(line.substr(split), head, std::string(split, ' '), columns_) + "\n";
+      const bool twoColumns =
+          Width(line) > kOptionColumn && line.compare(0, 2, "  ") == 0 && ColumnStartsAt(line, kOptionColumn);
+      const std::size_t split = twoColumns ? ByteOfColumn(line, kOptionColumn) : line.find_first_not_of(' ');
+      out += Wrap(line.substr(split), line.substr(0, split), std::string(Width(line.substr(0, split)), ' '), columns_) +
+             "\n";
     }
     return out;
   }
 
  private:
+  // The byte where column `column` begins, counted as Width counts.
+  static std::size_t ByteOfColumn(const std::string& line, std::size_t column) {
+    std::size_t at = 0;
+    for (std::size_t width = 0; at < line.size() && width < column;) {
+      std::size_t next = at + 1;
+      while (next < line.size() && (static_cast<unsigned char>(line[next]) & 0xC0) == 0x80) ++next;
+      width += Width(std::string_view(line).substr(at, next - at));
+      at = next;
+    }
+    return at;
+  }
+  // Whether a description begins at `column`: a space before it, and a character there.
+  static bool ColumnStartsAt(const std::string& line, std::size_t column) {
+    const std::size_t at = ByteOfColumn(line, column);
+    return at > 0 && at < line.size() && line[at - 1] == ' ' && line[at] != ' ';
+  }
+
   std::size_t columns_;
 };
 
@@ -147,18 +224,18 @@ struct Flags {
 // that the options keep their order.
 void SayParserWords(CLI::App& app) {
   if (CLI::Option* help = app.get_help_ptr(); help != nullptr)
-    help->description(Tr("Print this help message and exit"))->group(Tr("Options"));
-  if (CLI::Option* version = app.get_version_ptr(); version != nullptr) version->group(Tr("Options"));
+    help->description(Tr("Print this help message and exit"))->group(kOptionsGroup);
+  if (CLI::Option* version = app.get_version_ptr(); version != nullptr) version->group(kOptionsGroup);
   for (CLI::App* sub : app.get_subcommands({})) {
-    sub->group(Tr("Subcommands"));
+    sub->group(kCommandsGroup);
     SayParserWords(*sub);
   }
 }
 
 // --json and -q are taken by the program and by every command, before or after it.
 void AddCommonFlags(CLI::App& app, Flags& flags) {
-  app.add_flag("--json", flags.json, Tr("Print one JSON document on standard output"))->group(Tr("Options"));
-  app.add_flag("-q,--quiet", flags.quiet, Tr("Print nothing but errors"))->group(Tr("Options"));
+  app.add_flag("--json", flags.json, Tr("Print one JSON document on standard output"))->group(kOptionsGroup);
+  app.add_flag("-q,--quiet", flags.quiet, Tr("Print nothing but errors"))->group(kOptionsGroup);
   for (CLI::App* sub : app.get_subcommands({})) AddCommonFlags(*sub, flags);
 }
 
@@ -214,46 +291,87 @@ std::vector<std::string> UnknownBeforeCommand(const CLI::App& app, int argc, con
   return unknown;
 }
 
-// What the parser found wrong, in the words of the other usage errors: an option it does not
-// know, an option without its value or with a value that is no number, a command without
-// one of its own commands. `where` is the command that was parsed.
-std::string ParseErrorText(const CLI::ParseError& error, const CLI::App& where) {
+// How an option or an argument is named to the user: an argument by the name of its value in
+// the language spoken ("FICHIER"), an option by its name.
+std::string Shown(const CLI::App& where, const std::string& name) {
+  const CLI::Option* option = where.get_option_no_throw(name);
+  return option != nullptr && option->get_positional() && !option->get_option_text().empty() ? option->get_option_text()
+                                                                                             : name;
+}
+
+// What the parser found wrong, each in a sentence of the catalogue: an option it does not
+// know (said first, whatever else is wrong), an argument too many, an argument or a value
+// missing, an option given twice, a value that is no number, a flag given a value, a command
+// without one of its own commands or with one it does not have. `where` is the command that
+// was parsed; `app` the program's.
+std::string ParseErrorText(const CLI::ParseError& error, const CLI::App& app, const CLI::App& where) {
   const std::string text = error.what();
   const std::string name = text.substr(0, text.find(':'));
-  if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
-    std::istringstream extras(text.substr(text.find(": ") + 2));
-    std::vector<std::string> options;
-    bool allOptions = true;
-    for (std::string extra; extras >> extra;) {
-      allOptions = allOptions && extra.size() > 1 && extra[0] == '-';
-      options.push_back(extra);
-    }
-    if (allOptions && !options.empty()) return UnknownOptions(options);
-  }
-  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr && text.find(" missing") != std::string::npos) {
-    const CLI::Option* option = where.get_option_no_throw(name);
-    // TRANSLATORS: {option} is an option, "--seconds"; {value} the name of its value as the help shows it ("N"), or
-    // what the user gave it.
-    if (option == nullptr) return Format(Tr("{option} needs a value"), {{"option", name}});
-    // TRANSLATORS: {option} is an option, "--seconds"; {value} the name of its value as the help shows it ("N"), or
-    // what the user gave it.
-    return Format(Tr("{option} needs a value: {value}"), {{"option", name}, {"value", option->get_option_text()}});
-  }
-  if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr && text.rfind("Could not convert: ", 0) == 0) {
-    const std::size_t equals = text.find(" = ");
-    const std::string option = text.substr(19, equals - 19);
-    // TRANSLATORS: {option} is an option, "--seconds"; {value} the name of its value as the help shows it ("N"), or
-    // what the user gave it.
-    return Format(Tr("{option} takes a number, not '{value}'"),
-                  {{"option", option}, {"value", equals == std::string::npos ? "" : text.substr(equals + 3)}});
-  }
+  std::vector<std::string> unknown, extra;
+  for (const std::string& left : app.remaining(true))
+    (left.size() > 1 && left[0] == '-' ? unknown : extra).push_back(left);
+  if (!unknown.empty()) return UnknownOptions(unknown);
   if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr && text.rfind("A subcommand", 0) == 0) {
     std::string commands;
-    for (const CLI::App* sub : where.get_subcommands({})) commands += (commands.empty() ? "" : ", ") + sub->get_name();
+    for (const CLI::App* sub : where.get_subcommands({}))
+      commands += (commands.empty() ? "" : TrIn("list separator", ", ")) + sub->get_name();
+    if (!extra.empty())
+      // TRANSLATORS: {command} is a command, "bios"; {name} what the user typed after it, quoted; {commands}
+      // its own commands, "list, import, remove".
+      return Format(Tr("{command} has no command {name}; its commands are {commands}"),
+                    {{"command", where.get_name()}, {"name", QuotedList({extra.front()})}, {"commands", commands}});
     // TRANSLATORS: {command} is a command, "bios"; {commands} its own commands, "list, import, remove".
     return Format(Tr("{command} needs one of its commands: {commands}"),
                   {{"command", where.get_name()}, {"commands", commands}});
   }
+  if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr && !extra.empty()) {
+    std::string listed;
+    for (const std::string& argument : extra) listed += (listed.empty() ? "" : " ") + argument;
+    // TRANSLATORS: {arguments} are what the user typed that the command takes no place for, as
+    // typed: "b c".
+    return Format(TrPlural(extra.size(), "the following argument was not expected: {arguments}",
+                           "the following arguments were not expected: {arguments}"),
+                  {{"arguments", listed}});
+  }
+  if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr && text.ends_with(" is required"))
+    // TRANSLATORS: {argument} is the name of a value the command needs, as its usage line shows it:
+    // "GXB", "FILE".
+    return Format(Tr("{argument} is required"), {{"argument", Shown(where, text.substr(0, text.size() - 12))}});
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
+    const CLI::Option* option = where.get_option_no_throw(name);
+    if (text.find(" missing") != std::string::npos) {
+      // TRANSLATORS: {option} is an option, "--seconds".
+      if (option == nullptr) return Format(Tr("{option} needs a value"), {{"option", name}});
+      // TRANSLATORS: {option} is an option, "--seconds"; {value} the name of its value as the help shows it, "N".
+      return Format(Tr("{option} needs a value: {value}"), {{"option", name}, {"value", option->get_option_text()}});
+    }
+    if (const std::size_t received = text.rfind("received "); received != std::string::npos) {
+      const std::uint64_t count = std::strtoull(text.c_str() + received + 9, nullptr, 10);
+      // TRANSLATORS: {option} is an option, "--bios", given {count} times, two or more.
+      return Format(TrPlural(count, "{option} is given {count} time; give it once",
+                             "{option} is given {count} times; give it once"),
+                    {{"option", name}, {"count", Thousands(count)}});
+    }
+  }
+  if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr && text.rfind("Could not convert: ", 0) == 0) {
+    const std::size_t equals = text.find(" = ");
+    const std::string option = text.substr(19, equals - 19);
+    const std::string value = equals == std::string::npos ? "" : text.substr(equals + 3);
+    const CLI::Option* declared = where.get_option_no_throw(option);
+    if (declared != nullptr && declared->get_expected_max() == 0)
+      // TRANSLATORS: {option} is an option without a value, "--force"; {given} what the user typed, quoted:
+      // "--force=oui".
+      return Format(Tr("{option} takes no value; give {option} alone, not {given}"),
+                    {{"option", option}, {"given", QuotedList({option + "=" + value})}});
+    // TRANSLATORS: {option} is an option, "--seconds"; {value} what the user gave it.
+    return Format(Tr("{option} takes a number, not '{value}'"), {{"option", option}, {"value", value}});
+  }
+  // A rule of a value says what is wrong in a whole sentence of its own; the parser puts the
+  // option's name before it.
+  if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr && text.size() > name.size() + 2)
+    return text.substr(name.size() + 2);
+  // No other error comes from the arguments the commands declare; one that does is said in the
+  // parser's own words.
   return AsFragment(text);
 }
 
@@ -348,7 +466,7 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
       return usage({}, Format(text, {{"options", QuotedList(unknown)}, {"commands", CommandNames()}}),
                    Tr("Run 'flashwright-cli --help' for what each does."));
     }
-    return usage(named, ParseErrorText(error, *Parsed(app)), HelpHint(CommandPath(app, named)));
+    return usage(named, ParseErrorText(error, app, *Parsed(app)), HelpHint(CommandPath(app, named)));
   }
 
   for (Selected& selected : commands) {

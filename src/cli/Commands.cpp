@@ -59,7 +59,8 @@ std::span<const CommandEntry> Commands() { return kCommands; }
 
 std::string CommandNames() {
   std::string names;
-  for (const CommandEntry& entry : kCommands) names += (names.empty() ? "" : ", ") + std::string(entry.name);
+  for (const CommandEntry& entry : kCommands)
+    names += (names.empty() ? "" : TrIn("list separator", ", ")) + std::string(entry.name);
   return names;
 }
 

@@ -63,12 +63,14 @@ std::string NoDisplayForMame(const emulator::DisplayProblem& problem) {
 class EmulateCommand final : public Command {
  public:
   void Define(Arguments& args) override {
-    args.Value("IMAGE", image_, Tr("The firmware image to run (524,288 bytes); it is never changed")).Required();
+    args.Value("IMAGE", image_, Tr("The firmware image to run (524,288 bytes); it is never changed"))
+        .Required()
+        .ValueText(TrIn("placeholder", "IMAGE"));
     args.Value("--snapshot", snapshot_, Tr("Run without a window and save the screen as a 320x240 PNG"))
-        .ValueText("FILE.png");
+        .ValueText(TrIn("placeholder", "FILE.png"));
     secondsOption_ = args.Value("--seconds", seconds_,
                                 Tr("With --snapshot: the machine's seconds to run first (default 2, at most 600)"))
-                         .ValueText("N");
+                         .ValueText(TrIn("placeholder", "N"));
     args.Flag("-f,--force", force_, Tr("Replace a snapshot file that exists"));
   }
 

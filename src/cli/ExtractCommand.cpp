@@ -72,11 +72,14 @@ std::string Extracted(std::size_t count) {
 class ExtractCommand final : public Command {
  public:
   void Define(Arguments& args) override {
-    args.Value("FILE", path_, Tr("The multi-firmware file; only its first 524,288 bytes are read")).Required();
+    args.Value("FILE", path_, Tr("The multi-firmware file; only its first 524,288 bytes are read"))
+        .Required()
+        .ValueText(TrIn("placeholder", "FILE"));
     args.Value("-d,--dir", dir_,
                Tr("The folder to write into, made when it is not there (default: the current folder)"))
-        .ValueText("DIR");
-    args.Value("--only", only_, Tr("Only these blocks, by their number in scan's list (1,3)")).ValueText("N,N");
+        .ValueText(TrIn("placeholder", "DIR"));
+    args.Value("--only", only_, Tr("Only these blocks, by their number in scan's list (1,3)"))
+        .ValueText(TrIn("placeholder", "N,N"));
     args.Value("--name", pattern_,
                // TRANSLATORS: the help of --name: {name} and {n} are written as the user writes them in the pattern,
                // and stay as they are; FILE is the placeholder of the file argument.
@@ -84,13 +87,16 @@ class ExtractCommand final : public Command {
                   "name less its extension, {n} the block's number"))
         .Check(
             [](const std::string& pattern) -> std::string {
-              // TRANSLATORS: {n} is written as the user writes it in the pattern, and stays as it is.
-              if (pattern.find("{n}") == std::string::npos) return Tr("the pattern must hold {n}");
-              if (pattern.find('/') != std::string::npos) return Tr("the pattern names a file, not a folder: no /");
+              // What is wrong is said whole, the option's name with it; the command line shows it as it is.
+              if (pattern.find("{n}") == std::string::npos)
+                // TRANSLATORS: {n} is written as the user writes it in the pattern, and stays as it is.
+                return Tr("--name: the pattern must hold {n}");
+              if (pattern.find('/') != std::string::npos)
+                return Tr("--name: the pattern names a file, not a folder: no /");
               return {};
             },
             "PATTERN")
-        .ValueText("PATTERN");
+        .ValueText(TrIn("placeholder", "PATTERN"));
     args.Flag("-f,--force", force_, Tr("Replace files that exist"));
   }
 

@@ -32,7 +32,8 @@ class InfoCommand final : public Command {
  public:
   void Define(Arguments& args) override {
     args.Value("FILE", path_, Tr("The file to look at, or - for standard input; at most 524,288 bytes are read"))
-        .Required();
+        .Required()
+        .ValueText(TrIn("placeholder", "FILE"));
   }
 
   int Run(Output& output) override {

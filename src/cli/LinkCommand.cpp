@@ -21,14 +21,16 @@ constexpr BiosChoice kDefaultBios = BiosChoice::Stock157;
 class LinkCommand final : public Command {
  public:
   void Define(Arguments& args) override {
-    args.Value("GXB", gxb_, Tr("The gxb to put in the image (at most 491,516 bytes)")).Required();
+    args.Value("GXB", gxb_, Tr("The gxb to put in the image (at most 491,516 bytes)"))
+        .Required()
+        .ValueText(TrIn("placeholder", "GXB"));
     args.Value("--bios", bios_,
                Format(Tr("{default} (the default), {others}, or a 32,768-byte bios file"),
                       {{"default", std::string(BiosKey(kDefaultBios))}, {"others", BuiltinBiosKeys(kDefaultBios)}}))
-        .ValueText("NAME|FILE");
+        .ValueText(TrIn("placeholder", "NAME|FILE"));
     args.Value("-o,--output", output_,
                Tr("The image to write (default: GXB less its extension, plus .bin); - for standard output"))
-        .ValueText("IMAGE");
+        .ValueText(TrIn("placeholder", "IMAGE"));
     args.Flag("-f,--force", force_, Tr("Replace an image that exists"));
     args.Flag("--allow-stand-in", allowStandIn_, Tr("Link with a stand-in bios, which boots no device"));
   }

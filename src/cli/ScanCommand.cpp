@@ -33,7 +33,8 @@ class ScanCommand final : public Command {
  public:
   void Define(Arguments& args) override {
     args.Value("FILE", path_, Tr("The multi-firmware file, or - for standard input; its first 524,288 bytes are read"))
-        .Required();
+        .Required()
+        .ValueText(TrIn("placeholder", "FILE"));
   }
 
   int Run(Output& output) override {

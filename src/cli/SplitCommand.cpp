@@ -7,11 +7,13 @@ namespace {
 class SplitCommand final : public Command {
  public:
   void Define(Arguments& args) override {
-    args.Value("IMAGE", image_, Tr("The firmware image to split (524,288 bytes)")).Required();
+    args.Value("IMAGE", image_, Tr("The firmware image to split (524,288 bytes)"))
+        .Required()
+        .ValueText(TrIn("placeholder", "IMAGE"));
     args.Value("--bios", bios_, Tr("The bios file to write (default: IMAGE less its extension, plus .bios.bin)"))
-        .ValueText("FILE");
+        .ValueText(TrIn("placeholder", "FILE"));
     args.Value("--gxb", gxb_, Tr("The gxb file to write (default: IMAGE less its extension, plus .gxb)"))
-        .ValueText("FILE");
+        .ValueText(TrIn("placeholder", "FILE"));
     args.Flag("-f,--force", force_, Tr("Replace files that exist"));
   }
 

@@ -58,7 +58,8 @@ std::string_view BiosCaption(BiosChoice choice) noexcept { return Tr(kBiosNames[
 std::string BuiltinBiosKeys(std::optional<BiosChoice> leftOut) {
   std::string text;
   for (BiosChoice choice : kBuiltinBiosChoices)
-    if (choice != leftOut) text += (text.empty() ? "" : ", ") + std::string(BiosKey(choice));
+    // TRANSLATORS: between two items of a list: "stock157, monitor04".
+    if (choice != leftOut) text += (text.empty() ? "" : TrIn("list separator", ", ")) + std::string(BiosKey(choice));
   return text;
 }
 

@@ -147,7 +147,7 @@ TEST_F(CliFrenchTest, EveryHelpIsFrenchWithinEightyColumns) {
     }
   }
   EXPECT_NE(French({"--help"})
-                .out.find("Exemples :\n  flashwright-cli split fw.bin              écrit fw.bios.bin et fw.gxb\n"),
+                .out.find("Exemples\u00a0:\n  flashwright-cli split fw.bin              écrit fw.bios.bin et fw.gxb\n"),
             std::string::npos);
 }
 
@@ -158,7 +158,8 @@ TEST_F(CliFrenchTest, ReportsRefusalsAndFailuresAreFrench) {
   EXPECT_EQ(split.out, Native("écrit fw.bios.bin (32\u202f768\u00a0octets)\nécrit fw.gxb (99\u00a0octets)\n"));
   const Ran again = French({"split", "fw.bin"});
   EXPECT_EQ(again.exit, 1);
-  EXPECT_EQ(again.err, "flashwright-cli: fw.bios.bin : le fichier existe ; donnez --force pour le remplacer\n");
+  EXPECT_EQ(again.err,
+            "flashwright-cli: fw.bios.bin\u00a0: le fichier existe\u202f; donnez --force pour le remplacer\n");
   const Ran missing = French({"info", "missing.bin"});
   EXPECT_EQ(missing.exit, 3);
   EXPECT_EQ(missing.err,
@@ -166,9 +167,10 @@ TEST_F(CliFrenchTest, ReportsRefusalsAndFailuresAreFrench) {
       << "the French message of the file error as always, then its explanation in French";
   const Ran wrong = French({"frob"});
   EXPECT_EQ(wrong.exit, 2);
-  EXPECT_EQ(wrong.err,
-            "flashwright-cli: commande inconnue « frob » ; les commandes sont split, link, scan, extract, "
-            "info, bios, emulate\nLancez « flashwright-cli --help » pour ce que fait chacune.\n");
+  EXPECT_EQ(
+      wrong.err,
+      "flashwright-cli: commande inconnue «\u202ffrob\u202f»\u202f; les commandes sont split, link, scan, extract, "
+      "info, bios, emulate\nLancez «\u202fflashwright-cli --help\u202f» pour ce que fait chacune.\n");
   EXPECT_EQ(English({"frob"}).err.substr(0, 41), "flashwright-cli: unknown command 'frob'; ")
       << "under C.UTF-8, English as ever";
 }
@@ -210,6 +212,38 @@ TEST_F(CliFrenchTest, EachCaseIsAWholeSentenceOfItsOwn) {
     const std::string& said = row.exit == 0 ? run.out : run.err;
     EXPECT_NE(said.find(row.said), std::string::npos) << said;
   }
+}
+
+// The parser's own words speak the language too: its errors, its headings and the names of
+// the values in its usage lines, which the prose of the help names as well.
+TEST_F(CliFrenchTest, TheParsersOwnWordsAreFrench) {
+  const struct {
+    std::vector<std::string> args;
+    const char* line;
+  } errors[] = {
+      {{"split"}, "flashwright-cli: IMAGE est obligatoire\n"},
+      {{"bios", "import", "stock157"}, "flashwright-cli: FICHIER est obligatoire\n"},
+      {{"split", "a.bin", "b"}, "flashwright-cli: l'argument suivant n'était pas attendu\u00a0: b\n"},
+      {{"link", "a.gxb", "--bios", "x", "--bios", "y"},
+       "flashwright-cli: --bios est donnée 2\u00a0fois\u202f; donnez-la une seule fois\n"},
+      {{"extract", "m.bin", "--name"}, "flashwright-cli: --name demande une valeur\u00a0: MODÈLE\n"},
+  };
+  for (const auto& row : errors) {
+    SCOPED_TRACE(row.args.back());
+    const Ran run = French(row.args);
+    EXPECT_EQ(run.exit, 2);
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), row.line);
+  }
+  const std::string help = French({"bios", "import", "--help"}).out;
+  EXPECT_NE(help.find("Utilisation\u00a0: flashwright-cli bios import [OPTIONS] EMPLACEMENT FICHIER\n"),
+            std::string::npos)
+      << help;
+  EXPECT_NE(help.find("\nArguments\u00a0:\n  EMPLACEMENT             "), std::string::npos) << help;
+  EXPECT_NE(help.find("\nOptions\u00a0:\n"), std::string::npos) << help;
+  const std::string extract = French({"extract", "--help"}).out;
+  EXPECT_NE(extract.find("\n  --name MODÈLE           "), std::string::npos)
+      << "a value's name lines up its description by characters, not bytes\n"
+      << extract;
 }
 
 TEST_F(CliFrenchTest, JsonAndExitCodesAreTheSameInEveryLanguage) {

@@ -135,6 +135,28 @@ TEST_F(ScriptingTest, UsageMessagesNameWhatIsWrongAndStayShort) {
        {"bios"},
        "flashwright-cli: bios needs one of its commands: list, import, remove\n"
        "Run 'flashwright-cli bios --help' for its options.\n"},
+      // The parser's own words named the wrong thing, or in its own English.
+      {"an unknown option where an argument is missing",
+       {"link", "--bogus"},
+       "flashwright-cli: unknown option '--bogus'\nRun 'flashwright-cli link --help' for its options.\n"},
+      {"a command of a command that is not one",
+       {"bios", "frobnicate"},
+       "flashwright-cli: bios has no command 'frobnicate'; its commands are list, import, remove\n"
+       "Run 'flashwright-cli bios --help' for its options.\n"},
+      {"a flag given a value",
+       {"split", "fw.bin", "--force=oui"},
+       "flashwright-cli: --force takes no value; give --force alone, not '--force=oui'\n"
+       "Run 'flashwright-cli split --help' for its options.\n"},
+      {"arguments too many, in the order given",
+       {"link", "a.gxb", "b", "c"},
+       "flashwright-cli: the following arguments were not expected: b c\n"
+       "Run 'flashwright-cli link --help' for its options.\n"},
+      {"an option given twice",
+       {"link", "game.gxb", "--bios", "a.bin", "--bios", "b.bin"},
+       "flashwright-cli: --bios is given 2 times; give it once\nRun 'flashwright-cli link --help' for its options.\n"},
+      {"an argument missing",
+       {"split"},
+       "flashwright-cli: IMAGE is required\nRun 'flashwright-cli split --help' for its options.\n"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

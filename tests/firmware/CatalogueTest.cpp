@@ -88,7 +88,7 @@ TEST_F(CatalogueTest, FrenchSaysSizesAndFailuresItsOwnWay) {
       {"en", "1 byte", "0 bytes", "32,768 bytes", "Could not open /out/a.gxb: the file does not exist (code 2).",
        "Save firmware 2 of 3 (40,960 bytes at 0x0001F000)"},
       {"fr", "1\u00a0octet", "0\u00a0octet", "32\u202f768\u00a0octets",
-       "Impossible d'ouvrir /out/a.gxb : le fichier n'existe pas (code 2).",
+       "Impossible d'ouvrir /out/a.gxb\u00a0: le fichier n'existe pas (code 2).",
        "Enregistrer le firmware 2 sur 3 (40\u202f960\u00a0octets à 0x0001F000)"},
   };
   for (const auto& row : rows) {
