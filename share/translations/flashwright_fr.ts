@@ -17,14 +17,14 @@ argument is a file.
 
 flashwright-cli does every job without a window.
 </source>
-        <translation>Usage : flashwright [FICHIER...]
-Ouvre la fenêtre de Flashwright : Séparateur de FW, Extracteur multi-firmware et
-Assembleur de FW. Chaque FICHIER va dans le champ qui lui convient : une image
+        <translation>Utilisation&#xa0;: flashwright [FICHIER...]
+Ouvre la fenêtre de Flashwright&#xa0;: Séparateur de FW, Extracteur multi-firmware et
+Assembleur de FW. Chaque FICHIER va dans le champ qui lui convient&#xa0;: une image
 firmware dans le Séparateur de FW, un gxb dans l&apos;Assembleur de FW, un fichier
 bios à côté du dernier bouton de bios, tout autre fichier dans l&apos;Extracteur
 multi-firmware, qui compte aussitôt ses firmwares. Un fichier dont le champ a
 été pris par un fichier nommé avant lui est laissé de côté, et une ligne le
-dit ; après --, chaque argument est un fichier.
+dit&#x202f;; après --, chaque argument est un fichier.
 
   -h, --help     affiche ceci et quitte
   -v, --version  affiche la version et quitte
@@ -54,11 +54,11 @@ flashwright-cli fait chaque travail sans fenêtre.
     <name>Texts</name>
     <message>
         <source>“%1”</source>
-        <translation>« %1 »</translation>
+        <translation>«&#x202f;%1&#x202f;»</translation>
     </message>
     <message>
         <source>Not used: %1</source>
-        <translation>Non utilisé : %1</translation>
+        <translation>Non utilisé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Type or choose the gxb to put in the image in the field under %1, then click %2 again.</source>
@@ -66,7 +66,7 @@ flashwright-cli fait chaque travail sans fenêtre.
     </message>
     <message>
         <source>A bios file is named beside the last bios button, but a built-in bios is checked. Check the last button to use that file; to use the built-in bios, empty the field, then check that bios again.</source>
-        <translation>Un fichier bios est nommé à côté du dernier bouton de bios, mais un bios intégré est coché. Cochez le dernier bouton pour utiliser ce fichier ; pour utiliser le bios intégré, videz le champ, puis cochez de nouveau ce bios.</translation>
+        <translation>Un fichier bios est nommé à côté du dernier bouton de bios, mais un bios intégré est coché. Cochez le dernier bouton pour utiliser ce fichier&#x202f;; pour utiliser le bios intégré, videz le champ, puis cochez de nouveau ce bios.</translation>
     </message>
     <message>
         <source>The last bios button is checked, but no bios file is named beside it. Choose one with its %1 button, or check a built-in bios.</source>
@@ -82,11 +82,11 @@ flashwright-cli fait chaque travail sans fenêtre.
     </message>
     <message>
         <source>%1 Never flash an image made with it to a device. Make the image anyway?</source>
-        <translation>%1 Ne flashez jamais sur une console une image faite avec lui. Faire l&apos;image quand même ?</translation>
+        <translation>%1 Ne flashez jamais sur une console une image faite avec lui. Faire l&apos;image quand même&#x202f;?</translation>
     </message>
     <message>
         <source>Your bios file: %1</source>
-        <translation>Votre fichier bios : %1</translation>
+        <translation>Votre fichier bios&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
@@ -121,23 +121,23 @@ flashwright-cli fait chaque travail sans fenêtre.
     </message>
     <message>
         <source>No file is there yet: it will be made.</source>
-        <translation>Aucun fichier n&apos;est encore là : il sera créé.</translation>
+        <translation>Aucun fichier n&apos;est encore là&#xa0;: il sera créé.</translation>
     </message>
     <message>
         <source>flashwright: no display: %1; the window needs one (flashwright-cli works without)
 </source>
-        <translation>flashwright : pas d&apos;écran : %1 ; la fenêtre en a besoin (flashwright-cli s&apos;en passe)
+        <translation>flashwright&#xa0;: pas d&apos;écran&#xa0;: %1&#x202f;; la fenêtre en a besoin (flashwright-cli s&apos;en passe)
 </translation>
     </message>
     <message>
         <source>flashwright: unknown option &apos;%1&apos;; run &apos;flashwright --help&apos; for the options
 </source>
-        <translation>flashwright : option inconnue « %1 » ; lancez « flashwright --help » pour les options
+        <translation>flashwright&#xa0;: option inconnue «&#x202f;%1&#x202f;»&#x202f;; lancez «&#x202f;flashwright --help&#x202f;» pour les options
 </translation>
     </message>
     <message>
         <source>flashwright: %1 left out: the field &apos;%2&apos; holds %3, named before it</source>
-        <translation>flashwright : %1 laissé de côté : le champ « %2 » contient %3, nommé avant lui</translation>
+        <translation>flashwright&#xa0;: %1 laissé de côté&#xa0;: le champ «&#x202f;%2&#x202f;» contient %3, nommé avant lui</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -163,7 +163,7 @@ flashwright-cli fait chaque travail sans fenêtre.
     <name>flashwright::window::TForm1</name>
     <message>
         <source>Bios to use :</source>
-        <translation>Bios à utiliser :</translation>
+        <translation>Bios à utiliser&#xa0;:</translation>
     </message>
     <message>
         <source>Open</source>
@@ -171,7 +171,8 @@ flashwright-cli fait chaque travail sans fenêtre.
     </message>
     <message>
         <source>Firmware (gxb max size : 491516 bytes)</source>
-        <translation>Firmware (taille max. du gxb : 491516 octets)</translation>
+        <extracomment>The English caption keeps the tool&apos;s ungrouped number; a translation writes it as its language groups digits (&quot;491 516&quot; in French).</extracomment>
+        <translation>Firmware (taille max. du gxb&#xa0;: 491&#x202f;516&#xa0;octets)</translation>
     </message>
     <message>
         <source>FW Splitter</source>
@@ -183,15 +184,15 @@ flashwright-cli fait chaque travail sans fenêtre.
     </message>
     <message>
         <source>Firmware to split (.bin) :</source>
-        <translation>Firmware à séparer (.bin) :</translation>
+        <translation>Firmware à séparer (.bin)&#xa0;:</translation>
     </message>
     <message>
         <source>Destination bios file (.bin) :</source>
-        <translation>Fichier bios de destination (.bin) :</translation>
+        <translation>Fichier bios de destination (.bin)&#xa0;:</translation>
     </message>
     <message>
         <source>Destination firmware file (.gxb) :</source>
-        <translation>Fichier firmware de destination (.gxb) :</translation>
+        <translation>Fichier firmware de destination (.gxb)&#xa0;:</translation>
     </message>
     <message>
         <source>Split firmware</source>
@@ -235,11 +236,11 @@ flashwright-cli fait chaque travail sans fenêtre.
     </message>
     <message>
         <source>Multi firmware to open :</source>
-        <translation>Multi firmware à ouvrir :</translation>
+        <translation>Multi firmware à ouvrir&#xa0;:</translation>
     </message>
     <message>
         <source>Number of firmwares detected :</source>
-        <translation>Nombre de firmwares détectés :</translation>
+        <translation>Nombre de firmwares détectés&#xa0;:</translation>
     </message>
     <message>
         <source>Refresh</source>

@@ -238,6 +238,8 @@ void TForm1::CreateControls() {
   RadioButton5 = radio("RadioButton5", "");
   Edit1 = edit("Edit1");
   Button1 = button("Button1", tr("Open"), &TForm1::Button1Click);
+  //: The English caption keeps the tool's ungrouped number; a translation writes it as its
+  //: language groups digits ("491 516" in French).
   Label2 = label("Label2", tr("Firmware (gxb max size : 491516 bytes)"));
   Edit2 = edit("Edit2");
   Button2 = button("Button2", tr("Open"), &TForm1::Button2Click);

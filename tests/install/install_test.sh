@@ -77,11 +77,11 @@ PYTHON
   # On a French desktop it answers in French, within 80 columns, and says so without a display.
   french() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL LANGUAGE=fr LANG=fr_FR.UTF-8 "$root/usr/bin/flashwright" "$@"; }
   aide=$(french --help)
-  [[ $aide == "Usage : flashwright [FICHIER...]"* ]] || { echo "flashwright --help in French says '$aide'"; exit 1; }
+  [[ $aide == "Utilisation : flashwright [FICHIER...]"* ]] || { echo "flashwright --help in French says '$aide'"; exit 1; }
   [ "$(LC_ALL=C.UTF-8 wc -L <<<"$aide")" -le 80 ] || { echo "flashwright --help in French is wider than 80 columns"; exit 1; }
   status=0
   seul=$(french 2>&1) || status=$?
-  [ "$status" = 1 ] && [[ $seul == "flashwright : pas d'écran : DISPLAY n'est pas défini ;"* ]] ||
+  [ "$status" = 1 ] && [[ $seul == "flashwright : pas d'écran : DISPLAY n'est pas défini ;"* ]] ||
     { echo "flashwright with no display in French: status $status, '$seul'"; exit 1; }
   # An option it does not know is a usage error in one line; Qt's own are Qt's.
   status=0

@@ -61,18 +61,18 @@ TEST_F(FrenchWindowTest, EveryCaptionIsFrench) {
     const char* name;
     const char* caption;
   } rows[] = {
-      {"Label1", "Bios à utiliser :"},
+      {"Label1", "Bios à utiliser\u00a0:"},
       {"RadioButton1", "Bios v1.5.7 d'origine"},
       {"RadioButton2", "Bios v1.5.7 avec le moniteur de bios Tolvane 0.4"},
-      {"Label2", "Firmware (taille max. du gxb : 491516 octets)"},
+      {"Label2", "Firmware (taille max. du gxb\u00a0: 491\u202f516\u00a0octets)"},
       {"Label4", "Séparateur de FW"},
-      {"Label6", "Firmware à séparer (.bin) :"},
+      {"Label6", "Firmware à séparer (.bin)\u00a0:"},
       {"Button3", "Séparer le firmware"},
       {"Button4", "Faire le firmware"},
       {"Button5", "Ouvrir"},
       {"Button6", "Parcourir"},
       {"Label3", "Extracteur multi-firmware"},
-      {"Label10", "Nombre de firmwares détectés :"},
+      {"Label10", "Nombre de firmwares détectés\u00a0:"},
       {"Button9", "Actualiser"},
       {"Button10", "Extraire les firmwares"},
       {"Label13", "par Flashwright"},
@@ -103,7 +103,7 @@ TEST_F(FrenchWindowTest, DialogsAndBoxesSpeakFrenchQtsWordsIncluded) {
 
   const auto empty = Click("Button3", {Ok()});
   ASSERT_EQ(empty.size(), 1u);
-  EXPECT_EQ(empty[0].informative, QString::fromUtf8("Le champ « Firmware à séparer (.bin) » est vide."))
+  EXPECT_EQ(empty[0].informative, QString::fromUtf8("Le champ «\u202fFirmware à séparer (.bin)\u202f» est vide."))
       << empty[0].informative.toStdString();
 
   if (BiosIsStandIn(BiosChoice::Monitor04)) {
@@ -124,7 +124,8 @@ TEST_F(FrenchWindowTest, TheCoresSentencesAreFrenchToo) {
   const auto done = Click("Button3", {Ok()});
   ASSERT_EQ(done.size(), 1u);
   EXPECT_EQ(done[0].text, QString::fromUtf8("Terminé"));
-  EXPECT_EQ(done[0].informative, QString::fromUtf8("bios.bin : 32\u202f768\u00a0octets\nfw.gxb : 99\u00a0octets"));
+  EXPECT_EQ(done[0].informative,
+            QString::fromUtf8("bios.bin\u00a0: 32\u202f768\u00a0octets\nfw.gxb\u00a0: 99\u00a0octets"));
 
   const auto again = Click("Button3", {Ok()});
   ASSERT_EQ(again.size(), 1u);
@@ -140,7 +141,7 @@ TEST_F(FrenchWindowTest, TheCoresSentencesAreFrenchToo) {
   if (BuiltinBiosAreStandIns()) {
     EXPECT_EQ(
         Find("RadioButton1")->toolTip(),
-        QString::fromUtf8("Cette version porte des bios de substitution ; aucun ne démarre une console, chacun ne "
+        QString::fromUtf8("Cette version porte des bios de substitution\u202f; aucun ne démarre une console, chacun ne "
                           "tourne que dans un émulateur."));
   }
 }
