@@ -186,9 +186,12 @@ class HelpFormatter final : public CLI::Formatter {
       }
       const bool twoColumns =
           Width(line) > kOptionColumn && line.compare(0, 2, "  ") == 0 && ColumnStartsAt(line, kOptionColumn);
-      const std::size_t split = twoColumns ? ByteOfColumn(line, kOptionColumn) : line.find_first_not_of(' ');
-      out += Wrap(line.substr(split), line.substr(0, split), std::string(Width(line.substr(0, split)), ' '), columns_) +
-             "\n";
+      if (!twoColumns) {
+        out += WrapLine(line, columns_, 0) + "\n";
+        continue;
+      }
+      const std::size_t split = ByteOfColumn(line, kOptionColumn);
+      out += Wrap(line.substr(split), line.substr(0, split), std::string(kOptionColumn, ' '), columns_) + "\n";
     }
     return out;
   }

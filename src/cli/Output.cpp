@@ -1,6 +1,8 @@
 #include "cli/Output.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "firmware/Disk.h"
 #include "firmware/WholeFile.h"
@@ -10,10 +12,113 @@
 
 namespace flashwright::cli {
 
+namespace {
+
+// The character that begins at `at` of UTF-8 `text`, and how many bytes it takes; a byte that
+// begins no character stands for itself.
+char32_t CharacterAt(std::string_view text, std::size_t at, std::size_t& length) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char first = byte(at);
+  length = first < 0x80 ? 1 : first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+  if (at + length > text.size()) length = 1;
+  if (length == 1) return first;
+  char32_t c = first & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) {
+      length = 1;
+      return first;
+    }
+    c = c << 6 | (byte(at + i) & 0x3F);
+  }
+  return c;
+}
+
+// Characters a terminal draws two columns wide: those of Chinese, Japanese and Korean, and the
+// full-width forms (Unicode's East Asian Wide and Fullwidth).
+bool IsWide(char32_t c) {
+  return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) || (c >= 0x3041 && c <= 0x33FF) ||
+         (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF) ||
+         (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+         (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+}
+
+// Chinese and Japanese, which put no space between words: a line may break between two of
+// their characters. Korean puts spaces between its words, and breaks there.
+bool BreaksAnywhere(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x303E) || (c >= 0x3041 && c <= 0x33FF) || (c >= 0x3400 && c <= 0x4DBF) ||
+         (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFF60);
+}
+
+// Marks a line never begins with: what closes or ends a phrase, in Latin scripts and in
+// Chinese and Japanese (their full stop and comma, closing brackets, small kana, the long vowel).
+bool EndsAPhrase(char32_t c) {
+  static constexpr std::u32string_view kMarks =
+      U":;?!.,)]}»›\u203A\u2019\u201D\u3001\u3002\u300D\u300F\u3011\u3009\u300B\u3015\uFF09\uFF3D\uFF5D"
+      U"\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F\uFF01\u30FC\u30FB\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085"
+      U"\u3087\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7";
+  return kMarks.find(c) != std::u32string_view::npos;
+}
+
+// Marks a line never ends with: what opens a phrase.
+bool OpensAPhrase(char32_t c) {
+  static constexpr std::u32string_view kMarks =
+      U"([{«‹\u2018\u201C\u201E\u00BF\u00A1\u300C\u300E\u3010\u3008\u300A\u3014\uFF08\uFF3B\uFF5B";
+  return kMarks.find(c) != std::u32string_view::npos;
+}
+
+// A piece of text a line may end after, and whether a space stood before it.
+struct Piece {
+  std::string_view text;
+  bool spaced;
+};
+
+// `text` cut where a line may break: at its spaces, and between two characters of a script
+// without spaces; never before a mark that ends a phrase or after one that opens it.
+std::vector<Piece> Pieces(std::string_view text) {
+  std::vector<Piece> pieces;
+  std::size_t start = std::string_view::npos;
+  bool spaced = false;
+  char32_t previous = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t length = 1;
+    const char32_t c = CharacterAt(text, at, length);
+    if (c == U' ') {
+      if (start != std::string_view::npos) pieces.push_back({text.substr(start, at - start), spaced});
+      start = std::string_view::npos;
+      spaced = !pieces.empty() || spaced;
+      at += length;
+      continue;
+    }
+    if (start == std::string_view::npos) {
+      // After a space, a mark that ends a phrase stays with the word before it, and a word
+      // with the mark that opened it.
+      if (!pieces.empty() && spaced && (EndsAPhrase(c) || OpensAPhrase(previous))) {
+        start = static_cast<std::size_t>(pieces.back().text.data() - text.data());
+        spaced = pieces.back().spaced;
+        pieces.pop_back();
+      } else {
+        start = at;
+      }
+    } else if ((BreaksAnywhere(c) || BreaksAnywhere(previous)) && !EndsAPhrase(c) && !OpensAPhrase(previous)) {
+      pieces.push_back({text.substr(start, at - start), spaced});
+      start = at;
+      spaced = false;
+    }
+    previous = c;
+    at += length;
+  }
+  if (start != std::string_view::npos) pieces.push_back({text.substr(start), spaced});
+  if (!pieces.empty()) pieces.front().spaced = false;
+  return pieces;
+}
+
+}  // namespace
+
 std::size_t Width(std::string_view text) {
-  // Every byte but a continuation byte (10xxxxxx) begins a character.
-  return static_cast<std::size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  std::size_t width = 0;
+  for (std::size_t at = 0, length = 1; at < text.size(); at += length)
+    width += IsWide(CharacterAt(text, at, length)) ? 2u : 1u;
+  return width;
 }
 
 std::string Wrap(std::string_view text, const std::string& firstIndent, const std::string& indent,
@@ -21,41 +126,44 @@ std::string Wrap(std::string_view text, const std::string& firstIndent, const st
   std::string out;
   std::string line = firstIndent;
   std::size_t lineStart = line.size(), width = Width(line);
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t start = text.find_first_not_of(' ', at);
-    if (start == std::string_view::npos) break;
-    const std::size_t end = std::min(text.find(' ', start), text.size());
-    const std::string_view word = text.substr(start, end - start);
-    if (line.size() > lineStart && width + 1 + Width(word) > columns) {
+  for (const Piece& piece : Pieces(text)) {
+    const std::size_t gap = piece.spaced ? 1 : 0;
+    if (line.size() > lineStart && width + gap + Width(piece.text) > columns) {
       out += line + "\n";
       line = indent;
       lineStart = line.size();
       width = Width(line);
-    }
-    if (line.size() > lineStart) {
+    } else if (line.size() > lineStart && piece.spaced) {
       line += ' ';
       ++width;
     }
-    line += word;
-    width += Width(word);
-    at = end;
+    line += piece.text;
+    width += Width(piece.text);
   }
   return out + line;
+}
+
+std::string WrapLine(std::string_view line, std::size_t columns, std::size_t more) {
+  if (Width(line) <= columns) return std::string(line);
+  const std::size_t indent = std::min(line.find_first_not_of(' '), line.size());
+  const std::string continued(indent + more, ' ');
+  // An example and what it does, two columns apart: the comment goes on lines of its own, further
+  // in, so that it never reads as part of the command.
+  if (const std::size_t gap = line.find("  ", indent); indent > 0 && gap != std::string_view::npos) {
+    const std::size_t comment = line.find_first_not_of(' ', gap);
+    if (comment != std::string_view::npos)
+      return Wrap(line.substr(indent, gap - indent), std::string(indent, ' '), continued, columns) + "\n" +
+             Wrap(line.substr(comment), std::string(indent + 4, ' '), std::string(indent + 4, ' '), columns);
+  }
+  return Wrap(line.substr(indent), std::string(indent, ' '), continued, columns);
 }
 
 std::string FitColumns(std::string_view text, std::size_t columns) {
   std::string out;
   for (std::size_t at = 0; at <= text.size();) {
     const std::size_t end = std::min(text.find('\n', at), text.size());
-    const std::string_view line = text.substr(at, end - at);
     if (at > 0) out += '\n';
-    if (Width(line) <= columns) {
-      out += line;
-    } else {
-      const std::size_t indent = std::min(line.find_first_not_of(' '), line.size());
-      out += Wrap(line.substr(indent), std::string(indent, ' '), std::string(indent + 2, ' '), columns);
-    }
+    out += WrapLine(text.substr(at, end - at), columns, 2);
     at = end + 1;
   }
   return out;
@@ -71,8 +179,21 @@ std::string Row(const std::string& indent, const std::string& name, std::size_t 
 }
 
 std::string OneLine(std::string_view text) {
-  std::string line(text);
-  std::replace(line.begin(), line.end(), '\n', ' ');
+  // Lines join as the language joins sentences: with a space, but none after a character of a
+  // script that puts no spaces between words ("。").
+  std::string line;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    const std::string_view part = text.substr(at, end - at);
+    if (at > 0 && !line.empty()) {
+      std::size_t last = line.size() - 1;
+      while (last > 0 && (static_cast<unsigned char>(line[last]) & 0xC0) == 0x80) --last;
+      std::size_t length = 1;
+      if (!BreaksAnywhere(CharacterAt(line, last, length))) line += ' ';
+    }
+    line += part;
+    at = end + 1;
+  }
   return line;
 }
 

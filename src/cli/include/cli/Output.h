@@ -18,14 +18,21 @@
 namespace flashwright::cli {
 
 /// How many columns `text` (UTF-8) takes on a terminal: one a character, as Latin and Greek
-/// letters, accented or not, and the narrow spaces in numbers take.
+/// letters, accented or not, and the narrow spaces in numbers take; two for a character of
+/// Chinese, Japanese or Korean, or a full-width form.
 [[nodiscard]] std::size_t Width(std::string_view text);
 
-/// `text` broken at the spaces between its words into lines of at most `columns`: the first
-/// starts with `firstIndent`, the others with `indent`; a word longer than a line (a path, a
-/// hash) stands whole on a line of its own. Lines within the width come back as they are.
+/// `text` broken into lines of at most `columns`, at the spaces between its words and between
+/// two characters of Chinese or Japanese, which put no spaces between words, but never before a
+/// mark that ends a phrase (": ; ? ! »", "。") or after one that opens it: the first line starts
+/// with `firstIndent`, the others with `indent`; a word longer than a line (a path, a hash)
+/// stands whole on a line of its own. Lines within the width come back as they are.
 [[nodiscard]] std::string Wrap(std::string_view text, const std::string& firstIndent, const std::string& indent,
                                std::size_t columns);
+/// One line within `columns`: a longer one continued `more` columns further in than it starts;
+/// an example and its comment, two spaces or more apart, the comment on lines of its own four
+/// columns in, so that it never reads as part of the command.
+[[nodiscard]] std::string WrapLine(std::string_view line, std::size_t columns, std::size_t more);
 /// Each line of `text` within `columns`, a longer one continued two columns further in than it starts.
 [[nodiscard]] std::string FitColumns(std::string_view text, std::size_t columns);
 /// A row of a table of names and values: `name` padded to `width` columns, then `value`;
