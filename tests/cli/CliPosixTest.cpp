@@ -149,6 +149,9 @@ TEST_F(CliFrenchTest, EveryHelpIsFrenchWithinEightyColumns) {
   EXPECT_NE(French({"--help"})
                 .out.find("Exemples\u00a0:\n  flashwright-cli split fw.bin              écrit fw.bios.bin et fw.gxb\n"),
             std::string::npos);
+  EXPECT_NE(French({"bios", "--help"}).out.find("stock157 mon-fw.bin\n      prend ses 32\u202f768 premiers octets\n"),
+            std::string::npos)
+      << "an example and its comment kept apart where the line is too long";
 }
 
 TEST_F(CliFrenchTest, ReportsRefusalsAndFailuresAreFrench) {
