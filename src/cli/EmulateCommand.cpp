@@ -161,15 +161,28 @@ class EmulateCommand final : public Command {
   }
 
  private:
+  // "2 seconds", "1.5 seconds" in English, "1,5 seconde" in French. gettext's plural rules take
+  // whole numbers: a number with decimals takes the form its whole part takes, from texts of
+  // their own, in which each language writes what a number with decimals takes in each form
+  // (English "seconds" in both; French "seconde" below 2, as CLDR has it for 0,5 and 1,5).
   std::string Seconds() const {
     char text[32];
     std::snprintf(text, sizeof text, "%g", seconds_);
-    // "1.5" in English, "1,5" in French.
     std::string number = text;
-    if (const std::size_t point = number.find('.'); point != std::string::npos)
-      number.replace(point, 1, TrIn("decimal separator", "."));
-    // TRANSLATORS: {count} is a number of seconds, whole or not: "2", "1.5".
-    return Format(seconds_ == 1 ? Tr("{count} second") : Tr("{count} seconds"), {{"count", number}});
+    const std::size_t point = number.find('.');
+    if (point != std::string::npos) number.replace(point, 1, TrIn("decimal separator", "."));
+    const auto whole = static_cast<std::uint64_t>(seconds_);
+    if (point == std::string::npos)
+      return Format(TrPlural(whole,
+                             // TRANSLATORS: a whole number of seconds, "2".
+                             "{count} second", "{count} seconds"),
+                    {{"count", number}});
+    return Format(TrPlural(whole,
+                           // TRANSLATORS: a number of seconds with decimals, "1.5": the form is chosen by its whole
+                           // part, 1 here, as for a whole number; write in each form what a number with decimals
+                           // takes in your language (English says "seconds" in both).
+                           "{count} seconds", "{count} seconds"),
+                  {{"count", number}});
   }
 
   std::string image_;

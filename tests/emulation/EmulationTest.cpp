@@ -192,14 +192,15 @@ TEST_F(EmulationTest, EmulateSavesThePictureAsAPng) {
       std::string::npos)
       << named.err;
   EXPECT_EQ(QImage(QString::fromStdString(Path("screen.txt")), "PNG").size(), QSize(320, 240));
-  // On a French desktop the machine's time is written as French writes a decimal.
+  // On a French desktop the machine's time is written as French writes a decimal, and its
+  // plural as French has it: one second and a half is "1,5 seconde".
   const Ran french = CliWith({"emulate", "fw.bin", "--snapshot", "ecran.png", "--seconds", "1.5"}, [] {
     ::unsetenv("LC_ALL");
     ::setenv("LANG", "fr_FR.UTF-8", 1);
     ::setenv("LANGUAGE", "fr", 1);
   });
   EXPECT_EQ(french.exit, 0) << french.err;
-  EXPECT_NE(french.out.find("l'écran après 1,5\u00a0secondes du temps de la machine, 320 x 240"), std::string::npos)
+  EXPECT_NE(french.out.find("l'écran après 1,5\u00a0seconde du temps de la machine, 320 x 240"), std::string::npos)
       << french.out;
 
   const Ran text = Cli({"emulate", "fw.bin", "--snapshot", "screen.png"});
