@@ -405,7 +405,9 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
   // path that begins with "/" would be read as an option.
   app.allow_windows_style_options(false);
   // Where each bios slot comes from is looked up only when --version asks.
-  app.set_version_flag("--version", std::function<std::string()>(VersionText),
+  // Its lines fit the output's width as the help's do: a language's are longer than English ones.
+  app.set_version_flag("--version",
+                       std::function<std::string()>([width = columns.out] { return FitColumns(VersionText(), width); }),
                        Tr("Display program version information and exit"));
   app.require_subcommand(1);
   app.footer(Tr(kExamples));
