@@ -18,16 +18,16 @@ argument is a file.
 flashwright-cli does every job without a window.
 </source>
         <translation>Utilisation&#xa0;: flashwright [FICHIER...]
-Ouvre la fenêtre de Flashwright&#xa0;: Séparateur de FW, Extracteur multi-firmware et
-Assembleur de FW. Chaque FICHIER va dans le champ qui lui convient&#xa0;: une image
-firmware dans le Séparateur de FW, un gxb dans l&apos;Assembleur de FW, un fichier
-bios à côté du dernier bouton de bios, tout autre fichier dans l&apos;Extracteur
-multi-firmware, qui compte aussitôt ses firmwares. Un fichier dont le champ a
-été pris par un fichier nommé avant lui est laissé de côté, et une ligne le
-dit&#x202f;; après --, chaque argument est un fichier.
+Ouvrir la fenêtre de Flashwright&#xa0;: Séparateur de FW, Extracteur multi-firmware
+et Assembleur de FW. Chaque FICHIER va dans le champ qui lui convient&#xa0;: une
+image firmware dans le Séparateur de FW, un gxb dans l&apos;Assembleur de FW, un
+fichier bios à côté du dernier bouton de bios, tout autre fichier dans
+l&apos;Extracteur multi-firmware, qui compte aussitôt ses firmwares. Un fichier dont
+le champ a été pris par un fichier nommé avant lui est laissé de côté, et une
+ligne le dit&#x202f;; après --, chaque argument est un fichier.
 
-  -h, --help     affiche ceci et quitte
-  -v, --version  affiche la version et quitte
+  -h, --help     afficher ceci et quitter
+  -v, --version  afficher la version et quitter
 
 flashwright-cli fait chaque travail sans fenêtre.
 </translation>
@@ -58,7 +58,7 @@ flashwright-cli fait chaque travail sans fenêtre.
     </message>
     <message>
         <source>Not used: %1</source>
-        <translation>Non utilisé&#xa0;: %1</translation>
+        <translation>Écarté&#xa0;: %1</translation>
     </message>
     <message>
         <source>Type or choose the gxb to put in the image in the field under %1, then click %2 again.</source>
@@ -82,7 +82,7 @@ flashwright-cli fait chaque travail sans fenêtre.
     </message>
     <message>
         <source>%1 Never flash an image made with it to a device. Make the image anyway?</source>
-        <translation>%1 Ne flashez jamais sur une console une image faite avec lui. Faire l&apos;image quand même&#x202f;?</translation>
+        <translation>%1 Ne flashez jamais sur une console une image créée avec lui. Créer l&apos;image quand même&#x202f;?</translation>
     </message>
     <message>
         <source>Your bios file: %1</source>
@@ -200,7 +200,7 @@ flashwright-cli fait chaque travail sans fenêtre.
     </message>
     <message>
         <source>Make firmware</source>
-        <translation>Faire le firmware</translation>
+        <translation>Créer le firmware</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
@@ -236,7 +236,7 @@ flashwright-cli fait chaque travail sans fenêtre.
     </message>
     <message>
         <source>Multi firmware to open :</source>
-        <translation>Multi firmware à ouvrir&#xa0;:</translation>
+        <translation>Multi-firmware à ouvrir&#xa0;:</translation>
     </message>
     <message>
         <source>Number of firmwares detected :</source>
@@ -256,7 +256,7 @@ flashwright-cli fait chaque travail sans fenêtre.
     </message>
     <message>
         <source>Visit the author&apos;s web site for news</source>
-        <translation>Visitez le site de l&apos;auteur pour les nouvelles</translation>
+        <translation>Visitez le site de l&apos;auteur pour les nouveautés</translation>
     </message>
     <message>
         <source>Gp32 executable (*.gxb)</source>
@@ -284,7 +284,7 @@ flashwright-cli fait chaque travail sans fenêtre.
     </message>
     <message>
         <source>Multi firmware to open</source>
-        <translation>Multi firmware à ouvrir</translation>
+        <translation>Multi-firmware à ouvrir</translation>
     </message>
     <message>
         <source>Firmware image to write</source>

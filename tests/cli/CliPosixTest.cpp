@@ -143,7 +143,7 @@ TEST_F(CliFrenchTest, EveryHelpIsFrenchWithinEightyColumns) {
     if (args.back() == "--version") {
       EXPECT_NE(help.out.find(" pour "), std::string::npos) << help.out;
     } else {
-      EXPECT_NE(help.out.find("Affiche cette aide et quitte"), std::string::npos) << help.out;
+      EXPECT_NE(help.out.find("Afficher cette aide et quitter"), std::string::npos) << help.out;
     }
   }
   EXPECT_NE(French({"--help"})

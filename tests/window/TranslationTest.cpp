@@ -68,7 +68,7 @@ TEST_F(FrenchWindowTest, EveryCaptionIsFrench) {
       {"Label4", "Séparateur de FW"},
       {"Label6", "Firmware à séparer (.bin)\u00a0:"},
       {"Button3", "Séparer le firmware"},
-      {"Button4", "Faire le firmware"},
+      {"Button4", "Créer le firmware"},
       {"Button5", "Ouvrir"},
       {"Button6", "Parcourir"},
       {"Label3", "Extracteur multi-firmware"},
