@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
-# Takes a screenshot of the window under Xvfb: scripts/screenshot.sh [out.png] [dpi]
+# Takes a screenshot of the window under Xvfb: scripts/screenshot.sh [out.png] [dpi] [language]
 # A window manager runs beside it, so the window is active as on a desktop and shows its focus.
+# The window speaks English, whatever the desktop speaks, or the language named ("fr").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/window.png}
 dpi=${2:-96}
+if [ -n "${3:-}" ]; then
+  unset LC_ALL LC_MESSAGES
+  export LANG=$3.UTF-8 LANGUAGE=$3
+else
+  export LC_ALL=C.UTF-8
+  unset LANGUAGE
+fi
 source scripts/common.sh
 install_missing_packages look
 configure default

@@ -18,6 +18,10 @@ build windows
 [ -f build/CMakeCache.txt ] || configure default
 build default flashwright-cli
 
+# Wine takes its language from the Unix locale, where one is installed: the tests and checks
+# below read English, whatever the desktop speaks.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 # Wine keeps its prefix in the build folder, never in the user's ~/.wine; its first start
 # makes the prefix and, without a display, complains of windows it cannot open. Its windows
 # go to a virtual display of their own.

@@ -25,6 +25,10 @@ inline std::string Text(const std::optional<Bytes>& bytes) {
 
 class CliTest : public TempDirTest {
  protected:
+  /// Every program a test starts reads English, whatever the desktop speaks; a test about a
+  /// language sets its own in the child (CliWith).
+  CliTest() { SpeakTheTestsLanguage(); }
+
   /// Runs the program in the test folder, its output and errors caught in files.
   Ran Cli(const std::vector<std::string>& args) const { return CliWith(args, {}); }
 

@@ -219,6 +219,8 @@ TEST_F(EmulationTest, EmulateSavesThePictureAsAPng) {
 int main(int argc, char** argv) {
   // Only to read PNG files: no display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The command line and MAME in English, whatever the desktop speaks; the French run says so.
+  flashwright::test::SpeakTheTestsLanguage();
   QGuiApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

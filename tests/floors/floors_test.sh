@@ -4,6 +4,9 @@
 # reason. Also no source of src/ reaches a header by a path that climbs out of its folder.
 # Usage: floors_test.sh BUILD-FOLDER SOURCE-FOLDER PROBE...
 set -uo pipefail
+# The compiler's messages are read below: in English, whatever the desktop speaks.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 build=$1 sources=$2
 shift 2
 status=0

@@ -5,6 +5,10 @@
 # against the English ones.
 #   install_test.sh BUILD_DIR WITH_WINDOW(0|1) [LANGUAGE...]
 set -euo pipefail
+# The programs' words are read below: in English, whatever the desktop speaks, where no check
+# names a language of its own.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 build=$1
 with_window=$2
 shift 2

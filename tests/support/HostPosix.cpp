@@ -13,6 +13,11 @@ std::int32_t AlreadyThereCode() { return codes::FileExists; }
 
 std::filesystem::path FsPath(const std::string& utf8) { return std::filesystem::path(utf8); }
 
+void SpeakTheTestsLanguage() {
+  ::setenv("LC_ALL", "C.UTF-8", 1);
+  ::unsetenv("LANGUAGE");
+}
+
 int RunInChild(const std::function<int()>& body) {
   const pid_t child = ::fork();
   if (child == 0) {

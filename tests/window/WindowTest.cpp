@@ -1154,6 +1154,8 @@ int main(int argc, char** argv) {
   // The build's platform by default (offscreen on Linux; Windows' own, which Wine shows on an X
   // server, where Wine does not pass QT_ variables on), also when the tests are only listed.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", FLASHWRIGHT_TEST_PLATFORM);
+  // English, Qt's own locale included, whatever the desktop speaks; the French cases say so.
+  flashwright::test::SpeakTheTestsLanguage();
   QApplication application(argc, argv);
   flashwright::window::UseStyle(flashwright::window::StyleName());
   // Qt keeps its own dialogs' state where XDG_CONFIG_HOME first pointed, and each test points

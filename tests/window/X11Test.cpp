@@ -375,6 +375,8 @@ TEST_F(X11Test, TheWholeFrameLiesOnTheScreenAndEveryCaptionIsWhole) {
 }  // namespace flashwright::test
 
 int main(int argc, char** argv) {
+  // English, Qt's own locale included, whatever the desktop speaks; the French cases say so.
+  flashwright::test::SpeakTheTestsLanguage();
   QApplication application(argc, argv);
   flashwright::window::NameApplication();
   flashwright::window::UseStyle(flashwright::window::StyleName());
