@@ -36,11 +36,25 @@ build() {
   cmake --build "$(preset_folder "$preset")" -j"$jobs" "${targets[@]}"
 }
 
-# run_tests PRESET [CTEST-ARGUMENTS...]: the preset's tests, on every core.
+# run_tests PRESET [CTEST-ARGUMENTS...]: the preset's tests, on every core. With
+# FLASHWRIGHT_TEST_LOCALE (fr_FR.UTF-8), on a desktop of that locale, the build's own locale
+# made in the build folder where the system has none, so that glibc's programs (the compiler
+# the floors test runs, Wine) speak it too; every test sets the language it reads, so they
+# pass in any. Only the tests: ccache counts the locale in, and would build everything anew.
 run_tests() {
-  local preset=$1
+  local preset=$1 locale=${FLASHWRIGHT_TEST_LOCALE:-} folder
   shift
-  ctest --preset "$preset" -j"$jobs" "$@"
+  if [ -z "$locale" ]; then
+    ctest --preset "$preset" -j"$jobs" "$@"
+    return
+  fi
+  folder=$PWD/$(preset_folder "$preset")/locale
+  if [[ $locale == *.* ]] && [ ! -d "$folder/$locale" ]; then
+    mkdir -p "$folder"
+    localedef -i "${locale%%.*}" -f "${locale#*.}" "$folder/$locale" || [ -d "$folder/$locale" ]
+  fi
+  echo "The tests on a desktop in $locale${LANGUAGE:+, LANGUAGE=$LANGUAGE}"
+  env -u LC_ALL -u LC_MESSAGES LANG="$locale" LOCPATH="$folder" ctest --preset "$preset" -j"$jobs" "$@"
 }
 
 # start_virtual_display SIZE DPI: an Xvfb display of its own (SIZE as 1280x1024x24) for what

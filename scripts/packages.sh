@@ -25,9 +25,9 @@ FLASHWRIGHT_TEST_PACKAGES=(mame binutils-arm-none-eabi openbox x11-utils
 FLASHWRIGHT_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 libz-mingw-w64-dev googletest dpkg-dev wine wine64
                               fonts-wine fonts-nanum openbox x11-utils zip unzip icoutils nsis)
 # The checks beside the tests: clang with its sanitizer and libFuzzer runtimes, clang-tidy,
-# clang-format (which scripts/format.sh runs), and the tools that build and judge the Debian
-# packages.
-FLASHWRIGHT_CHECK_PACKAGES=(clang libclang-rt-14-dev clang-tidy clang-format-14 dpkg-dev file lintian)
+# clang-format (which scripts/format.sh runs), the tools that build and judge the Debian
+# packages, and glibc's locale sources, for the tests on a desktop in another language.
+FLASHWRIGHT_CHECK_PACKAGES=(clang libclang-rt-14-dev clang-tidy clang-format-14 dpkg-dev file lintian locales)
 # Looking at the window (scripts/screenshot.sh) and drawing its icons (scripts/render_icons.sh).
 FLASHWRIGHT_LOOK_PACKAGES=(x11-apps imagemagick openbox x11-utils librsvg2-bin)
 
