@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Brings every catalogue up to date with the sources, for a translator to fill in: the
 # window's (share/translations/flashwright_LANGUAGE.ts, Qt Linguist's lupdate) and the
-# core's (po/LANGUAGE.po, GNU gettext's xgettext and msgmerge). New texts come in untranslated,
-# texts the sources dropped go out. With a language code ("de"), makes that language's two
-# catalogues first. The tests window_catalogues and core_catalogues fail until each is complete.
-# Then the catalogues of the desktop entry, the AppStream metadata and the manual pages
-# (scripts/share_catalogues.sh; the test share_catalogues).
+# core's (po/LANGUAGE.po, GNU gettext's xgettext and msgmerge), of each language whose catalogues
+# are there. New texts come in untranslated, texts the sources dropped go out. With a language
+# code ("de"), makes that language's two catalogues first. The tests window_catalogues and
+# core_catalogues fail until each is complete. Then the catalogues of the desktop entry, the
+# AppStream metadata and the manual pages (scripts/share_catalogues.sh; the test share_catalogues).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 install_missing_packages
-languages=$(sed -n 's/^set(FLASHWRIGHT_LANGUAGES \(.*\))$/\1/p' CMakeLists.txt)
+# The languages whose catalogues are there, as the build finds them.
+languages=$(find po -maxdepth 1 -name '*.po' -printf '%f\n' | sed 's/\.po$//' | LC_ALL=C sort)
 if [ $# -gt 0 ]; then
   languages="$languages $1"
   [ -f "po/$1.po" ] || msginit --no-translator --locale="$1" --input=/dev/null --output-file="po/$1.po" 2> /dev/null ||

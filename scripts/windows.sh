@@ -45,6 +45,9 @@ run_tests windows
 bash tests/crossbuild/same_bytes.sh build/src/cli/flashwright-cli build-windows/src/cli/flashwright-cli.exe
 
 version=$(sed -n 's/^project(Flashwright VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+# The languages the build found, and where it took Qt's own catalogues of them from.
+languages=build-windows/languages.txt
+qt_catalogues=$(sed -n 's/^FLASHWRIGHT_QT_TRANSLATIONS:PATH=//p' build-windows/CMakeCache.txt)
 # The same sources give the same zip: its files carry the last commit's time.
 stamp=$(git log -1 --format=%ct 2>/dev/null || date +%s)
 texts() {  # texts FOLDER: README.txt and LICENSE.txt with Windows' line ends
@@ -65,7 +68,7 @@ mkdir -p "$staging"
 x86_64-w64-mingw32-strip -o "$staging/flashwright-cli.exe" build-windows/src/cli/flashwright-cli.exe
 texts "$staging"
 pack "$staging" "dist/flashwright-cli-$version-windows-x64.zip"
-bash tests/crossbuild/zip_test.sh "dist/flashwright-cli-$version-windows-x64.zip"
+bash tests/crossbuild/zip_test.sh "dist/flashwright-cli-$version-windows-x64.zip" "$languages" "$qt_catalogues"
 
 staging=build-windows/zip/flashwright-$version-windows-x64
 rm -rf "$(dirname "$staging")"
@@ -81,7 +84,7 @@ for licence in LGPL-3.0-only GPL-3.0-only; do
   sed -e 's/\r$//' -e 's/$/\r/' "$qt/LICENSES/$licence.txt" > "$staging/$licence.txt"
 done
 pack "$staging" "dist/flashwright-$version-windows-x64.zip"
-bash tests/crossbuild/zip_test.sh "dist/flashwright-$version-windows-x64.zip"
+bash tests/crossbuild/zip_test.sh "dist/flashwright-$version-windows-x64.zip" "$languages" "$qt_catalogues"
 
 # The installer holds the zip's files, the command line alone in bin; the uninstaller deletes
 # each file the installer wrote, by one list made here from the folder.

@@ -3,9 +3,12 @@
 # CRLF line ends, no debug section left in a program or a DLL, each program's manifest (long
 # paths), every DLL that a program or a DLL in it imports either Windows' own or in the zip
 # itself, and each program starting from the folder it is unpacked into.
-# Usage: zip_test.sh ZIP (Wine runs the programs; the window needs DISPLAY).
+# The window's zip carries Qt's own catalogue of each language the build found (LANGUAGES, its
+# languages.txt) that Qt has one for (in QT-CATALOGUES).
+# Usage: zip_test.sh ZIP LANGUAGES QT-CATALOGUES (Wine runs the programs; the window needs DISPLAY).
 set -euo pipefail
 zip=$(realpath "$1")
+languages=$2 qt_catalogues=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "$zip: $*" >&2; exit 1; }
@@ -15,8 +18,10 @@ expected=(LICENSE.txt README.txt flashwright-cli.exe)
 if [[ $(basename "$zip") != flashwright-cli-* ]]; then
   texts+=(GPL-3.0-only.txt LGPL-3.0-only.txt THIRD-PARTY.txt)
   expected+=(GPL-3.0-only.txt LGPL-3.0-only.txt THIRD-PARTY.txt flashwright.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll
-             libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll
-             translations/qtbase_fr.qm)
+             libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll)
+  while IFS= read -r language; do
+    [ ! -f "$qt_catalogues/qtbase_$language.qm" ] || expected+=("translations/qtbase_$language.qm")
+  done < "$languages"
 fi
 top=$(basename "$zip" .zip)
 unzip -Z1 "$zip" | grep -qv "^$top/" && fail "holds files outside the folder $top/"

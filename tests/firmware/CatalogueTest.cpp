@@ -9,6 +9,7 @@
 
 #include "firmware/Words.h"
 #include "language/Catalogue.h"
+#include "support/TestSupport.h"
 #include "unitbios/unitbios.h"
 
 namespace flashwright::test {
@@ -79,7 +80,6 @@ TEST_F(CatalogueTest, PluralsFollowEachLanguagesRule) {
 }
 
 TEST_F(CatalogueTest, FrenchSaysSizesAndFailuresItsOwnWay) {
-  EXPECT_EQ(CoreLanguages(), (std::vector<std::string>{"en", "fr"}));
   const IoFailure missing(codes::FileNotFound, "/out/a.gxb", IoStep::Open);
   const struct {
     const char* language;
@@ -104,7 +104,19 @@ TEST_F(CatalogueTest, FrenchSaysSizesAndFailuresItsOwnWay) {
     block.length = 40960;
     EXPECT_EQ(BlockQuestion(block, 2, 3), row.question);
   }
-  SpeakCoreLanguage("de");
+}
+
+// Every language the build found a catalogue for is spoken; a code that has none (qaa, which
+// ISO 639 keeps for local use and never gives a language) speaks English.
+TEST_F(CatalogueTest, EveryLanguageFoundIsSpokenAndAnyOtherIsEnglish) {
+  std::vector<std::string> expected{"en"};
+  for (const std::string& language : BuiltLanguages()) expected.push_back(language);
+  EXPECT_EQ(CoreLanguages(), expected);
+  for (const std::string& language : BuiltLanguages()) {
+    SpeakCoreLanguage(language);
+    EXPECT_EQ(SpokenLanguage(), language);
+  }
+  SpeakCoreLanguage("qaa");
   EXPECT_EQ(SpokenLanguage(), "en") << "no catalogue: English";
   EXPECT_EQ(ByteCount(2), "2 bytes");
 }

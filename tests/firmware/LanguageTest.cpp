@@ -45,8 +45,8 @@ TEST(Language, TheFirstLanguageWithACatalogueIsSpoken) {
       {"none named", {}, "en"},
       {"French of France", {"fr_FR"}, "fr"},
       {"French of Canada, by its language", {"fr_CA"}, "fr"},
-      {"no catalogue: English", {"de_DE"}, "en"},
-      {"the first that has one", {"de_DE", "fr", "en"}, "fr"},
+      {"no catalogue: English", {"qaa_QM"}, "en"},
+      {"the first that has one", {"qaa_QM", "fr", "en"}, "fr"},
       {"English before French", {"en_GB", "fr_FR"}, "en"},
   };
   for (const auto& row : rows) {

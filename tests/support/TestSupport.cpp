@@ -1,8 +1,10 @@
 #include "support/TestSupport.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include "firmware/Folders.h"
 
@@ -126,6 +128,17 @@ void WriteFileAt(const std::string& path, const Bytes& bytes) {
 bool ShowsBox(const OperationOutcome& shown, const OperationOutcome& expected) {
   if (!shown || !expected) return shown.has_value() == expected.has_value();
   return shown->kind == expected->kind && shown->text == expected->text && shown->caption == expected->caption;
+}
+
+std::vector<std::string> BuiltLanguages() {
+  std::vector<std::string> languages;
+  const std::string_view list = FLASHWRIGHT_LANGUAGES;
+  for (std::size_t start = 0; start < list.size();) {
+    const std::size_t end = std::min(list.find(' ', start), list.size());
+    if (end > start) languages.emplace_back(list.substr(start, end - start));
+    start = end + 1;
+  }
+  return languages;
 }
 
 int FailureCode(const std::function<void()>& action) {

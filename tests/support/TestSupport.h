@@ -79,6 +79,10 @@ inline const OutcomeBox kDone = Outcome(OutcomeKind::Done);
 /// The code of the IoFailure that `action` raises; 0 if it raises none.
 int FailureCode(const std::function<void()>& action);
 
+/// The languages the build found catalogues for, besides English, as the build lists them
+/// (languages.txt): what the programs must offer.
+[[nodiscard]] std::vector<std::string> BuiltLanguages();
+
 /// The tests read English whatever the desktop speaks, as git's run under LANG=C: this process
 /// and every program it starts from now on get the C locale in UTF-8 and no LANGUAGE list
 /// (glibc reads LANGUAGE under C.UTF-8, only plain C ignores it). A test about a language

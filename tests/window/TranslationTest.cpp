@@ -31,14 +31,17 @@ class FrenchWindowTest : public WindowTest {
 };
 
 TEST(Translation, TheDesktopsLanguageIsSpokenWhereThereIsACatalogue) {
-  EXPECT_EQ(WindowLanguages(), QStringList({"en", "fr"}));
+  QStringList found{"en"};
+  for (const std::string& language : BuiltLanguages()) found << QString::fromStdString(language);
+  EXPECT_EQ(WindowLanguages(), found);
+  // qaa: a code ISO 639 keeps for local use, which no catalogue will ever have.
   const struct {
     const char* lang;
     const char* language;
     const char* spoken;
   } rows[] = {
-      {"fr_FR.UTF-8", "", "fr"},   {"fr_CA.UTF-8", "", "fr"}, {"de_DE.UTF-8", "", "en"},
-      {"de_DE.UTF-8", "fr", "fr"}, {"C", "fr", "en"},         {"en_GB.UTF-8", "", "en"},
+      {"fr_FR.UTF-8", "", "fr"},    {"fr_CA.UTF-8", "", "fr"}, {"qaa_QM.UTF-8", "", "en"},
+      {"qaa_QM.UTF-8", "fr", "fr"}, {"C", "fr", "en"},         {"en_GB.UTF-8", "", "en"},
   };
   const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG"), qgetenv("LANGUAGE")};
   qunsetenv("LC_ALL");
