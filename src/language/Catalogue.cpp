@@ -1,7 +1,9 @@
 #include "language/Catalogue.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <list>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -106,6 +108,149 @@ const char* Form(std::string_view translation, int form) {
   return translation.data() + start;
 }
 
+// A plural rule's expression as GNU gettext reads it: C's ?:, ||, &&, ==, !=, <, >, <=, >=,
+// +, -, *, /, % and ! over n and decimal numbers, in C's order, with parentheses, in unsigned
+// 64-bit arithmetic. A rule is the catalogue's own, so any a language needs is read, not
+// only the few written out here; what is not one expression, divides by zero where it is
+// evaluated or nests deeper than any rule does has no value.
+class PluralExpression {
+ public:
+  static constexpr int kDeepest = 100;
+
+  PluralExpression(std::string_view text, std::uint64_t n) : text_(text), n_(n) {}
+  [[nodiscard]] std::optional<std::uint64_t> Value() {
+    const std::uint64_t value = Choice(true);
+    Blank();
+    if (failed_ || at_ != text_.size()) return std::nullopt;
+    return value;
+  }
+
+ private:
+  void Blank() {
+    while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t')) ++at_;
+  }
+  // Takes `token` where it stands next, but not the start of a longer one ("<" of "<=").
+  bool Take(std::string_view token) {
+    Blank();
+    if (text_.substr(at_, token.size()) != token) return false;
+    const char after = at_ + token.size() < text_.size() ? text_[at_ + token.size()] : '\0';
+    if ((token == "<" || token == ">" || token == "!") && after == '=') return false;
+    at_ += token.size();
+    return true;
+  }
+  std::uint64_t Fail() {
+    failed_ = true;
+    return 0;
+  }
+  // Each level takes the next one's operands; `live` is false where C evaluates nothing (the
+  // branch not taken, the right of a decided || or &&), so that a division there fails nothing.
+  std::uint64_t Choice(bool live) {
+    if (++depth_ > kDeepest) return Fail();
+    const std::uint64_t condition = Either(live);
+    std::uint64_t value = condition;
+    if (Take("?")) {
+      const std::uint64_t yes = Choice(live && condition != 0);
+      if (!Take(":")) return Fail();
+      const std::uint64_t no = Choice(live && condition == 0);
+      value = condition != 0 ? yes : no;
+    }
+    --depth_;
+    return value;
+  }
+  std::uint64_t Either(bool live) {
+    std::uint64_t value = Both(live);
+    while (Take("||")) value = (Both(live && value == 0) != 0 || value != 0) ? 1 : 0;
+    return value;
+  }
+  std::uint64_t Both(bool live) {
+    std::uint64_t value = Equal(live);
+    while (Take("&&")) value = (Equal(live && value != 0) != 0 && value != 0) ? 1 : 0;
+    return value;
+  }
+  std::uint64_t Equal(bool live) {
+    std::uint64_t value = Compared(live);
+    for (;;) {
+      if (Take("=="))
+        value = value == Compared(live) ? 1 : 0;
+      else if (Take("!="))
+        value = value != Compared(live) ? 1 : 0;
+      else
+        return value;
+    }
+  }
+  std::uint64_t Compared(bool live) {
+    std::uint64_t value = Sum(live);
+    for (;;) {
+      if (Take("<="))
+        value = value <= Sum(live) ? 1 : 0;
+      else if (Take(">="))
+        value = value >= Sum(live) ? 1 : 0;
+      else if (Take("<"))
+        value = value < Sum(live) ? 1 : 0;
+      else if (Take(">"))
+        value = value > Sum(live) ? 1 : 0;
+      else
+        return value;
+    }
+  }
+  std::uint64_t Sum(bool live) {
+    std::uint64_t value = Product(live);
+    for (;;) {
+      if (Take("+"))
+        value += Product(live);
+      else if (Take("-"))
+        value -= Product(live);
+      else
+        return value;
+    }
+  }
+  std::uint64_t Product(bool live) {
+    std::uint64_t value = Unary(live);
+    for (;;) {
+      const bool times = Take("*"), divide = !times && Take("/"), rest = !times && !divide && Take("%");
+      if (!times && !divide && !rest) return value;
+      const std::uint64_t right = Unary(live);
+      if (times)
+        value *= right;
+      else if (right == 0)
+        value = live ? Fail() : 0;
+      else
+        value = divide ? value / right : value % right;
+    }
+  }
+  std::uint64_t Unary(bool live) {
+    if (++depth_ > kDeepest) return Fail();
+    std::uint64_t value = 0;
+    if (Take("!")) {
+      value = Unary(live) == 0 ? 1 : 0;
+    } else if (Take("(")) {
+      value = Choice(live);
+      if (!Take(")")) value = Fail();
+    } else {
+      value = Atom();
+    }
+    --depth_;
+    return value;
+  }
+  std::uint64_t Atom() {
+    if (Take("n")) return n_;
+    Blank();
+    if (at_ >= text_.size() || text_[at_] < '0' || text_[at_] > '9') return Fail();
+    std::uint64_t value = 0;
+    for (; at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9'; ++at_) {
+      if (value > (UINT64_MAX - 9) / 10) return Fail();
+      value = value * 10 + static_cast<std::uint64_t>(text_[at_] - '0');
+    }
+    return value;
+  }
+
+  std::string_view text_;
+  std::uint64_t n_;
+  std::size_t at_ = 0;
+  int depth_ = 0;
+  bool failed_ = false;
+};
+
 }  // namespace
 
 std::vector<std::string> CoreLanguages() {
@@ -176,22 +321,18 @@ std::string Format(std::string_view pattern, std::initializer_list<Place> places
 }
 
 int PluralForm(std::string_view rule, std::uint64_t n) {
-  // The rules of gettext's manual, by the formula after "plural=", spaces taken out.
-  std::string formula;
-  const std::size_t at = rule.find("plural=");
-  for (char c : rule.substr(at == std::string_view::npos ? rule.size() : at + 7))
-    if (c != ' ' && c != ';' && c != '\n') formula += c;
-  while (formula.size() >= 2 && formula.front() == '(' && formula.back() == ')')
-    formula = formula.substr(1, formula.size() - 2);
-  if (formula == "0") return 0;
-  if (formula == "n!=1") return n != 1 ? 1 : 0;
-  if (formula == "n>1") return n > 1 ? 1 : 0;
-  if (formula == "n%10==1&&n%100!=11?0:n%10>=2&&n%10<=4&&(n%100<10||n%100>=20)?1:2")
-    return n % 10 == 1 && n % 100 != 11 ? 0 : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 10 || n % 100 >= 20) ? 1 : 2;
-  if (formula == "n==1?0:n%10>=2&&n%10<=4&&(n%100<10||n%100>=20)?1:2")
-    return n == 1 ? 0 : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 10 || n % 100 >= 20) ? 1 : 2;
-  if (formula == "(n==1)?0:(n>=2&&n<=4)?1:2") return n == 1 ? 0 : n >= 2 && n <= 4 ? 1 : 2;
-  return -1;
+  const auto number = [rule](std::string_view name) -> std::optional<std::string_view> {
+    const std::size_t at = rule.find(name);
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::size_t start = at + name.size(), end = rule.find(';', start);
+    return rule.substr(start, end == std::string_view::npos ? rule.size() - start : end - start);
+  };
+  const std::optional<std::string_view> count = number("nplurals="), formula = number("plural=");
+  if (!count || !formula) return -1;
+  const std::optional<std::uint64_t> forms = PluralExpression(*count, 0).Value();
+  const std::optional<std::uint64_t> form = PluralExpression(*formula, n).Value();
+  if (!forms || !form || *form >= *forms || *form > 1000) return -1;
+  return static_cast<int>(*form);
 }
 
 }  // namespace flashwright

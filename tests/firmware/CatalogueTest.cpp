@@ -54,7 +54,12 @@ TEST_F(CatalogueTest, PlacesAreFilledByNameInAnyOrder) {
   EXPECT_EQ(Format("{file}", {{"file", "{size}"}, {"size", "3"}}), "{size}") << "a value is never read as a pattern";
 }
 
-TEST_F(CatalogueTest, PluralsFollowEachLanguagesRule) {
+// A rule is read as gettext reads a C expression; core_posix_test holds every rule of
+// po/plural-forms.tsv against Python's gettext. Here what a rule may hold beyond those.
+TEST_F(CatalogueTest, PluralsFollowTheRuleTheCatalogueGives) {
+  constexpr const char* kEast =
+      "nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && "
+      "(n%100<10 || n%100>=20) ? 1 : 2);";
   const struct {
     const char* rule;
     unsigned long long count;
@@ -62,21 +67,40 @@ TEST_F(CatalogueTest, PluralsFollowEachLanguagesRule) {
   } rows[] = {
       {"nplurals=2; plural=(n != 1);", 0, 1},
       {"nplurals=2; plural=(n != 1);", 1, 0},
-      {"nplurals=2; plural=(n != 1);", 2, 1},
-      {"nplurals=2; plural=(n > 1);", 0, 0},
-      {"nplurals=2; plural=(n > 1);", 1, 0},
-      {"nplurals=2; plural=(n > 1);", 2, 1},
+      {"nplurals=2; plural=n>1;", 1, 0},
+      {"nplurals=2; plural=n>1;", 2, 1},
       {"nplurals=1; plural=0;", 5, 0},
-      {"nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);", 21, 0},
-      {"nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);", 22, 1},
-      {"nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);", 11, 2},
+      {kEast, 21, 0},
+      {kEast, 22, 1},
+      {kEast, 11, 2},
+      {kEast, 18446744073709551604ULL, 1},  // a count near the largest: its last digits decide
       {"nplurals=3; plural=(n==1) ? 0 : (n>=2 && n<=4) ? 1 : 2;", 3, 1},
-      {"nplurals=2; plural=(n % 7 == 1);", 1, -1},
+      {"nplurals=3; plural=n==1 ? 0 : n==2 ? 1 : 2;", 2, 1},  // ?: groups from the right
+      {"nplurals=4; plural=1 + 2 * 3 % 4 - 1;", 0, 2},        // * and % before + and -
+      {"nplurals=2; plural=!n;", 0, 1},
+      {"nplurals=2; plural=!(n % 2) == 1;", 4, 1},  // ! binds closest
+      {"nplurals=2; plural=n < 2 == 1;", 1, 1},     // < before ==
+      {"nplurals=2; plural=n==0 || 10 / n > 3;", 0, 1},
+      {"nplurals=2; plural=n!=0 && 10 / n > 3;", 0, 0},  // C divides nothing it does not reach
+      {"nplurals=2; plural=n ? 10 % n : 1;", 0, 1},
+      {"nplurals= 2; plural= ( n != 1 ) ;", 2, 1},
+      // No form: a division by zero it reaches, a form past nplurals, what is not an expression.
+      {"nplurals=2; plural=10 / n;", 0, -1},
+      {"nplurals=2; plural=n;", 2, -1},
+      {"nplurals=2; plural=(n != 1;", 2, -1},
+      {"nplurals=2; plural=n %% 2;", 2, -1},
+      {"nplurals=2; plural=n != 1 ?;", 2, -1},
+      {"nplurals=2; plural=m != 1;", 2, -1},
+      {"nplurals=2;", 2, -1},
+      {"", 2, -1},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(std::string(row.rule) + " " + std::to_string(row.count));
     EXPECT_EQ(PluralForm(row.rule, row.count), row.form);
   }
+  const std::string deep = "nplurals=2; plural=" + std::string(5000, '(') + "n" + std::string(5000, ')') + ";";
+  EXPECT_EQ(PluralForm(deep, 1), -1) << "nesting no rule needs is refused, not followed down the stack";
+  EXPECT_EQ(PluralForm("nplurals=2; plural=" + std::string(5000, '!') + "n;", 1), -1);
 }
 
 TEST_F(CatalogueTest, FrenchSaysSizesAndFailuresItsOwnWay) {

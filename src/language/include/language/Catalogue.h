@@ -43,9 +43,9 @@ using Place = std::pair<std::string_view, std::string>;
 /// translation may put the places in any order; a name with no place stays as written.
 [[nodiscard]] std::string Format(std::string_view pattern, std::initializer_list<Place> places);
 
-/// Which plural form, 0 to 3, the count `n` takes under a catalogue's rule, as its
-/// "Plural-Forms" header writes it ("nplurals=2; plural=(n > 1);"); -1 for a rule the core
-/// does not know.
+/// Which plural form, from 0, the count `n` takes under a catalogue's rule, as its
+/// "Plural-Forms" header writes it ("nplurals=2; plural=(n > 1);"), read as GNU gettext reads
+/// it; -1 for a rule that is not one, or that gives no form below its nplurals for `n`.
 [[nodiscard]] int PluralForm(std::string_view rule, std::uint64_t n);
 
 }  // namespace flashwright
