@@ -47,12 +47,12 @@ std::vector<std::string> PythonForms(const std::vector<Rule>& rules, const std::
   const std::string text = program.str();
   WriteFileAt(script, Bytes(text.begin(), text.end()));
   std::vector<std::string> lines;
-  FILE* python = ::popen(("python3 " + script).c_str(), "r");
+  FILE* python = ::popen((std::string(FLASHWRIGHT_PYTHON3) + " " + script).c_str(), "r");
   if (python == nullptr) return lines;
   std::string output;
   char buffer[4096];
   for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, python)) > 0;) output.append(buffer, n);
-  EXPECT_EQ(::pclose(python), 0) << "python3 could not read the rules";
+  EXPECT_EQ(::pclose(python), 0) << FLASHWRIGHT_PYTHON3 << " could not read the rules";
   std::istringstream stream(output);
   for (std::string line; std::getline(stream, line);) lines.push_back(line);
   return lines;

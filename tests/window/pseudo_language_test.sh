@@ -3,13 +3,14 @@
 # longer ("[Open~~]"): any text shown without brackets does not come from the catalogue, and
 # any caption cut short shows where the layout leaves no room for a longer language.
 # The core's words (the bios captions, a box's details) take part in the same language.
-# Usage: pseudo_language_test.sh LRELEASE CATALOGUE.ts CATALOGUE.po WINDOW-TEST [ARGUMENT...]
+# Usage: pseudo_language_test.sh PYTHON LRELEASE CATALOGUE.ts CATALOGUE.po WINDOW-TEST [ARGUMENT...]
+# (PYTHON: one with Debian's polib, which tests/support/catalogue.py reads the .po with)
 set -euo pipefail
-lrelease=$1 catalogue=$2 core=$3
-shift 3
+python=$1 lrelease=$2 catalogue=$3 core=$4
+shift 4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-python3 - "$catalogue" "$work/pseudo.ts" <<'PYTHON'
+"$python" - "$catalogue" "$work/pseudo.ts" <<'PYTHON'
 import re, sys
 text = open(sys.argv[1], encoding="utf-8").read()
 def pseudo(source):
@@ -22,35 +23,7 @@ def message(match):
     return re.sub(r"<translation[^>]*>.*?</translation>", "<translation>%s</translation>" % pseudo(source), block, flags=re.S)
 open(sys.argv[2], "w", encoding="utf-8").write(re.sub(r"<message[^>]*>.*?</message>", message, text, flags=re.S))
 PYTHON
-python3 - "$core" "$work/pseudo.po" <<'PYTHON'
-import re, sys
-blocks = open(sys.argv[1], encoding="utf-8").read().split("\n\n")
-def pseudo(source):  # the text as the .po writes it, escapes and all; a line end stays at its end
-    core = source[:-2] if source.endswith("\\n") else source
-    return "[" + core + "~" * ((len(core) + 2) // 3) + "]" + source[len(core):]
-out = [blocks[0]]
-for block in blocks[1:]:
-    entry, key = {}, None
-    for line in block.split("\n"):
-        match = re.match(r'^(msgctxt|msgid|msgid_plural|msgstr(?:\[\d\])?) "(.*)"$', line)
-        if match:
-            key = match.group(1)
-            entry[key] = match.group(2)
-        elif line.startswith('"') and key:
-            entry[key] += line[1:-1]
-    if "msgid" not in entry or "msgctxt" in entry:  # the separator of thousands stays a separator
-        out.append(block)
-        continue
-    lines = [line for line in block.split("\n") if line.startswith("#")]
-    lines.append('msgid "%s"' % entry["msgid"])
-    if "msgid_plural" in entry:
-        lines += ['msgid_plural "%s"' % entry["msgid_plural"], 'msgstr[0] "%s"' % pseudo(entry["msgid"]),
-                  'msgstr[1] "%s"' % pseudo(entry["msgid_plural"])]
-    else:
-        lines.append('msgstr "%s"' % pseudo(entry["msgid"]))
-    out.append("\n".join(lines))
-open(sys.argv[2], "w", encoding="utf-8").write("\n\n".join(out))
-PYTHON
+"$python" "$(dirname "$0")/../support/catalogue.py" pseudo "$core" "$work/pseudo.po"
 "$lrelease" -silent "$work/pseudo.ts" -qm "$work/pseudo.qm"
 msgfmt -o "$work/pseudo.mo" "$work/pseudo.po"
 FLASHWRIGHT_PSEUDO_CATALOGUE="$work/pseudo.qm" FLASHWRIGHT_PSEUDO_CORE_CATALOGUE="$work/pseudo.mo" "$@"
