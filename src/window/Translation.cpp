@@ -40,9 +40,12 @@ std::unique_ptr<QTranslator> Load(const QString& file, const QString& folder) {
 
 QStringList WindowLanguages() {
   QStringList languages{QString::fromLatin1(kSourceLanguage)};
-  for (const QString& file :
-       QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("flashwright_*.qm")}, QDir::Files))
-    languages << file.mid(12, file.size() - 15);  // "flashwright_fr.qm" -> "fr"
+  // The names are matched by hand: a wildcard filter would load and compile a regular
+  // expression library at every start, half a megabyte for a list of a few names.
+  const QString prefix = QStringLiteral("flashwright_"), suffix = QStringLiteral(".qm");
+  for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList(QDir::Files, QDir::Name))
+    if (file.startsWith(prefix) && file.endsWith(suffix) && file.size() > prefix.size() + suffix.size())
+      languages << file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());  // "flashwright_fr.qm" -> "fr"
   return languages;
 }
 
