@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -164,6 +165,36 @@ TEST_F(X11Test, TheWindowsClassIsTheOneTheDesktopEntryNames) {
     if (line.rfind("StartupWMClass=", 0) == 0) named = line.substr(15);
   EXPECT_EQ(windowClass, "Flashwright");
   EXPECT_EQ(named, windowClass);
+}
+
+// The title bar and the task bar show the program's own icon, in every size it carries, read
+// as the PNG images they are.
+TEST_F(X11Test, TheWindowCarriesItsIconInEverySize) {
+  QApplication::processEvents();
+  xcb_flush(Connection());
+  const auto id = static_cast<xcb_window_t>(form_->windowHandle()->winId());
+  const auto cookie = xcb_get_property(Connection(), 0, id, Atom("_NET_WM_ICON"), XCB_ATOM_CARDINAL, 0, 1 << 16);
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(Connection(), cookie, nullptr);
+  ASSERT_NE(reply, nullptr);
+  // Each icon is its width, its height and its pixels, one 32-bit ARGB word each.
+  const auto* words = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+  const auto count = static_cast<std::size_t>(xcb_get_property_value_length(reply)) / 4;
+  std::set<std::uint32_t> sizes;
+  for (std::size_t at = 0; at + 2 <= count;) {
+    const std::uint32_t width = words[at], height = words[at + 1];
+    const std::size_t end = std::min(count, at + 2 + std::size_t{width} * height);
+    EXPECT_EQ(width, height);
+    EXPECT_TRUE(std::any_of(words + at + 2, words + end, [](std::uint32_t pixel) { return pixel >> 24 != 0; }))
+        << "the icon of " << width << " is all transparent";
+    sizes.insert(width);
+    at = end;
+  }
+  std::free(reply);
+  // Scaled, Qt gives the sizes it draws them at.
+  if (form_->devicePixelRatioF() == 1)
+    EXPECT_EQ(sizes, (std::set<std::uint32_t>{16, 32, 48, 64}));
+  else
+    EXPECT_FALSE(sizes.empty());
 }
 
 TEST_F(X11Test, TheWindowLiesOnTheScreen) {
