@@ -1,9 +1,10 @@
-// Times how long two programs take to map their first window on the X display, in
-// alternate rounds, and how much memory each holds once it has settled:
-//   map_probe ROUNDS PROGRAM_A PROGRAM_B
+// Times how long programs take to map their first window on the X display, in alternate
+// rounds, and how much memory each holds once it has settled:
+//   map_probe ROUNDS PROGRAM_A PROGRAM_B [PROGRAM...]
 // A program may be given with variables of its own before it: "LANG=fr_FR.UTF-8 /path/program".
 // For each round and program: start it, wait for the first MapNotify of a top-level
-// window, wait 500 ms, read its resident set size, kill it. Prints the medians.
+// window, wait 500 ms, read its resident set size, kill it. Prints the medians, and A against
+// each other program: the median of the rounds' ratios of time, the difference of memory.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -72,11 +73,12 @@ T Median(std::vector<T> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: map_probe ROUNDS PROGRAM_A PROGRAM_B\n");
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: map_probe ROUNDS PROGRAM_A PROGRAM_B [PROGRAM...]\n");
     return 2;
   }
   const int rounds = std::atoi(argv[1]);
+  const std::vector<const char*> programs(argv + 2, argv + argc);
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(connection)) {
     std::fprintf(stderr, "map_probe: no X display\n");
@@ -87,24 +89,27 @@ int main(int argc, char** argv) {
   xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
   xcb_flush(connection);
 
-  std::vector<double> msA, msB, ratios;
-  std::vector<long> rssA, rssB;
-  Run(connection, argv[2]);  // one round each to warm the disk cache, not counted
-  Run(connection, argv[3]);
+  const std::size_t count = programs.size();
+  std::vector<std::vector<double>> ms(count), ratios(count);
+  std::vector<std::vector<long>> rss(count);
+  for (const char* program : programs) Run(connection, program);  // one round each to warm the disk cache, not counted
   for (int round = 0; round < rounds; ++round) {
-    const Sample a = Run(connection, argv[2]);
-    const Sample b = Run(connection, argv[3]);
-    msA.push_back(a.ms);
-    msB.push_back(b.ms);
-    ratios.push_back(a.ms / b.ms);
-    rssA.push_back(a.rssKb);
-    rssB.push_back(b.rssKb);
+    std::vector<Sample> samples;
+    for (const char* program : programs) samples.push_back(Run(connection, program));
+    for (std::size_t i = 0; i < count; ++i) {
+      ms[i].push_back(samples[i].ms);
+      rss[i].push_back(samples[i].rssKb);
+      ratios[i].push_back(samples[0].ms / samples[i].ms);
+    }
   }
   std::printf("%-12s %10s %12s\n", "", "shown (ms)", "memory (MB)");
-  std::printf("%-12s %10.1f %12.1f\n", "A", Median(msA), static_cast<double>(Median(rssA)) / 1024.0);
-  std::printf("%-12s %10.1f %12.1f\n", "B", Median(msB), static_cast<double>(Median(rssB)) / 1024.0);
-  std::printf("A/B: median of %d paired rounds %.2f; memory A-B %+.1f MB\n", rounds, Median(ratios),
-              static_cast<double>(Median(rssA) - Median(rssB)) / 1024.0);
+  for (std::size_t i = 0; i < count; ++i)
+    std::printf("%-12c %10.1f %12.1f\n", static_cast<char>('A' + i), Median(ms[i]),
+                static_cast<double>(Median(rss[i])) / 1024.0);
+  for (std::size_t i = 1; i < count; ++i)
+    std::printf("A/%c: median of %d paired rounds %.2f; memory A-%c %+.1f MB\n", static_cast<char>('A' + i), rounds,
+                Median(ratios[i]), static_cast<char>('A' + i),
+                static_cast<double>(Median(rss[0]) - Median(rss[i])) / 1024.0);
   xcb_disconnect(connection);
   return 0;
 }
