@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
   for (const char* program : programs) Run(connection, program);  // one round each to warm the disk cache, not counted
   for (int round = 0; round < rounds; ++round) {
     std::vector<Sample> samples;
+    samples.reserve(count);
     for (const char* program : programs) samples.push_back(Run(connection, program));
     for (std::size_t i = 0; i < count; ++i) {
       ms[i].push_back(samples[i].ms);
