@@ -56,13 +56,30 @@ QString QtFilter(const QString& caption) {
   return caption + QStringLiteral(" (") + patterns + QStringLiteral(")");
 }
 
+// Enter in the name field while its completion list shows closes the dialog from inside the
+// list's own key handling, before the list is hidden. The window manager's activation of the
+// main window may then come while the list is still up, and Qt drops an activation in popup
+// mode and does not take it up again when the popup closes: the main window keeps the system's
+// focus but not Qt's, and no control has the focus. The list is closed first, however the
+// dialog closes.
+class ListClosedFirst : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+  void done(int result) override {
+    auto* name = findChild<QLineEdit*>("fileNameEdit");
+    if (name != nullptr && name->completer() != nullptr && name->completer()->popup() != nullptr)
+      name->completer()->popup()->hide();
+    QFileDialog::done(result);
+  }
+};
+
 }  // namespace
 
 FileDialog::FileDialog(QWidget* window, Settings settings)
     : QObject(window), window_(window), settings_(std::move(settings)), path_(settings_.initialName) {}
 
 QFileDialog* FileDialog::Build() {
-  auto* dialog = new QFileDialog(window_);
+  auto* dialog = new ListClosedFirst(window_);
   dialog->setObjectName(settings_.name);
   dialog->setAcceptMode(settings_.mode);
   dialog->setFileMode(QFileDialog::AnyFile);  // neither the file nor its folder needs to exist
@@ -235,9 +252,6 @@ std::optional<QString> FileDialog::Run(const QString& title, NameOnOpening name,
     if (view->selectionModel() != nullptr) view->selectionModel()->clearSelection();
   const FocusReturn focus;
   const int answer = dialog->exec();
-  // A path typed and confirmed with Enter leaves the name's completion list up over the window.
-  if (nameField != nullptr && nameField->completer() != nullptr && nameField->completer()->popup() != nullptr)
-    nameField->completer()->popup()->hide();
   if (answer != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
   path_ = dialog->selectedFiles().first();
   filter_ = dialog->selectedNameFilter();  // the caption shown, the details being hidden

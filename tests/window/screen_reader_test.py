@@ -100,6 +100,8 @@ def press(keysym):
 
 
 SPACE, RETURN = 0x20, 0xFF0D
+# What every screen reader listens to.
+SCREEN_READER_EVENTS = ["object:state-changed:focused", "object:state-changed:active", "object:state-changed:showing"]
 
 
 def heard_while(action, events, seconds=3):
@@ -130,8 +132,11 @@ def main():
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        XDG_CONFIG_HOME=os.path.join(folder, "config"), XDG_DATA_HOME=os.path.join(folder, "data"),
                        XDG_DATA_DIRS=os.path.join(folder, "system-data"))
-    # The reader's bus is up before the program starts, as on a desktop where one runs.
+    # The reader's bus is up before the program starts, as on a desktop where one runs, and
+    # something listens to it as a screen reader does: Qt then holds each key until the bus
+    # has passed it on, and only then handles it.
     pyatspi.Registry.getDesktop(0)
+    pyatspi.Registry.registerEventListener(lambda event: None, *SCREEN_READER_EVENTS)
     window = subprocess.Popen([program, multi], cwd=folder, env=environment)
     try:
         application = wait_for("the program on the accessibility bus", lambda: program_named("Flashwright"))
