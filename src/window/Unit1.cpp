@@ -26,6 +26,7 @@
 #include <map>
 #include <utility>
 
+#include "window/Accessible.h"
 #include "window/Boxes.h"
 #include "window/Desktop.h"
 #include "window/Identity.h"
@@ -90,12 +91,6 @@ class DisabledWhileRunning {
   bool focused_;
 };
 
-// The main window is a window to assistive technology, not a pane ("filler") of one.
-QAccessibleInterface* AccessibleWindow(const QString& className, QObject* object) {
-  if (className != QLatin1String(TForm1::staticMetaObject.className())) return nullptr;
-  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-}
-
 }  // namespace
 
 void TBevel::paintEvent(QPaintEvent*) {
@@ -109,8 +104,7 @@ void TBevel::paintEvent(QPaintEvent*) {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-  static const bool accessible = (QAccessible::installFactory(AccessibleWindow), true);
-  (void)accessible;
+  MakeWindowsAccessible(staticMetaObject.className());
   setObjectName("Form1");
   setWindowTitle(Text(ApplicationTitle));
   setFont(WindowFont(1));
@@ -301,14 +295,17 @@ void TForm1::CreateControls() {
   // "Open" and "Explore" say which file they choose, by the title of the dialog they open.
   for (const BrowseButton& browse : BrowseButtons())
     browse.button->setAccessibleName(texts::BrowseName(browse.button->text(), tr(browse.title)));
-  SayCount();
+  SayCount({});
 }
 
-void TForm1::SayCount() {
-  // The count is read with what it counts, and a change of it is said where the focus is.
+void TForm1::SayCount(const QString& why) {
+  // The count is read with what it counts, and with why the file cannot be read where it
+  // cannot, on the count and on the buttons that count, which have the focus.
   const QString said = texts::CountSaid(Label10->text(), Label11->text());
   Label11->setAccessibleName(said);
-  for (QPushButton* counting : {Button8, Button9, Button10}) counting->setAccessibleDescription(said);
+  Label11->setAccessibleDescription(why);
+  const QString described = why.isEmpty() ? said : said + QLatin1Char('\n') + why;
+  for (QPushButton* counting : {Button8, Button9, Button10}) counting->setAccessibleDescription(described);
 }
 
 // A stand-in slot gets a warning sign; a slot the user filled with a file says which.
@@ -583,12 +580,15 @@ void TForm1::Button4Click() {
 std::optional<IoFailure> TForm1::RefreshCount() {
   const DisabledWhileRunning counting(Button9, holdingFocus_);
   const std::string path = PathOf(Edit3);
-  Label11->setText(QString::number(CountFirmwares(path)));
-  Label11->resize(Label11->sizeHint().width(), Label11->height());
-  SayCount();
+  const auto count = CountFirmwares(path);
   // The count of a file that cannot be read is 0, as of an empty one; the sign says why.
   std::optional<IoFailure> failure = path.empty() ? std::nullopt : ReadFailure(path);
   const QString why = failure ? texts::CountOfUnreadable(*failure) : QString();
+  Label11->setText(QString::number(count));
+  Label11->resize(Label11->sizeHint().width(), Label11->height());
+  SayCount(why);
+  // Said at once, with why, wherever the focus is: the count label never takes the focus.
+  Announce(this, Label11->accessibleName(), why);
   Label11->setToolTip(why);
   if (why.isEmpty() && countSign_ == nullptr) return failure;
   // Made the first time it is needed: nothing at start.

@@ -150,8 +150,8 @@ class TForm1 : public QWidget {
   /// its field. Whether a path was confirmed.
   bool Browse(const QPushButton* button);
   /// Names the count after what it counts, for a screen reader, on the count and on the
-  /// buttons that count.
-  void SayCount();
+  /// buttons that count, with `why` the file cannot be read where it cannot.
+  void SayCount(const QString& why);
   /// Shows an operation's box with the line that says what lies behind it (and `extra` below).
   void ShowOutcome(const flashwright::OperationOutcome& outcome, const QString& extra = {});
   /// The error box of a failure's message (the core's text), with `informative` below it.
