@@ -5,7 +5,12 @@
 #include "window/Accessible.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -50,6 +55,32 @@ class Notice : public QAccessibleInterface {
   QString text_, detail_;
 };
 
+// A line edit that takes the focus by Tab selects its text in its FocusIn, which Qt handles
+// before it tells the focus; Orca 43 then takes the caret's move for the focus, silently, and
+// the focus that follows for one it has. The field takes the focus as by any other means, and
+// its text is selected once the focus has been told.
+class FocusTeller : public QObject {
+ public:
+  explicit FocusTeller(QObject* parent) : QObject(parent) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::FocusIn || !QAccessible::isActive()) return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason)
+      return false;
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (field == nullptr) return false;
+    QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(field, &plain);
+    if (!field->text().isEmpty() && !field->hasSelectedText())
+      QTimer::singleShot(0, field, [field] {
+        if (field->hasFocus()) field->selectAll();
+      });
+    return true;
+  }
+};
+
 const char* accessibleClass = nullptr;
 
 QAccessibleInterface* WindowFactory(const QString& className, QObject* object) {
@@ -61,7 +92,8 @@ QAccessibleInterface* WindowFactory(const QString& className, QObject* object) {
 }  // namespace
 
 AccessibleWindow::AccessibleWindow(QWidget* window)
-    : QAccessibleWidget(window, QAccessible::Window), notice_(QAccessible::registerAccessibleInterface(new Notice(window))) {}
+    : QAccessibleWidget(window, QAccessible::Window),
+      notice_(QAccessible::registerAccessibleInterface(new Notice(window))) {}
 
 // At the program's end the cache may have deleted the notification already; by its id, that is no fault.
 AccessibleWindow::~AccessibleWindow() { QAccessible::deleteAccessibleInterface(notice_); }
@@ -85,6 +117,8 @@ void AccessibleWindow::Announce(const QString& text, const QString& detail) {
   QAccessibleEvent shown(notice, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
 }
+
+void TellFocusFirst(QLineEdit* field) { field->installEventFilter(new FocusTeller(field)); }
 
 void MakeWindowsAccessible(const char* className) {
   if (accessibleClass == nullptr) QAccessible::installFactory(WindowFactory);

@@ -207,6 +207,7 @@ void TForm1::CreateControls() {
     auto* control = new QLineEdit(surface_);
     control->setObjectName(name);
     control->installEventFilter(this);  // file drops
+    TellFocusFirst(control);
     return control;
   };
   const auto button = [this](const char* name, const QString& text, void (TForm1::*handler)()) {

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QString>
 
+class QLineEdit;
 class QWidget;
 
 namespace flashwright::window {
@@ -29,6 +30,11 @@ class AccessibleWindow : public QAccessibleWidget {
  private:
   QAccessible::Id notice_;  ///< the cache owns the notification
 };
+
+/// Lets a screen reader hear `field` when the Tab key brings the focus to it. A line edit
+/// selects its text as Tab brings it the focus, and Qt tells that before the focus: Orca 43
+/// then takes the field for its focus silently. The text is selected after the focus is told.
+void TellFocusFirst(QLineEdit* field);
 
 /// Gives each window of the class named `className` an AccessibleWindow.
 void MakeWindowsAccessible(const char* className);
