@@ -14,11 +14,11 @@ FLASHWRIGHT_PACKAGES=(cmake ninja-build ccache g++ libgtest-dev libgmock-dev lib
                       fonts-dejavu-core fonts-dejavu-extra)
 # What only the tests need: the GP32 emulator the images are booted in, the ARM assembler
 # for the test program and the stand-ins' boot loader, a window manager (with xprop to
-# see it ready) that frames the window as a desktop does, the accessibility bus with
-# the library a screen reader reads the window through, and the library that reads the
-# catalogues for their tests.
+# see it ready) that frames the window as a desktop does, the accessibility bus with the
+# library a screen reader reads the window through, a screen reader, Orca, with the speech
+# server it speaks through, and the library that reads the catalogues for their tests.
 FLASHWRIGHT_TEST_PACKAGES=(mame binutils-arm-none-eabi openbox x11-utils
-                           dbus-daemon at-spi2-core python3-pyatspi python3-polib)
+                           dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher python3-polib)
 # The Windows build: the cross compiler, zlib built for Windows, GoogleTest's sources, apt's
 # source tools for Qt's source, Wine to run the tests with fonts for the window, a window
 # manager beside it (and xwininfo to see it), zip, wrestool to read the programs' resources,

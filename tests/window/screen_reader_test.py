@@ -1,15 +1,21 @@
 #!/usr/bin/python3
 """The window as a screen reader meets it: over AT-SPI, the bus every Linux screen reader reads.
 
-    screen_reader_test.py PROGRAM
+    screen_reader_test.py PROGRAM [--orca]
 
 Starts PROGRAM (the window) with a multi-firmware file of two firmwares, reads its tree of
-controls and checks what a reader says of each; then works it by the keyboard, with keys
-sent as the X server's own, and checks where the focus is. Run on an X display beside a
-window manager, in a D-Bus session of its own started on that display (ctest does both).
+controls and checks what a reader says of each; then works it by the keyboard alone, with keys
+sent as the X server's own: a Tab walk round the window, then each of the three jobs from start
+to end, its dialogs closed by Enter, by Esc and by their buttons, and its boxes read. It checks
+where the focus is after each step, and what the files hold at the end. Something listens to
+the bus all along, as a screen reader does; with --orca that is Orca itself, speaking through
+speech-dispatcher to an output that makes no sound, and every step also checks in Orca's own
+log that Orca said what the user must hear. Run on an X display beside a window manager, in a
+D-Bus session of its own started on that display (ctest does both).
 Exits 0 when every check holds, 1 with one line for each that does not.
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -47,6 +53,11 @@ def multi_firmware(path, blocks):
         file.write(data)
 
 
+def write(path, data):
+    with open(path, "wb") as file:
+        file.write(data)
+
+
 def wait_for(what, condition, seconds=10):
     """Polls `condition` until it gives something true, or `seconds` pass; returns its last value."""
     end = time.monotonic() + seconds
@@ -73,60 +84,281 @@ def program_named(name):
 
 
 def every(node):
+    """The node and everything below it that is still there: a closed dialog's objects go
+    while they are read."""
     yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
+    try:
+        # A file dialog's list of files is no control of the window's, and slow to read whole.
+        if node.getRole() in (pyatspi.ROLE_LIST, pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE):
+            return
+        children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+    except Exception:
+        return
+    for child in children:
         if child is not None:
             yield from every(child)
 
 
+def role_of(node):
+    try:
+        return node.getRole()
+    except Exception:
+        return None
+
+
+def has_state(node, state):
+    try:
+        return node.getState().contains(state)
+    except Exception:
+        return False
+
+
 def controls(application, role):
-    return [node for node in every(application) if node.getRole() == role]
+    return [node for node in every(application) if role_of(node) == role]
 
 
 def focused(application):
     for node in every(application):
-        if node.getState().contains(pyatspi.STATE_FOCUSED):
+        if has_state(node, pyatspi.STATE_FOCUSED):
             return node
     return None
+
+
+def focus_name(application):
+    node = focused(application)
+    return node.name if node is not None else None
 
 
 def said(node):
     return "%s %r" % (node.getRoleName(), node.name) if node is not None else "nothing"
 
 
-def press(keysym):
-    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
-
-
-SPACE, RETURN = 0x20, 0xFF0D
+TAB, BACKTAB, SPACE, RETURN, ESCAPE, DOWN = 0xFF09, 0xFE20, 0x20, 0xFF0D, 0xFF1B, 0xFF54
+CONTROL_MASK, ALT_MASK = 1 << 2, 1 << 3
 # What every screen reader listens to.
 SCREEN_READER_EVENTS = ["object:state-changed:focused", "object:state-changed:active", "object:state-changed:showing"]
 
 
-def heard_while(action, events, seconds=3):
-    """Runs `action`, then listens for `events` for up to `seconds`; returns (type, source name) pairs."""
-    heard = []
+def press(keysym):
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
 
-    def listener(event):
-        heard.append((event.type, event.source.name if event.source is not None else None))
 
-    pyatspi.Registry.registerEventListener(listener, *events)
-    GLib.timeout_add(int(seconds * 1000), lambda: pyatspi.Registry.stop() or False)
-    GLib.idle_add(lambda: action() or False)
-    pyatspi.Registry.start()
-    pyatspi.Registry.deregisterEventListener(listener, *events)
-    return heard
+def type_text(text):
+    for character in text:
+        pyatspi.Registry.generateKeyboardEvent(0, character, pyatspi.KEY_STRING)
+        time.sleep(0.01)
+
+
+def with_modifier(mask, keysym):
+    """A key with a modifier held, as the X server's keyboard extension holds it."""
+    pyatspi.Registry.generateKeyboardEvent(mask, None, pyatspi.KEY_LOCKMODIFIERS)
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+    pyatspi.Registry.generateKeyboardEvent(mask, None, pyatspi.KEY_UNLOCKMODIFIERS)
+
+
+def alt(letter):
+    """Alt and a letter, as a dialog's button is pressed by its access key."""
+    with_modifier(ALT_MASK, ord(letter))
+
+
+def select_all():
+    with_modifier(CONTROL_MASK, ord("a"))
+
+
+class Orca:
+    """Debian's Orca in folders of its own, as a user starts it before the program, speaking
+    through speech-dispatcher to a module whose output goes nowhere; what it spoke is read back
+    from its debug log, where it writes each utterance as "SPEECH OUTPUT: '...'"."""
+
+    def __init__(self, folder):
+        folder = os.path.join(folder, "reader")
+        self.log = os.path.join(folder, "orca.log")
+        home, config = os.path.join(folder, "home"), os.path.join(folder, "config")
+        modules = os.path.join(config, "speech-dispatcher", "modules")
+        runtime = os.path.join(folder, "runtime")
+        for path in (home, modules, runtime):
+            os.makedirs(path, mode=0o700, exist_ok=True)
+        # A module that says nothing aloud, and a sound library told to play into nothing.
+        with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "w") as file:
+            file.write('AddModule "silent" "sd_generic" "silent.conf"\nDefaultModule silent\n'
+                       'AudioOutputMethod "libao"\nLogLevel 2\n')
+        with open(os.path.join(modules, "silent.conf"), "w") as file:
+            file.write('GenericExecuteSynth "true"\nAddVoice "en" "MALE1" "en"\n')
+        with open(os.path.join(home, ".libao"), "w") as file:
+            file.write("default_driver=null\n")
+        # Its settings, its first start and speech-dispatcher's socket stay in the test's folder.
+        self.environment = dict(os.environ, HOME=home, XDG_CONFIG_HOME=config,
+                                XDG_DATA_HOME=os.path.join(folder, "data"),
+                                XDG_CACHE_HOME=os.path.join(folder, "cache"), XDG_RUNTIME_DIR=runtime,
+                                LANGUAGE="", LC_ALL="C.UTF-8")
+        self.process = None
+
+    def start(self):
+        launcher = os.path.join(os.path.dirname(os.path.abspath(__file__)), "run_orca.py")
+        self.process = subprocess.Popen([sys.executable, launcher, "--debug-file", self.log],
+                                        env=self.environment, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        wait_for("Orca to start", lambda: self.spoken() and "Screen reader on." in self.spoken(), 30)
+        check(not any("Speech Dispatcher service failed" in line for line in self.lines()),
+              "Orca could not reach speech-dispatcher")
+
+    def stop(self):
+        if self.process is not None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+            # speech-dispatcher, which Orca started, by the process id it left in the test's folder.
+            try:
+                with open(os.path.join(self.environment["XDG_RUNTIME_DIR"], "speech-dispatcher", "pid")) as file:
+                    os.kill(int(file.read().strip()), 15)
+            except (OSError, ValueError):
+                pass
+
+    def lines(self):
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as file:
+                return file.read().splitlines()
+        except FileNotFoundError:
+            return []
+
+    def spoken(self):
+        """Each utterance Orca sent to speech, in order."""
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as file:
+                text = file.read()
+        except FileNotFoundError:
+            return []
+        return re.findall(r"SPEECH OUTPUT: '(.*?)' ?\[?\{[^{}]*\}\]?$", text, re.MULTILINE | re.DOTALL)
+
+    def mark(self):
+        return len(self.spoken())
+
+    def heard(self, since, *fragments, seconds=10):
+        """Waits until Orca has said each of `fragments` since `since`; what it said meanwhile."""
+        end = time.monotonic() + seconds
+        while True:
+            heard = " | ".join(self.spoken()[since:])
+            if all(fragment in heard for fragment in fragments) or time.monotonic() > end:
+                return heard
+            time.sleep(0.05)
+
+
+class User:
+    """A user of the keyboard alone, who hears what Orca says where Orca runs."""
+
+    def __init__(self, application, orca):
+        self.application = application
+        self.orca = orca
+        self.since = orca.mark() if orca else 0
+
+    def act(self, action):
+        """Does `action`; what Orca says from then on is heard by the next `hears`."""
+        self.since = self.orca.mark() if self.orca else 0
+        action()
+
+    def hears(self, *fragments, what=""):
+        if self.orca is None:
+            return
+        heard = self.orca.heard(self.since, *fragments)
+        for fragment in fragments:
+            check(fragment in heard, "Orca did not say %r %s; it said: %s" % (fragment, what, heard))
+
+    def focus_is(self, name, what):
+        wait_for("the focus on %r %s" % (name, what), lambda: focus_name(self.application) == name)
+        return check(focus_name(self.application) == name,
+                     "%s the focus is on %s" % (what, said(focused(self.application))))
+
+    def tab_to(self, name):
+        """Tabs until `name` has the focus, as a user who knows the window does."""
+        for _ in range(25):
+            if focus_name(self.application) == name:
+                return True
+            # The last bios button and the field beside it share a name.
+            current = said(focused(self.application))
+            self.act(lambda: press(TAB))
+            wait_for("the focus to move on from %s" % current, lambda: said(focused(self.application)) != current, 3)
+        return check(False, "Tab never reached %r" % name)
+
+    def dialog(self, what):
+        """The file dialog or box that came up, once its first control has the focus."""
+        found = wait_for(what, lambda: [node for node in every(self.application)
+                                        if role_of(node) in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)
+                                        and has_state(node, pyatspi.STATE_ACTIVE)])
+        return found[0] if found else None
+
+    def name_field_of_dialog(self, what):
+        return wait_for("the file name field of " + what,
+                        lambda: role_of(focused(self.application)) == pyatspi.ROLE_TEXT)
+
+    def type_path_and_enter(self, path):
+        """Types a path as a user does, the list of names that complete it showing, and Enter."""
+        type_text(path)
+        time.sleep(0.5)
+        press(RETURN)
+
+
+def text_of(application, name):
+    field = next(node for node in controls(application, pyatspi.ROLE_TEXT) if node.name == name)
+    return field.queryText().getText(0, -1)
+
+
+def size_of(path):
+    return os.path.getsize(path) if os.path.exists(path) else None
+
+
+def browse(user, button, title, how, path=None):
+    """Opens `button`'s file dialog with Space and closes it `how`: "enter" (a path typed, the
+    completion list up, and Enter), "escape", or a letter (a path typed and the dialog's own
+    button by that access key). The focus must be back on the button, and Orca must say so.
+    Paths are typed from the dialog's folder, as a user names a file there; a whole path under
+    a crowded folder such as /tmp floods a reader with the dialog's "Look in" list."""
+    user.tab_to(button)
+    user.act(lambda: press(SPACE))
+    if user.dialog("the dialog %r" % title) is None:
+        return
+    user.hears(title, what="when the dialog %r opened" % title)
+    user.name_field_of_dialog(title)
+    # Select what the dialog proposes, so that the typed path takes its place.
+    select_all()
+    if how == "enter":
+        user.act(lambda: user.type_path_and_enter(path))
+    elif how == "escape":
+        user.act(lambda: press(ESCAPE))
+    else:
+        type_text(path)
+        user.act(lambda: alt(how))
+    user.focus_is(button, "after the dialog %r closed by %s," % (title, how))
+    user.hears(button, what="as the focus came back from the dialog %r" % title)
+
+
+def box(user, button, *texts, close=RETURN):
+    """Clicks `button` with Space; the box that comes up must be read with each of `texts`,
+    and once closed, the focus must be back on the button."""
+    user.tab_to(button)
+    user.act(lambda: press(SPACE))
+    found = user.dialog("the box after %r" % button)
+    if found is not None:
+        user.hears(*texts, what="of the box after %r" % button)
+    user.act(lambda: press(close))
+    user.focus_is(button, "after the box of %r closed," % button)
+    user.hears(button, what="as the focus came back from the box")
 
 
 def main():
     program = os.path.abspath(sys.argv[1])
+    with_orca = "--orca" in sys.argv[2:]
+    if with_orca and not (shutil.which("orca") and shutil.which("speech-dispatcher")):
+        print("screen_reader_test: needs orca and speech-dispatcher", file=sys.stderr)
+        return 1 if os.environ.get("CI") else 77
     folder = tempfile.mkdtemp(prefix="flashwright-reader-")
     multi = os.path.join(folder, "multi.bin")
     multi_firmware(multi, [(100, 200), (1000, 300)])
-    split = os.path.join(folder, "fw.bin")
-    with open(split, "wb") as file:
-        file.write(bytes(524288))
+    write(os.path.join(folder, "fw.bin"), bytes(32768) + bytes(4) + bytes(range(256)) * 4 + bytes(524288 - 32772 - 1024))
+    write(os.path.join(folder, "game.gxb"), bytes(range(256)) * 8)
+    write(os.path.join(folder, "custom.bin"), bytes([0x5A]) * 32768)
+    os.mkdir(os.path.join(folder, "out"))
     # The program sees no bios files of the user's or the system's and keeps no settings;
     # the accessibility bus, started from this environment, keeps the system's data folders.
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
@@ -137,14 +369,22 @@ def main():
     # has passed it on, and only then handles it.
     pyatspi.Registry.getDesktop(0)
     pyatspi.Registry.registerEventListener(lambda event: None, *SCREEN_READER_EVENTS)
-    window = subprocess.Popen([program, multi], cwd=folder, env=environment)
+    orca = Orca(folder) if with_orca else None
+    window = None
     try:
+        if orca is not None:
+            orca.start()
+        since = orca.mark() if orca else 0
+        window = subprocess.Popen([program, multi], cwd=folder, env=environment)
         application = wait_for("the program on the accessibility bus", lambda: program_named("Flashwright"))
         if application is None:
             return 1
+        user = User(application, orca)
+        user.since = since
         frame = wait_for("its window", lambda: controls(application, pyatspi.ROLE_FRAME))[0]
         check(frame.name == "Flashwright 2", "the window is read as %s" % said(frame))
-        wait_for("the window to take the focus", lambda: focused(application))
+        user.focus_is("Original v1.5.7 bios", "at start")
+        user.hears("Flashwright 2 frame", "Original v1.5.7 bios", what="at start")
 
         fields = sorted(node.name for node in controls(application, pyatspi.ROLE_TEXT))
         check(fields == sorted(["Custom bios file", "Firmware (gxb max size : 491516 bytes)", "Multi firmware to open",
@@ -154,53 +394,131 @@ def main():
         check(len(bios) == 5 and all(bios) and len(set(bios)) == 5, "the bios buttons are read as %s" % bios)
         check("Custom bios file" in bios, "no bios button is read as the custom bios file: %s" % bios)
         buttons = [node.name for node in controls(application, pyatspi.ROLE_PUSH_BUTTON)]
-        browse = [name for name in buttons if name.startswith(("Open", "Explore"))]
-        check(len(browse) == 6 and len(set(browse)) == 6, "the browse buttons are read as %s" % browse)
+        browse_buttons = [name for name in buttons if name.startswith(("Open", "Explore"))]
+        check(len(browse_buttons) == 6 and len(set(browse_buttons)) == 6,
+              "the browse buttons are read as %s" % browse_buttons)
         counts = [node.name for node in controls(application, pyatspi.ROLE_LABEL) if "detected:" in node.name]
         check(counts == ["Number of firmwares detected: 2"], "the count is read as %s" % counts)
 
-        # Refresh by the keyboard, once the file holds a third firmware: the count is said and
-        # the focus stays on Refresh, so that a second Space would count again.
-        refresh = next(node for node in controls(application, pyatspi.ROLE_PUSH_BUTTON) if node.name == "Refresh")
-        refresh.queryComponent().grabFocus()
-        wait_for("Refresh to take the focus", lambda: focused(application).name == "Refresh")
-        multi_firmware(multi, [(100, 200), (1000, 300), (2000, 400)])
-        heard = heard_while(lambda: press(SPACE), ["object:property-change:accessible-description",
-                                                   "object:property-change:accessible-name"], seconds=2)
-        now = "Number of firmwares detected: 3"
-        check(("object:property-change:accessible-description", "Refresh") in heard,
-              "no change of what Refresh says was sent: %s" % heard)
-        check(refresh.description == now, "Refresh says %r" % refresh.description)
-        check(focused(application) is not None and focused(application).name == "Refresh",
-              "after Refresh the focus is on %s" % said(focused(application)))
+        # Round the window by Tab: every stop in its order, each said as it takes the focus,
+        # a path field at its first visit too.
+        walk = ["Custom bios file", "Open: Custom bios file", "Firmware (gxb max size : 491516 bytes)",
+                "Open: Gxb file to link", "Firmware to split (.bin)", "Destination bios file (.bin)",
+                "Destination firmware file (.gxb)", "Split firmware", "Make firmware", "Open: Firmware to split",
+                "Explore: Destination bios file", "Explore: Destination firmware file",
+                "Open: Multi firmware to open", "Multi firmware to open", "Refresh", "Extract firmwares",
+                "Original v1.5.7 bios"]
+        for name in walk:
+            user.act(lambda: press(TAB))
+            if not user.focus_is(name, "after Tab"):
+                break
+            user.hears(name, what="as Tab brought the focus to it")
+        user.act(lambda: press(BACKTAB))
+        user.focus_is("Extract firmwares", "after Shift+Tab")
+        user.hears("Extract firmwares", what="after Shift+Tab")
 
-        # A path typed into the Open dialog of FW Splitter, and Enter: the field takes it and the
-        # focus is back on the button that opened the dialog.
-        opener = next(node for node in controls(application, pyatspi.ROLE_PUSH_BUTTON)
-                      if node.name == "Open: Firmware to split")
-        opener.queryComponent().grabFocus()
-        wait_for("the Open button to take the focus", lambda: focused(application).name == opener.name)
-        press(SPACE)
-        dialog = wait_for("the Open dialog", lambda: [node for node in controls(application, pyatspi.ROLE_DIALOG)
-                                                     if node.getState().contains(pyatspi.STATE_ACTIVE)])
-        if dialog:
-            wait_for("the name field of the dialog to take the focus",
-                     lambda: focused(application).getRole() == pyatspi.ROLE_TEXT)
-            for character in split:
-                pyatspi.Registry.generateKeyboardEvent(0, character, pyatspi.KEY_STRING)
-                time.sleep(0.01)
-            time.sleep(0.5)
-            press(RETURN)
-            field = next(node for node in controls(application, pyatspi.ROLE_TEXT)
-                         if node.name == "Firmware to split (.bin)")
-            wait_for("the path in the field", lambda: field.queryText().getText(0, -1) == split)
-            wait_for("the focus back on the Open button",
-                     lambda: focused(application) is not None and focused(application).name == opener.name)
-            check(focused(application) is not None and focused(application).name == opener.name,
-                  "after the dialog the focus is on %s" % said(focused(application)))
+        # FW Splitter: the image by a path typed and Enter, the bios file's dialog cancelled by
+        # Esc and then answered the same way, the gxb's by its own button; then the split.
+        browse(user, "Open: Firmware to split", "Firmware to split", "enter", "fw.bin")
+        check(text_of(application, "Firmware to split (.bin)") == os.path.join(folder, "fw.bin"),
+              "the image field holds %r" % text_of(application, "Firmware to split (.bin)"))
+        browse(user, "Explore: Destination bios file", "Destination bios file", "escape")
+        browse(user, "Explore: Destination bios file", "Destination bios file", "enter", "out/bios.bin")
+        browse(user, "Explore: Destination firmware file", "Destination firmware file", "s", "out/fw.gxb")
+        box(user, "Split firmware", "Done")
+        check(size_of(os.path.join(folder, "out", "bios.bin")) == 32768 and
+              size_of(os.path.join(folder, "out", "fw.gxb")) == 1024,
+              "the split wrote %s and %s bytes" % (size_of(os.path.join(folder, "out", "bios.bin")),
+                                                   size_of(os.path.join(folder, "out", "fw.gxb"))))
+
+        # Multi-Firmware Extractor: the file chosen again says its count; Refresh says a new
+        # count where the focus stays, and why a file cannot be read; then the extraction,
+        # one block confirmed by Enter, one skipped by Esc, one by the dialog's own button.
+        browse(user, "Open: Multi firmware to open", "Multi firmware to open", "enter", "multi.bin")
+        user.hears("Number of firmwares detected: 2", what="of the count after the file was chosen")
+        user.tab_to("Refresh")
+        multi_firmware(multi, [(100, 200), (1000, 300), (2000, 400)])
+        user.act(lambda: press(SPACE))
+        user.hears("Number of firmwares detected: 3", what="when Refresh counted anew")
+        refresh = focused(application)
+        check(refresh is not None and refresh.description == "Number of firmwares detected: 3",
+              "Refresh says %r" % (refresh.description if refresh else None))
+        user.focus_is("Refresh", "after Refresh")
+        user.tab_to("Multi firmware to open")
+        select_all()
+        user.act(lambda: type_text("missing.bin"))
+        user.tab_to("Refresh")
+        user.act(lambda: press(SPACE))
+        user.hears("Number of firmwares detected: 0", "The file cannot be read.",
+                   what="when Refresh counted a file that is not there")
+        user.tab_to("Multi firmware to open")
+        select_all()
+        user.act(lambda: type_text("multi.bin"))
+        user.tab_to("Extract firmwares")
+        user.act(lambda: press(SPACE))
+        # Each question proposes the folder of the answer before it.
+        for how, name in (("enter", "out/one.gxb"), ("escape", None), ("s", "three.gxb")):
+            if user.dialog("the question for a block") is None:
+                break
+            user.name_field_of_dialog("the question for a block")
+            select_all()
+            if how == "enter":
+                user.type_path_and_enter(name)
+            elif how == "escape":
+                press(ESCAPE)
+            else:
+                type_text(name)
+                alt(how)
+            time.sleep(0.3)
+        if user.dialog("the box after the extraction") is not None:
+            user.hears("Done", "one.gxb", "three.gxb", what="of the box after the extraction")
+        user.act(lambda: press(RETURN))
+        user.focus_is("Extract firmwares", "after the extraction")
+        user.hears("Extract firmwares", what="as the focus came back after the extraction")
+        check(size_of(os.path.join(folder, "out", "one.gxb")) == 200 and
+              size_of(os.path.join(folder, "out", "three.gxb")) == 400,
+              "the extraction wrote %s and %s bytes" % (size_of(os.path.join(folder, "out", "one.gxb")),
+                                                       size_of(os.path.join(folder, "out", "three.gxb"))))
+
+        # FW Linker: a bios file typed beside the last bios button, which typing leaves
+        # unchecked, and Make firmware says so whole; the last button checked by the arrow
+        # keys; the gxb by its dialog; then the image, its save dialog answered by Enter.
+        user.tab_to("Custom bios file")
+        user.act(lambda: type_text("custom.bin"))
+        user.tab_to("Firmware (gxb max size : 491516 bytes)")
+        user.act(lambda: type_text("game.gxb"))
+        box(user, "Make firmware", "The bios choice and the custom bios file disagree",
+            "Check the last button to use that file", close=ESCAPE)
+        user.tab_to("Original v1.5.7 bios")
+        for _ in range(4):
+            user.act(lambda: press(DOWN))
+            time.sleep(0.2)
+        user.focus_is("Custom bios file", "after the arrow keys in the bios buttons")
+        user.hears("Custom bios file", what="as the last bios button was checked")
+        check(focused(application).getState().contains(pyatspi.STATE_CHECKED),
+              "the last bios button is not checked by the arrow keys")
+        browse(user, "Open: Gxb file to link", "Gxb file to link", "o", "game.gxb")
+        user.tab_to("Make firmware")
+        user.act(lambda: press(SPACE))
+        if user.dialog("the dialog of the image to write") is not None:
+            user.hears("Firmware image to write", what="when the image's save dialog opened")
+            user.name_field_of_dialog("the image's save dialog")
+            user.type_path_and_enter("out/linked.bin")
+        if user.dialog("the box after Make firmware") is not None:
+            user.hears("Done", what="of the box after Make firmware")
+        user.act(lambda: press(ESCAPE))
+        user.focus_is("Make firmware", "after the link")
+        user.hears("Make firmware", what="as the focus came back after the link")
+        check(size_of(os.path.join(folder, "out", "linked.bin")) == 524288,
+              "the link wrote %s bytes" % size_of(os.path.join(folder, "out", "linked.bin")))
     finally:
-        window.terminate()
-        window.wait(10)
+        if window is not None:
+            window.terminate()
+            window.wait(10)
+        if orca is not None:
+            orca.stop()
+            if os.environ.get("FLASHWRIGHT_KEEP_ORCA_LOG"):
+                shutil.copy(orca.log, os.environ["FLASHWRIGHT_KEEP_ORCA_LOG"])
         shutil.rmtree(folder, ignore_errors=True)
     return 1 if failures else 0
 
