@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMimeDatabase>
@@ -73,6 +74,14 @@ class ListClosedFirst : public QFileDialog {
   }
 };
 
+// "Look in:" -> "Look in", "Files of &type:" -> "Files of type": a label's text as a name.
+QString QFileDialogLabelName(QString text) {
+  text.remove(QLatin1Char('&'));
+  while (text.endsWith(QLatin1Char(':')) || text.endsWith(QLatin1Char(' ')) || text.endsWith(QChar(0x00A0)))
+    text.chop(1);
+  return text;
+}
+
 }  // namespace
 
 FileDialog::FileDialog(QWidget* window, Settings settings)
@@ -92,6 +101,16 @@ QFileDialog* FileDialog::Build() {
   dialog->setDefaultSuffix(settings_.defaultSuffix);
   dialog->setViewMode(QFileDialog::Detail);
   dialog->setSidebarUrls(Places());
+  // A screen reader names a field by the label tied to it and reads a label tied to none as the
+  // dialog's own text ("… dialog Files of type:"); Qt ties only the file name's. Its lists of
+  // folders and of file types are named by their labels, not by the value they show.
+  for (const auto& [label, field] : {std::pair{"lookInLabel", "lookInCombo"}, {"fileTypeLabel", "fileTypeCombo"}}) {
+    auto* caption = dialog->findChild<QLabel*>(label);
+    auto* control = dialog->findChild<QWidget*>(field);
+    if (caption == nullptr || control == nullptr) continue;
+    caption->setBuddy(control);
+    control->setAccessibleName(QFileDialogLabelName(caption->text()));
+  }
   SizeForColumns(*dialog);
   return dialog;
 }
