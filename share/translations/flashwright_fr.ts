@@ -151,6 +151,23 @@ flashwright-cli fait chaque travail sans fenêtre.
         <extracomment>The count of firmwares as a screen reader reads it: what is counted (the label before it, without its colon), then the count (&quot;Number of firmwares detected: 3&quot;).</extracomment>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Chooses where to write the file of the field %1.</source>
+        <translation>Choisit où écrire le fichier du champ %1.</translation>
+    </message>
+    <message>
+        <source>Chooses the file for the field %1.</source>
+        <translation>Choisit le fichier du champ %1.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <extracomment>The error box&apos;s name for a screen reader, which says it first; %1 is the box&apos;s title.</extracomment>
+        <translation>Erreur : %1</translation>
+    </message>
 </context>
 <context>
     <name>WindowSystem</name>

@@ -22,6 +22,7 @@
 #include "window/Desktop.h"
 #include "window/Focus.h"
 #include "window/WindowSystem.h"
+#include "window/WindowTexts.h"
 
 namespace flashwright::window {
 
@@ -112,6 +113,11 @@ int Run(QMessageBox& box) {
     BreakPathsAtSeparators(box, *informative);
     KeepOnScreen(box, *informative);
   }
+  // The icon tells a screen reader what kind of box it is, as it tells one who sees it.
+  if (auto* icon = box.findChild<QLabel*>("qt_msgboxex_icon_label"); icon != nullptr) {
+    if (box.icon() == QMessageBox::Critical) icon->setAccessibleName(texts::ErrorIconName());
+    if (box.icon() == QMessageBox::Warning) icon->setAccessibleName(texts::WarningIconName());
+  }
   // Once shown, when its platform window exists; asking for one earlier would make the box native.
   QTimer::singleShot(0, &box, [&box] { KeepEmptyTitleEmpty(box); });
   const FocusReturn focus;
@@ -129,6 +135,8 @@ void Show(QWidget* parent, const QString& caption, const QString& text, const QS
 void ShowError(QWidget* parent, const QString& caption, const QString& text, const QString& informative) {
   QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent);
   box.setInformativeText(informative);
+  // A screen reader says a box's name, not its icon, as the box comes up.
+  box.setAccessibleName(texts::ErrorBoxName(caption));
   Run(box);
 }
 

@@ -294,8 +294,13 @@ void TForm1::CreateControls() {
   }
   RadioButton5->setAccessibleName(Text(BiosCaption(BiosChoice::CustomFile)));
   // "Open" and "Explore" say which file they choose, by the title of the dialog they open.
-  for (const BrowseButton& browse : BrowseButtons())
+  // and tell what they do; the extractor's, which counts too, tells the count instead.
+  for (const BrowseButton& browse : BrowseButtons()) {
     browse.button->setAccessibleName(texts::BrowseName(browse.button->text(), tr(browse.title)));
+    const PathField field = FieldOf(browse.field);
+    if (browse.button != Button8)
+      browse.button->setAccessibleDescription(texts::BrowseDescription(FieldName(field), field.destination));
+  }
   SayCount({});
 }
 

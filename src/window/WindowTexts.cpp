@@ -56,6 +56,18 @@ QString CountSaid(const QString& label, const QString& count) {
   return Texts::tr("%1: %2", "count").arg(FieldName(label), count);
 }
 
+QString BrowseDescription(const QString& field, bool destination) {
+  return destination ? Texts::tr("Chooses where to write the file of the field %1.").arg(Quoted(field))
+                     : Texts::tr("Chooses the file for the field %1.").arg(Quoted(field));
+}
+
+QString ErrorIconName() { return Texts::tr("Error"); }
+QString WarningIconName() { return Texts::tr("Warning"); }
+QString ErrorBoxName(const QString& title) {
+  //: The error box's name for a screen reader, which says it first; %1 is the box's title.
+  return Texts::tr("Error: %1").arg(title);
+}
+
 QString Behind(const OutcomeBox& box, const std::function<QString(FileRole)>& field, const QString& gxbToLink,
                const QString& makeFirmware, const QString& open) {
   switch (box.kind) {

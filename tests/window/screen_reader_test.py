@@ -258,12 +258,15 @@ class User:
         self.since = self.orca.mark() if self.orca else 0
         action()
 
-    def hears(self, *fragments, what=""):
+    def hears(self, *fragments, what="", missing=None):
+        """Orca said each of `fragments`, and not `missing`, since the last act."""
         if self.orca is None:
             return
         heard = self.orca.heard(self.since, *fragments)
         for fragment in fragments:
             check(fragment in heard, "Orca did not say %r %s; it said: %s" % (fragment, what, heard))
+        if missing is not None:
+            check(missing not in heard, "Orca said %r %s: %s" % (missing, what, heard))
 
     def focus_is(self, name, what):
         wait_for("the focus on %r %s" % (name, what), lambda: focus_name(self.application) == name)
@@ -318,7 +321,9 @@ def browse(user, button, title, how, path=None):
     user.act(lambda: press(SPACE))
     if user.dialog("the dialog %r" % title) is None:
         return
-    user.hears(title, what="when the dialog %r opened" % title)
+    user.hears(title + " dialog", "File name: text", what="when the dialog %r opened" % title)
+    # Each of its labels belongs to a field, and none is read as the dialog's own text.
+    user.hears(what="when the dialog %r opened" % title, missing=title + " dialog Files of type")
     user.name_field_of_dialog(title)
     # Select what the dialog proposes, so that the typed path takes its place.
     select_all()
@@ -408,11 +413,15 @@ def main():
                 "Explore: Destination bios file", "Explore: Destination firmware file",
                 "Open: Multi firmware to open", "Multi firmware to open", "Refresh", "Extract firmwares",
                 "Original v1.5.7 bios"]
+        # A browse button says which field's file it chooses.
+        described = {"Open: Firmware to split": "Chooses the file for the field “Firmware to split (.bin)”.",
+                     "Explore: Destination bios file":
+                         "Chooses where to write the file of the field “Destination bios file (.bin)”."}
         for name in walk:
             user.act(lambda: press(TAB))
             if not user.focus_is(name, "after Tab"):
                 break
-            user.hears(name, what="as Tab brought the focus to it")
+            user.hears(name, *([described[name]] if name in described else []), what="as Tab brought the focus to it")
         user.act(lambda: press(BACKTAB))
         user.focus_is("Extract firmwares", "after Shift+Tab")
         user.hears("Extract firmwares", what="after Shift+Tab")
@@ -426,6 +435,11 @@ def main():
         browse(user, "Explore: Destination bios file", "Destination bios file", "enter", "out/bios.bin")
         browse(user, "Explore: Destination firmware file", "Destination firmware file", "s", "out/fw.gxb")
         box(user, "Split firmware", "Done")
+        # A bios file in a folder that is not there: the error box is told as an error.
+        user.tab_to("Destination bios file (.bin)")
+        select_all()
+        user.act(lambda: type_text("nowhere/bios.bin"))
+        box(user, "Split firmware", "Error", "nowhere")
         check(size_of(os.path.join(folder, "out", "bios.bin")) == 32768 and
               size_of(os.path.join(folder, "out", "fw.gxb")) == 1024,
               "the split wrote %s and %s bytes" % (size_of(os.path.join(folder, "out", "bios.bin")),

@@ -21,6 +21,14 @@ QString FieldName(const QString& label);
 QString BrowseName(const QString& caption, const QString& dialogTitle);
 /// The count as a screen reader reads it, after the label before it: "Number of firmwares detected: 3".
 QString CountSaid(const QString& label, const QString& count);
+/// What a browse button does, as a screen reader tells it after the button's name: it chooses
+/// the file of the field named `field`, one to read or (`destination`) one to write.
+QString BrowseDescription(const QString& field, bool destination);
+/// The name of a box's icon, which tells a screen reader what kind of box it is.
+QString ErrorIconName();
+QString WarningIconName();
+/// The error box as a screen reader names it when it comes up: its title, told as an error.
+QString ErrorBoxName(const QString& title);
 
 /// The informative line below an operation's box: which field is empty, which file has
 /// which size, what was written. `field` names the splitter's and the extractor's fields
