@@ -1,6 +1,7 @@
 #include "window/FocusStyle.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -8,6 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace flashwright::window {
 
@@ -51,6 +53,10 @@ double ContrastRatio(const QColor& a, const QColor& b) {
 
 QColor Contrasting(const QColor& preferred, const QColor& fallback, std::initializer_list<QColor> against,
                    double ratio) {
+  return Contrasting(preferred, fallback, std::vector<QColor>(against), ratio);
+}
+
+QColor Contrasting(const QColor& preferred, const QColor& fallback, const std::vector<QColor>& against, double ratio) {
   for (int step = 0; step <= 20; ++step) {
     const QColor candidate = Mix(preferred, fallback, step / 20.0);
     if (std::all_of(against.begin(), against.end(),
@@ -86,9 +92,10 @@ void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     case PE_PanelButtonCommand:
       QProxyStyle::drawPrimitive(element, option, painter, widget);
       // A style may mark a push button's focus on its panel alone, too faintly to be seen.
-      if ((option->state & State_HasFocus) != 0 && (option->state & State_KeyboardFocusChange) != 0)
-        Ring(*painter, subElementRect(SE_PushButtonFocusRect, option, widget), kFocusWidth,
-             FocusColour(option->palette));
+      if ((option->state & State_HasFocus) != 0 && (option->state & State_KeyboardFocusChange) != 0) {
+        const QRect ring = subElementRect(SE_PushButtonFocusRect, option, widget);
+        Ring(*painter, ring, kFocusWidth, RingColour(*option, ring, widget));
+      }
       return;
     case PE_IndicatorRadioButton: {
       QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -105,6 +112,47 @@ void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     default:
       QProxyStyle::drawPrimitive(element, option, painter, widget);
   }
+}
+
+// The ring stands out from the pixels it covers and those beside it, as the button looks
+// without the focus: a style paints a button's face lighter or darker than the palette's
+// button colour (Fusion lightens a dark one), so the panel is painted aside and read back.
+QColor FocusStyle::RingColour(const QStyleOption& option, const QRect& ring, const QWidget* widget) const {
+  QImage panel(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+  panel.fill(option.palette.color(QPalette::Window));
+  {
+    QPainter painter(&panel);
+    // A button's option whole where it is one (a style may read its features); QStyleOption's
+    // destructor is not virtual, so each is a value of its own type.
+    const auto paint = [&](auto unfocused) {
+      unfocused.rect = QRect(QPoint(0, 0), option.rect.size());
+      unfocused.state &= ~(State_HasFocus | State_KeyboardFocusChange);
+      QProxyStyle::drawPrimitive(PE_PanelButtonCommand, &unfocused, &painter, widget);
+    };
+    if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option))
+      paint(QStyleOptionButton(*button));
+    else
+      paint(QStyleOption(option));
+  }
+  std::vector<QColor> beside = {option.palette.color(QPalette::Window), option.palette.color(QPalette::Button)};
+  const QRect inside = ring.translated(-option.rect.topLeft()).adjusted(-1, -1, 1, 1).intersected(panel.rect());
+  const auto take = [&](int x, int y) {
+    const QColor colour = panel.pixelColor(x, y);
+    if (std::find(beside.begin(), beside.end(), colour) == beside.end()) beside.push_back(colour);
+  };
+  // The pixels of the ring's band and one on either side of it, down the middle of each edge and across.
+  for (int depth = 0; depth < kFocusWidth + 2; ++depth)
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      take(x, std::min(inside.top() + depth, inside.bottom()));
+      take(x, std::max(inside.bottom() - depth, inside.top()));
+    }
+  for (int depth = 0; depth < kFocusWidth + 2; ++depth)
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+      take(std::min(inside.left() + depth, inside.right()), y);
+      take(std::max(inside.right() - depth, inside.left()), y);
+    }
+  return Contrasting(option.palette.color(QPalette::Highlight), option.palette.color(QPalette::ButtonText), beside,
+                     kLeastContrast);
 }
 
 QRect FocusStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const {

@@ -114,6 +114,57 @@ QPalette WhiteOnBlack() {
   return palette;
 }
 
+// A colour scheme as qt6ct keeps it: the palette's 21 colours in the order of QPalette::ColorRole.
+QPalette Qt6ctScheme(const char* colours) {
+  QPalette palette;
+  const QStringList list = QString(colours).split(", ");
+  for (int role = 0; role < list.size() && role < QPalette::NColorRoles; ++role)
+    palette.setColor(static_cast<QPalette::ColorRole>(role), QColor(list.at(role)));
+  return palette;
+}
+// The schemes qt6ct (Debian's 0.7) offers, as its users have them.
+const std::pair<const char*, const char*> kQt6ctSchemes[] = {
+    {"qt6ct airy",
+     "#ff000000, #ffdcdcdc, #ffdcdcdc, #ff5e5c5b, #ff646464, #ffe1e1e1, #ff000000, #ff0a0a0a, #ff0a0a0a, "
+     "#ffc8c8c8, #ffffffff, #ffe7e4e0, #ff0986d3, #ff0a0a0a, #ff0986d3, #ffa70b06, #ff5c5b5a, #ffffffff, "
+     "#ff646464, #ff050505, #80000000"},
+    {"qt6ct darker",
+     "#ffffffff, #ff424245, #ff979797, #ff5e5c5b, #ff302f2e, #ff4a4947, #ffffffff, #ffffffff, "
+     "#ffffffff, #ff3d3d3d, #ff222020, #ffe7e4e0, #ff12608a, #fff9f9f9, #ff0986d3, #ffa70b06, "
+     "#ff5c5b5a, #ffffffff, #ff3f3f36, #ffffffff, #80ffffff"},
+    {"qt6ct dusk",
+     "#ff000000, #ff7f7f7f, #ffffffff, #ffcbc7c4, #ff7f7f7f, #ffb8b5b2, #ff000000, #ffffffff, #ff000000, "
+     "#ff7f7f7f, #ff7f7f7f, #ff707070, #ff308cc6, #ffffffff, #ff0000ff, #ffff00ff, #ff7f7f7f, #ff000000, "
+     "#ff7f7f7f, #ff000000, #80000000"},
+    {"qt6ct ia_ora",
+     "#ff000000, #ffeff3f7, #ffffffff, #ffe9e7e3, #ffc7cbce, #ffa0a0a4, #ff000000, #ffffffff, "
+     "#ff000000, #ffeff3f7, #ffeff3f7, #ffb8bbbe, #ff4965ae, #ffffffff, #ff0000ff, #ffff00ff, "
+     "#ffeff3f7, #ff000000, #ffffffdc, #ff000000, #80000000"},
+    {"qt6ct sand",
+     "#ff000000, #ffffffdc, #ff979797, #ff5e5c5b, #ff302f2e, #ff4a4947, #ff000000, #ff000000, #ff000000, "
+     "#ffffffdc, #ffffffdc, #ffe7e4e0, #ff5f5b5d, #fff9f9f9, #ff0986d3, #ffa70b06, #ffffffdc, #ff000000, "
+     "#ff3f3f36, #ff000000, #80000000"},
+    {"qt6ct simple",
+     "#ff000000, #ffefebe7, #ffffffff, #ffcbc7c4, #ff9f9d9a, #ffb8b5b2, #ff000000, #ffffffff, "
+     "#ff000000, #ffffffff, #ffefebe7, #ffb1aeab, #ff308cc6, #ffffffff, #ff0000ff, #ffff0000, "
+     "#fff7f5f3, #ff000000, #ffffffdc, #ff000000, #80000000"},
+    {"qt6ct waves",
+     "#ffb0b0b0, #ff010b2c, #ff979797, #ff5e5c5b, #ff302f2e, #ff4a4947, #ffb0b0b0, #ffb0b0b0, "
+     "#ffb0b0b0, #ff010b2c, #ff010b2c, #ffb0b0b0, #ff302f2e, #ffb0b0b0, #ff0986d3, #ffa70b06, "
+     "#ff5c5b5a, #ffffffff, #ff0a0a0a, #ffffffff, #80b0b0b0"},
+};
+// KDE's Breeze Dark, as its kdeglobals gives it to Qt: window, view, button and selection.
+QPalette BreezeDark() {
+  QPalette palette(QColor(49, 54, 59), QColor(42, 46, 50));
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    palette.setColor(role, QColor(252, 252, 252));
+  palette.setColor(QPalette::Base, QColor(27, 30, 32));
+  palette.setColor(QPalette::AlternateBase, QColor(35, 38, 41));
+  palette.setColor(QPalette::Highlight, QColor(61, 174, 233));
+  palette.setColor(QPalette::HighlightedText, QColor(252, 252, 252));
+  return palette;
+}
+
 // Pixels of `after` that stand out 3 : 1 from the same pixels of `before`, as WCAG measures a focus mark.
 int StandingOut(const QImage& before, const QImage& after) {
   int count = 0;
@@ -127,10 +178,14 @@ TEST_F(AccessibilityTest, TheFocusMarkAndTheOutlinesStandOutInEveryPalette) {
   std::vector<std::pair<const char*, QPalette>> palettes = {{"light", QApplication::style()->standardPalette()},
                                                             {"dark", DarkPalette()}};
   // Windows draws its themed buttons and fields in the colours of the system's own high-contrast
-  // theme, which no palette of a program's sets: a palette alone leaves them light there.
+  // theme, which no palette of a program's sets: a palette alone leaves them light there. The
+  // desktops' dark palettes, KDE's and qt6ct's, are Linux's.
   const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
-  if ((style != nullptr ? style->baseStyle() : QApplication::style())->name() != "windowsvista")
+  if ((style != nullptr ? style->baseStyle() : QApplication::style())->name() != "windowsvista") {
     palettes.emplace_back("white on black", WhiteOnBlack());
+    palettes.emplace_back("Breeze Dark", BreezeDark());
+    for (const auto& [name, colours] : kQt6ctSchemes) palettes.emplace_back(name, Qt6ctScheme(colours));
+  }
   const char* focusable[] = {"RadioButton1", "Edit1",   "Button1", "Edit2",   "Button2", "Edit4",
                              "Edit5",        "Edit6",   "Button3", "Button4", "Button5", "Button6",
                              "Button7",      "Button8", "Edit3",   "Button9", "Button10"};

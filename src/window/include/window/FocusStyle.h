@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QProxyStyle>
 #include <initializer_list>
+#include <vector>
 
 namespace flashwright::window {
 
@@ -15,6 +16,8 @@ namespace flashwright::window {
 /// `preferred`, or the nearest colour between it and `fallback` that stands out `ratio` : 1
 /// from each of `against`; `fallback` itself where none does.
 [[nodiscard]] QColor Contrasting(const QColor& preferred, const QColor& fallback, std::initializer_list<QColor> against,
+                                 double ratio);
+[[nodiscard]] QColor Contrasting(const QColor& preferred, const QColor& fallback, const std::vector<QColor>& against,
                                  double ratio);
 
 /// The colour of the focus mark in a palette: its highlight, where that stands out 3 : 1 from
@@ -38,6 +41,11 @@ class FocusStyle : public QProxyStyle {
   /// the tooltips' background, where the base style took a fainter colour from a theme.
   void polish(QWidget* widget) override;
   using QProxyStyle::polish;
+
+ private:
+  /// The colour of a push button's focus ring: its highlight, or as near to it as stands out
+  /// 3 : 1 from the face the base style paints under the ring and beside it.
+  [[nodiscard]] QColor RingColour(const QStyleOption& option, const QRect& ring, const QWidget* widget) const;
 };
 
 /// The colour of a tooltip's text: `themed` (what the style would draw it in), or as near to
