@@ -20,11 +20,14 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QScreen>
 #include <QSettings>
+#include <QSplitter>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTreeView>
 #include <algorithm>
 #include <utility>
@@ -133,7 +136,8 @@ int TypeColumnWidth(const QFontMetrics& metrics) {
 
 }  // namespace
 
-// Wide enough that a long name, a size, a type and a date each show whole.
+// Wide enough that a long name, a size, a type and a date each show whole, and every place of
+// the side bar, in whatever size the desktop's text is.
 void FileDialog::SizeForColumns(QFileDialog& dialog) const {
   auto* view = dialog.findChild<QTreeView*>("treeView");
   if (view == nullptr) return;
@@ -160,9 +164,26 @@ void FileDialog::SizeForColumns(QFileDialog& dialog) const {
     view->header()->resizeSection(column, columns[column]);
     total += columns[column];
   }
-  // The side bar, the frames and a vertical scroll bar stand beside the columns.
-  const int extra = dialog.sizeHint().width() - view->sizeHint().width() + 2 * metrics.height();
-  int width = std::max(dialog.sizeHint().width(), total + extra);
+  // The side bar as wide as its longest place, and the list as wide as its columns, its frame
+  // and a vertical scroll bar; the splitter between them gives each its share.
+  const int scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+  const int list = total + 2 * view->frameWidth() + scrollBar;
+  int side = 0;
+  auto* sidebar = dialog.findChild<QListView*>("sidebar");
+  if (sidebar != nullptr && sidebar->model() != nullptr) {
+    for (int row = 0; row < sidebar->model()->rowCount(); ++row)
+      side = std::max(side, sidebar->sizeHintForIndex(sidebar->model()->index(row, 0)).width());
+    side += 2 * sidebar->frameWidth() + scrollBar;
+  }
+  auto* splitter = dialog.findChild<QSplitter*>("splitter");
+  int extra = 2 * metrics.height();
+  if (splitter != nullptr && sidebar != nullptr) {
+    splitter->setSizes({side, list});
+    extra += splitter->handleWidth() + side;
+  } else {
+    extra += dialog.sizeHint().width() - view->sizeHint().width();
+  }
+  int width = std::max(dialog.sizeHint().width(), list + extra);
   int height = dialog.sizeHint().height();
   // The whole dialog, its title bar, file type and buttons included, lies on the screen: the
   // room left once the frame the window manager puts round the window is taken off.

@@ -5,8 +5,11 @@
 #include <xcb/xcb.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTreeView>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -273,6 +277,54 @@ TEST_F(X11Test, TheWindowGrowsWithTheDesktopsText) {
   EXPECT_DOUBLE_EQ(grown.layoutScale(), 2 * plainScale);
   EXPECT_NEAR(grown.width(), 2 * plain.width(), 1);  // each rounded to the pixel
   EXPECT_NEAR(grown.height(), 2 * plain.height(), 1);
+}
+
+// At a desktop's large text the file dialogs show each place of their side bar and each
+// column of their list whole: a dialog sized for the window's small text cut "Computer" and
+// lost its dates.
+TEST_F(X11Test, TheFileDialogsShowEveryPlaceAndColumnWholeInALargeText) {
+  Write("a rather long file name for a firmware.bin", Pattern(40'960));
+  std::filesystem::create_directory(Path("a folder"));
+  const QFont desktop = QApplication::font();
+  for (const double points : {16.0, 20.0}) {
+    SCOPED_TRACE(points);
+    QFont large = desktop;
+    large.setPointSizeF(points);
+    QApplication::setFont(large);
+    TForm1 grown;
+    grown.show();
+    bool checked = false;
+    ModalScript script({[&](QWidget* modal) {
+      auto* dialog = static_cast<QFileDialog*>(modal);
+      dialog->setDirectory(QString::fromStdString(Path("")));
+      auto* view = modal->findChild<QTreeView*>("treeView");
+      auto* sidebar = modal->findChild<QListView*>("sidebar");
+      ASSERT_NE(view, nullptr);
+      ASSERT_NE(sidebar, nullptr);
+      QAbstractItemModel* model = view->model();
+      (void)QTest::qWaitFor([&] { return model->rowCount(view->rootIndex()) == 2; }, 5000);
+      QTest::qWait(50);  // sizes, types and dates arrive after the names
+      for (int row = 0; row < sidebar->model()->rowCount(); ++row) {
+        const QModelIndex place = sidebar->model()->index(row, 0);
+        SCOPED_TRACE(place.data().toString().toStdString());
+        EXPECT_LE(sidebar->sizeHintForIndex(place).width(), sidebar->viewport()->width());
+      }
+      for (int column = 0; column < 4; ++column) {
+        SCOPED_TRACE(column);
+        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+          EXPECT_GE(view->columnWidth(column),
+                    view->sizeHintForIndex(model->index(row, column, view->rootIndex())).width());
+        EXPECT_LE(view->header()->sectionViewportPosition(column) + view->columnWidth(column),
+                  view->viewport()->width());
+      }
+      EXPECT_LE(modal->frameGeometry().width(), modal->screen()->availableGeometry().width());
+      checked = true;
+      ModalScript::Cancel()(modal);
+    }});
+    grown.findChild<QPushButton*>("Button1")->click();
+    EXPECT_TRUE(checked);
+  }
+  QApplication::setFont(desktop);
 }
 
 // A top-level window's frame as the window manager draws it round the window, in screen
