@@ -286,6 +286,41 @@ void TForm1::CreateControls() {
                                Button5,      Button6,      Button7,      Button8,      Edit3,        Button9, Button10};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
+  // Each panel, and the bios choice within its panel, is a grouping to a screen reader, named
+  // by its caption; the controls stay the window's own, and the radio buttons one group.
+  if (auto* accessible = dynamic_cast<AccessibleWindow*>(QAccessible::queryAccessibleInterface(this))) {
+    const QAccessible::Id splitter = accessible->AddGroup(Label4->text(), Label4);
+    const QAccessible::Id extractor = accessible->AddGroup(Label3->text(), Label3);
+    const QAccessible::Id linker = accessible->AddGroup(Label5->text(), Label5);
+    const QAccessible::Id bios = accessible->AddGroup(texts::FieldName(Label1->text()), Label1);
+    accessible->SetGroup(splitter, {{Label4},
+                                    {Label6},
+                                    {Edit4},
+                                    {Button5},
+                                    {Label7},
+                                    {Edit5},
+                                    {Button6},
+                                    {Label8},
+                                    {Edit6},
+                                    {Button7},
+                                    {Button3}});
+    accessible->SetGroup(extractor, {{Label3},
+                                     {Label9},
+                                     {Edit3},
+                                     {Button8},
+                                     {Label10},
+                                     {Label11},
+                                     {Button9},
+                                     {Button10},
+                                     {Label12},
+                                     {Label13},
+                                     {Label14}});
+    accessible->SetGroup(linker, {{Label5}, {Label1}, {nullptr, bios}, {Label2}, {Edit2}, {Button2}, {Button4}});
+    accessible->SetGroup(
+        bios, {{RadioButton1}, {RadioButton2}, {RadioButton3}, {RadioButton4}, {RadioButton5}, {Edit1}, {Button1}},
+        linker);
+  }
+
   // A field is named by its caption, which a screen reader reads with it; the custom bios
   // field and its radio button, whose row has no caption, by what they choose.
   for (const PathField& field : PathFields()) {

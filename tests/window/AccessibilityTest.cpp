@@ -95,6 +95,62 @@ TEST_F(AccessibilityTest, ANewCountIsReadWithWhatItCounts) {
   EXPECT_EQ(QAccessible::queryAccessibleInterface(Find("Label11"))->text(QAccessible::Name), said);
 }
 
+// Each panel, and the bios choice in its panel, is a named grouping to assistive technology,
+// while every control stays the window's own, drawn as before, the radio buttons one group.
+TEST_F(AccessibilityTest, EachPanelAndTheBiosChoiceAreNamedGroupingsOfTheWindowsOwnControls) {
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
+  ASSERT_NE(window, nullptr);
+  std::vector<QAccessibleInterface*> groupings;
+  for (int i = 0; i < window->childCount(); ++i)
+    if (window->child(i) != nullptr && window->child(i)->role() == QAccessible::Grouping)
+      groupings.push_back(window->child(i));
+  ASSERT_EQ(groupings.size(), 3u);
+  const struct {
+    QAccessibleInterface* grouping;
+    const char* name;
+    std::vector<const char*> members;  // "" for the bios choice inside the linker's
+  } panels[] = {
+      {groupings[0],
+       "FW Splitter",
+       {"Label4", "Label6", "Edit4", "Button5", "Label7", "Edit5", "Button6", "Label8", "Edit6", "Button7", "Button3"}},
+      {groupings[1],
+       "Multi-Firmware Extractor",
+       {"Label3", "Label9", "Edit3", "Button8", "Label10", "Label11", "Button9", "Button10", "Label12", "Label13",
+        "Label14"}},
+      {groupings[2], "FW Linker", {"Label5", "Label1", "", "Label2", "Edit2", "Button2", "Button4"}},
+      {groupings[2]->child(2),
+       "Bios to use",
+       {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5", "Edit1", "Button1"}},
+  };
+  QWidget* const surface = Find("Edit1")->parentWidget();
+  for (const auto& panel : panels) {
+    SCOPED_TRACE(panel.name);
+    ASSERT_NE(panel.grouping, nullptr);
+    EXPECT_EQ(panel.grouping->role(), QAccessible::Grouping);
+    EXPECT_EQ(panel.grouping->text(QAccessible::Name), panel.name);
+    ASSERT_EQ(panel.grouping->childCount(), static_cast<int>(panel.members.size()));
+    for (int i = 0; i < panel.grouping->childCount(); ++i) {
+      QAccessibleInterface* member = panel.grouping->child(i);
+      ASSERT_NE(member, nullptr);
+      EXPECT_EQ(member->parent(), panel.grouping);
+      EXPECT_EQ(panel.grouping->indexOfChild(member), i);
+      if (*panel.members[static_cast<std::size_t>(i)] == '\0') continue;
+      SCOPED_TRACE(panel.members[static_cast<std::size_t>(i)]);
+      QWidget* control = Find(panel.members[static_cast<std::size_t>(i)]);
+      EXPECT_EQ(member, QAccessible::queryAccessibleInterface(control));
+      EXPECT_EQ(control->parentWidget(), surface) << "every control stays a child of the window's own";
+    }
+  }
+  EXPECT_EQ(groupings[2]->child(2)->parent(), groupings[2]);
+  // The caption of the bios choice labels it, and is read as its label rather than as a text of its own.
+  const auto labelled = QAccessible::queryAccessibleInterface(Find("Label1"))->relations(QAccessible::Labelled);
+  ASSERT_EQ(labelled.size(), 1);
+  EXPECT_EQ(labelled.first().first, groupings[2]->child(2));
+  // The five radio buttons are still one group: checking the last unchecks the first.
+  Find<QRadioButton>("RadioButton5")->click();
+  EXPECT_FALSE(Find<QRadioButton>("RadioButton1")->isChecked());
+}
+
 // Three palettes a desktop gives: Fusion's light one, a dark one, and white on black.
 QPalette DarkPalette() {
   QPalette palette(QColor(0x35, 0x35, 0x35));

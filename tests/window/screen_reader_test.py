@@ -385,18 +385,28 @@ def main():
         if application is None:
             return 1
         user = User(application, orca)
+        bios_names = ["Original v1.5.7 bios", "Bios v1.5.7 with Tolvane bios monitor 0.4",
+                      "European fw's (first release) bios", "European fw's (gp32 blu's fw) bios", "Custom bios file"]
         user.since = since
         frame = wait_for("its window", lambda: controls(application, pyatspi.ROLE_FRAME))[0]
         check(frame.name == "Flashwright 2", "the window is read as %s" % said(frame))
         user.focus_is("Original v1.5.7 bios", "at start")
         user.hears("Flashwright 2 frame", "Original v1.5.7 bios", what="at start")
 
+        # Each panel is a named grouping, and the bios choice one inside the linker's.
+        panels = [child.name for child in frame if role_of(child) == pyatspi.ROLE_PANEL]
+        check(panels == ["FW Splitter", "Multi-Firmware Extractor", "FW Linker"], "the panels are read as %s" % panels)
+        choice = [node for node in controls(application, pyatspi.ROLE_PANEL) if node.name == "Bios to use"]
+        check(len(choice) == 1 and choice[0].parent.name == "FW Linker" and
+              [child.name for child in choice[0] if role_of(child) == pyatspi.ROLE_RADIO_BUTTON] == bios_names,
+              "the bios choice is read as %s" % ([said(child) for child in choice[0]] if choice else "missing"))
+
         fields = sorted(node.name for node in controls(application, pyatspi.ROLE_TEXT))
         check(fields == sorted(["Custom bios file", "Firmware (gxb max size : 491516 bytes)", "Multi firmware to open",
                                 "Firmware to split (.bin)", "Destination bios file (.bin)",
                                 "Destination firmware file (.gxb)"]), "the fields are read as %s" % fields)
         bios = [node.name for node in controls(application, pyatspi.ROLE_RADIO_BUTTON)]
-        check(len(bios) == 5 and all(bios) and len(set(bios)) == 5, "the bios buttons are read as %s" % bios)
+        check(bios == bios_names, "the bios buttons are read as %s" % bios)
         check("Custom bios file" in bios, "no bios button is read as the custom bios file: %s" % bios)
         buttons = [node.name for node in controls(application, pyatspi.ROLE_PUSH_BUTTON)]
         browse_buttons = [name for name in buttons if name.startswith(("Open", "Explore"))]
@@ -413,10 +423,14 @@ def main():
                 "Explore: Destination bios file", "Explore: Destination firmware file",
                 "Open: Multi firmware to open", "Multi firmware to open", "Refresh", "Extract firmwares",
                 "Original v1.5.7 bios"]
-        # A browse button says which field's file it chooses.
+        # A browse button says which field's file it chooses, and the focus that goes into a
+        # panel says which panel.
         described = {"Open: Firmware to split": "Chooses the file for the field “Firmware to split (.bin)”.",
                      "Explore: Destination bios file":
-                         "Chooses where to write the file of the field “Destination bios file (.bin)”."}
+                         "Chooses where to write the file of the field “Destination bios file (.bin)”.",
+                     "Firmware to split (.bin)": "FW Splitter panel",
+                     "Open: Multi firmware to open": "Multi-Firmware Extractor panel",
+                     "Original v1.5.7 bios": "FW Linker panel"}
         for name in walk:
             user.act(lambda: press(TAB))
             if not user.focus_is(name, "after Tab"):

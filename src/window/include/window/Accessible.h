@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QString>
+#include <vector>
 
 class QLineEdit;
 class QWidget;
@@ -22,13 +23,31 @@ class AccessibleWindow : public QAccessibleWidget {
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
+  QAccessibleInterface* childAt(int x, int y) const override;
+
+  /// A member of a grouping: a control, or a grouping inside it.
+  struct Member {
+    QWidget* control = nullptr;
+    QAccessible::Id group = 0;
+  };
+  /// A grouping of the window's controls named `name` and labelled by the caption `label`, in
+  /// the accessibility tree only: the controls stay where they are among the window's widgets
+  /// and nothing is drawn round them.
+  QAccessible::Id AddGroup(const QString& name, QWidget* label);
+  /// Puts `members`, in their order, in `group`, itself a child of the window or of `inside`.
+  /// Once the window has a grouping, the window's children are its groupings.
+  void SetGroup(QAccessible::Id group, std::vector<Member> members, QAccessible::Id inside = 0);
 
   /// Says `text`, then `detail`, to a screen reader now: the notification takes them and is
   /// shown again, which a screen reader speaks wherever the focus is.
   void Announce(const QString& text, const QString& detail);
 
  private:
-  QAccessible::Id notice_;  ///< the cache owns the notification
+  [[nodiscard]] std::vector<QAccessibleInterface*> Children() const;
+
+  QAccessible::Id notice_;  ///< the cache owns the notification and the groupings
+  std::vector<QAccessible::Id> groups_;
+  std::vector<QAccessible::Id> top_;  ///< the groupings that are the window's children
 };
 
 /// Lets a screen reader hear `field` when the Tab key brings the focus to it. A line edit
