@@ -140,7 +140,9 @@ class Group : public QAccessibleInterface {
   QAccessible::Id parent_ = 0;
 };
 
-// A control as Qt tells it in every way but its parent, which is its grouping.
+// A control as Qt tells it in every way but its parent, which is its grouping; and a line
+// edit's text is one run of attributes from its start to its end, where Qt 6.4 tells a run of
+// no characters at each offset, from which Orca 43 reads a path one character short.
 class Control : public QAccessibleInterface, public QAccessibleTextInterface {
  public:
   Control(QAccessibleInterface* qt, QAccessible::Id group, QAccessible::Id captioned)
@@ -201,7 +203,14 @@ class Control : public QAccessibleInterface, public QAccessibleTextInterface {
   QRect characterRect(int offset) const override { return Text()->characterRect(offset); }
   int offsetAtPoint(const QPoint& point) const override { return Text()->offsetAtPoint(point); }
   void scrollToSubstring(int start, int end) override { Text()->scrollToSubstring(start, end); }
-  QString attributes(int offset, int* start, int* end) const override { return Text()->attributes(offset, start, end); }
+  QString attributes(int offset, int* start, int* end) const override {
+    QString attributes = Text()->attributes(offset, start, end);
+    if (*start == *end && attributes.isEmpty()) {
+      *start = 0;
+      *end = Text()->characterCount();
+    }
+    return attributes;
+  }
 
  private:
   QAccessibleInterface* Qt() const { return QAccessible::accessibleInterface(qt_); }
@@ -229,7 +238,9 @@ const QObject* making = nullptr;
 QAccessibleInterface* WindowFactory(const QString& className, QObject* object) {
   if (accessibleClass != nullptr && className == QLatin1String(accessibleClass) && object->isWidgetType())
     return new AccessibleWindow(static_cast<QWidget*>(object));
-  if (!GroupOf().contains(object) || making == object) return nullptr;
+  // Every line edit's text is told whole, the dialogs' too; a control in a grouping says so.
+  const bool field = className == QLatin1String("QLineEdit");
+  if ((!field && !GroupOf().contains(object)) || making == object) return nullptr;
   making = object;
   QAccessibleInterface* qt = QAccessible::queryAccessibleInterface(object);
   making = nullptr;

@@ -151,6 +151,22 @@ TEST_F(AccessibilityTest, EachPanelAndTheBiosChoiceAreNamedGroupingsOfTheWindows
   EXPECT_FALSE(Find<QRadioButton>("RadioButton1")->isChecked());
 }
 
+// A field's text is one run of attributes from its start to its end: Qt 6.4 tells a run of no
+// characters, and a screen reader that reads a path by its runs left its last character out.
+TEST_F(AccessibilityTest, AFieldsTextIsReadWhole) {
+  Edit("Edit4")->setText("/home/user/fw.bin");
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(Edit("Edit4"))->textInterface();
+  ASSERT_NE(text, nullptr);
+  for (const int offset : {0, 8, 16}) {
+    SCOPED_TRACE(offset);
+    int start = -1, end = -1;
+    text->attributes(offset, &start, &end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 17);
+  }
+  EXPECT_EQ(text->text(0, text->characterCount()), "/home/user/fw.bin");
+}
+
 // Three palettes a desktop gives: Fusion's light one, a dark one, and white on black.
 QPalette DarkPalette() {
   QPalette palette(QColor(0x35, 0x35, 0x35));

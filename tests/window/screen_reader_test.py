@@ -472,7 +472,9 @@ def main():
         check(refresh is not None and refresh.description == "Number of firmwares detected: 3",
               "Refresh says %r" % (refresh.description if refresh else None))
         user.focus_is("Refresh", "after Refresh")
+        # A path in a field is read whole as the focus comes to it, selected.
         user.tab_to("Multi firmware to open")
+        user.hears(multi + " selected", what="as the focus came to the filled field")
         select_all()
         user.act(lambda: type_text("missing.bin"))
         user.tab_to("Refresh")
