@@ -166,7 +166,7 @@ flashwright-cli fait chaque travail sans fenêtre.
     <message>
         <source>Error: %1</source>
         <extracomment>The error box&apos;s name for a screen reader, which says it first; %1 is the box&apos;s title.</extracomment>
-        <translation>Erreur : %1</translation>
+        <translation>Erreur&#xa0;: %1</translation>
     </message>
 </context>
 <context>
