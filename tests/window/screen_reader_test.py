@@ -517,8 +517,11 @@ def main():
         user.act(lambda: type_text("custom.bin"))
         user.tab_to("Firmware (gxb max size : 491516 bytes)")
         user.act(lambda: type_text("game.gxb"))
-        box(user, "Make firmware", "The bios choice and the custom bios file disagree",
-            "Check the last button to use that file", close=ESCAPE)
+        # The warning is said whole, so that a user who cannot see the buttons learns which to check.
+        box(user, "Make firmware", "Warning", "The bios choice and the custom bios file disagree",
+            "A bios file is named beside the last bios button, but a built-in bios is checked. Check the last "
+            "button to use that file; to use the built-in bios, empty the field, then check that bios again.",
+            close=ESCAPE)
         user.tab_to("Original v1.5.7 bios")
         for _ in range(4):
             user.act(lambda: press(DOWN))
