@@ -72,8 +72,9 @@ struct Piece {
   bool spaced;
 };
 
-// `text` cut where a line may break: at its spaces, and between two characters of a script
-// without spaces; never before a mark that ends a phrase or after one that opens it.
+// `text` cut where a line may break: at its spaces, and after a character of a script without
+// spaces (a Latin word or a number keeps the Japanese that follows it, "fw.binを", "768バイト");
+// never before a mark that ends a phrase or after one that opens it.
 std::vector<Piece> Pieces(std::string_view text) {
   std::vector<Piece> pieces;
   std::size_t start = std::string_view::npos;
@@ -99,7 +100,7 @@ std::vector<Piece> Pieces(std::string_view text) {
       } else {
         start = at;
       }
-    } else if ((BreaksAnywhere(c) || BreaksAnywhere(previous)) && !EndsAPhrase(c) && !OpensAPhrase(previous)) {
+    } else if (BreaksAnywhere(previous) && !EndsAPhrase(c) && !OpensAPhrase(previous)) {
       pieces.push_back({text.substr(start, at - start), spaced});
       start = at;
       spaced = false;
@@ -174,7 +175,7 @@ std::string Row(const std::string& indent, const std::string& name, std::size_t 
   std::string head = indent + name;
   head.append(width > Width(name) ? width - Width(name) : 1, ' ');
   if (Width(head) + Width(value) <= columns) return head + value;
-  if (value.find(' ') == std::string::npos) return indent + name + "\n" + indent + "  " + value;
+  if (Pieces(value).size() < 2) return indent + name + "\n" + indent + "  " + value;
   return Wrap(value, head, std::string(Width(head), ' '), columns);
 }
 

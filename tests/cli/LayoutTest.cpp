@@ -45,6 +45,7 @@ TEST(Layout, ALineNeverBreaksBeforeAMarkThatEndsAPhrase) {
       {"Japanese breaks between characters", "ファイルがありません", 8, "ファイル\nがありま\nせん"},
       {"but not before its full stop or comma", "ファイル、です。", 8, "ファイ\nル、で\nす。"},
       {"nor after an opening bracket, nor before a small kana", "あ「ファ」", 4, "あ\n「ファ」"},
+      {"nor between a Latin word and the Japanese after it", "とfw.binを書く", 8, "と\nfw.binを\n書く"},
       {"Korean breaks at its spaces", "파일이 없습니다", 8, "파일이\n없습니다"},
       {"no space is put where none stood", "ファイル fw.bin", 40, "ファイル fw.bin"},
   };
@@ -52,6 +53,14 @@ TEST(Layout, ALineNeverBreaksBeforeAMarkThatEndsAPhrase) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(Wrap(row.text, "", "", row.columns), row.wrapped);
   }
+}
+
+TEST(Layout, ARowGoesOnBesideItsNameUnlessItIsOneWord) {
+  EXPECT_EQ(Row("  ", "実機", 8, "使えない：代替BIOSで実機を起動しない", 30),
+            "  実機    使えない：代替BIOSで\n          実機を起動しない")
+      << "Japanese has no spaces, yet breaks";
+  EXPECT_EQ(Row("  ", "sha-256", 8, "7c1b0cdb62605653aca5dfe5cddeddd5", 30),
+            "  sha-256\n    7c1b0cdb62605653aca5dfe5cddeddd5");
 }
 
 TEST(Layout, AnExampleAndItsCommentStayApart) {

@@ -37,7 +37,7 @@ namespace flashwright::cli {
 [[nodiscard]] std::string FitColumns(std::string_view text, std::size_t columns);
 /// A row of a table of names and values: `name` padded to `width` columns, then `value`;
 /// a value that does not fit beside its name within `columns` goes on under it, or, a single
-/// long word (a hash), on a line of its own.
+/// long word (a hash) that cannot break, on a line of its own.
 [[nodiscard]] std::string Row(const std::string& indent, const std::string& name, std::size_t width,
                               const std::string& value, std::size_t columns);
 /// `text` as one line: each line break within it becomes a space. A diagnostic is one line,
