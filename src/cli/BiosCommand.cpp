@@ -1,4 +1,6 @@
 // bios list | bios import SLOT FILE [--force] | bios remove SLOT
+#include <algorithm>
+
 #include "cli/Command.h"
 #include "firmware/Words.h"
 #include "info/Inspect.h"
@@ -51,15 +53,16 @@ class BiosCommand final : public Command {
       // TRANSLATORS: {slot} is a bios slot's name ("stock157"), {caption} the window's name for it.
       output.Line(Format(Tr("{slot}: {caption}"),
                          {{"slot", std::string(BiosKey(choice))}, {"caption", std::string(BiosCaption(choice))}}));
-      // "  from      ": each name in a column of 10, as wide as the language's names make it.
-      const auto label = [](const char* name) {
-        std::string text = "  " + std::string(name);
-        return text.append(Width(name) < 10 ? 10 - Width(name) : 1, ' ');
+      // "  from      ": the names in a column as wide as the longest of them in the language spoken
+      // needs, 10 at least, each value in the column beside them.
+      const std::size_t width =
+          std::max({std::size_t{10}, Width(Tr("from")) + 2, Width(Tr("sha-256")) + 2, Width(Tr("stand-in")) + 2});
+      const auto row = [&](const char* name, const std::string& value) {
+        output.Line(Row("  ", name, width, value, output.columns()));
       };
-      output.Line(label(Tr("from")) + (slot.source == BiosSource::File ? slot.path : BiosSourceText(choice)));
-      output.Line(label(Tr("sha-256")) + sha256);
-      output.Line(label(Tr("stand-in")) +
-                  (standIn ? Tr("yes: it boots no device and runs only in an emulator") : Tr("no")));
+      row(Tr("from"), slot.source == BiosSource::File ? slot.path : BiosSourceText(choice));
+      row(Tr("sha-256"), sha256);
+      row(Tr("stand-in"), standIn ? Tr("yes: it boots no device and runs only in an emulator") : Tr("no"));
       for (const IgnoredBiosFile& file : slot.ignored) {
         // A row of the slot's, indented as the rows above it.
         output.Line("  " + Format(Tr("passed over {file}"), {{"file", PassedOver(file)}}));

@@ -1,4 +1,5 @@
 // info FILE|-
+#include <algorithm>
 #include <optional>
 
 #include "cli/Command.h"
@@ -152,7 +153,10 @@ class InfoCommand final : public Command {
     }
 
     output.Line(path_);
-    for (const auto& [key, value] : rows) output.Line(Row("  ", key, 18, value, output.columns()));
+    // The names stand in a column as wide as the longest of them in the language spoken needs.
+    std::size_t width = 18;
+    for (const auto& [key, value] : rows) width = std::max(width, Width(key) + 2);
+    for (const auto& [key, value] : rows) output.Line(Row("  ", key, width, value, output.columns()));
     output.doc()["file"] = std::move(file);
     return output.Done();
   }

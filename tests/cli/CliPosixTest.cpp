@@ -178,6 +178,20 @@ TEST_F(CliFrenchTest, ReportsRefusalsAndFailuresAreFrench) {
       << "under C.UTF-8, English as ever";
 }
 
+// A table's values start in one column behind the longest name of its rows, however long the
+// language makes the names: French "longueur dans l'en-tête" and "substitution" too.
+TEST_F(CliFrenchTest, TablesLineUpTheirValuesBehindTheLongestName) {
+  Write("fw.bin", Image(Pattern(32768), Pattern(99)));
+  const std::string info = French({"info", "fw.bin"}).out;
+  EXPECT_NE(info.find("\n  type                     une image firmware\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("\n  longueur dans l'en-tête  99\u00a0octets\u00a0: "), std::string::npos) << info;
+  const std::string list = French({"bios", "list"}).out;
+  EXPECT_NE(list.find("\n  origine       un bios de substitution"), std::string::npos) << list;
+  EXPECT_NE(list.find("\n  substitution  oui\u00a0: "), std::string::npos) << list;
+  const std::string english = English({"info", "fw.bin"}).out;
+  EXPECT_NE(english.find("\n  length in header  99 bytes: "), std::string::npos) << "English as before\n" << english;
+}
+
 // Each case is a sentence of its own in the catalogue: no noun of another gender dropped into
 // a sentence, no count whose plural is guessed, no option quoted as English quotes it.
 TEST_F(CliFrenchTest, EachCaseIsAWholeSentenceOfItsOwn) {
