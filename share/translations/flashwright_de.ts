@@ -151,6 +151,23 @@ flashwright-cli erledigt jeden Vorgang ohne Fenster.
         <source>flashwright: %1 left out: the field &apos;%2&apos; holds %3, named before it</source>
         <translation>flashwright: %1 weggelassen: das Feld „%2“ enthält bereits die zuvor genannte Datei %3</translation>
     </message>
+    <message>
+        <source>Chooses where to write the file of the field %1.</source>
+        <translation>Wählt, wohin die Datei des Felds %1 geschrieben wird.</translation>
+    </message>
+    <message>
+        <source>Chooses the file for the field %1.</source>
+        <translation>Wählt die Datei für das Feld %1.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <extracomment>The error box&apos;s name for a screen reader, which says it first; %1 is the box&apos;s title.</extracomment>
+        <translation>Fehler: %1</translation>
+    </message>
 </context>
 <context>
     <name>WindowSystem</name>
