@@ -23,16 +23,9 @@ bool EndsInPng(const std::string& path) {
   return end == ".png";
 }
 
-// The last line MAME printed, without the line end after it; empty when it printed nothing.
-std::string LastLine(std::string text) {
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  const std::size_t end = text.rfind('\n');
-  return end == std::string::npos ? text : text.substr(end + 1);
-}
-
 // Why MAME took no snapshot, as far as it said: its last line, or that it said nothing.
 std::string NoSnapshot(const emulator::EmulatorRun& run) {
-  const std::string last = LastLine(run.log);
+  const std::string last = emulator::LastLine(run.log);
   if (last.empty())
     // TRANSLATORS: {status} is the exit status MAME ended with.
     return Format(Tr("MAME took no snapshot; it printed nothing and ended with status {status}"),
@@ -110,14 +103,7 @@ class EmulateCommand final : public Command {
              "up no memory, clock or watchdog, which a device's bios must."));
       std::string log;
       if (const int status = folder.RunInWindow(*mame, log); status != 0)
-        return output.Refuse(CliOutcome::EmulatorFailed,
-                             log.empty()
-                                 // TRANSLATORS: {status} is the exit status MAME ended with.
-                                 ? Format(Tr("MAME ended with status {status}"), {{"status", std::to_string(status)}})
-                                 // TRANSLATORS: {status} is the exit status MAME ended with; {line} the last line it
-                                 // printed, in English.
-                                 : Format(Tr("MAME ended with status {status}: {line}"),
-                                          {{"status", std::to_string(status)}, {"line", LastLine(log)}}));
+        return output.Refuse(CliOutcome::EmulatorFailed, emulator::EndedSentence(status, log));
       return output.Done();
     }
 

@@ -7,6 +7,7 @@
 #include "firmware/Disk.h"
 #include "firmware/Paths.h"
 #include "firmware/WholeFile.h"
+#include "language/Catalogue.h"
 
 namespace flashwright::emulator {
 namespace {
@@ -69,6 +70,20 @@ std::string FindPng(const std::string& folder, int depth) {
 }
 
 }  // namespace
+
+std::string LastLine(std::string log) {
+  while (!log.empty() && (log.back() == '\n' || log.back() == '\r')) log.pop_back();
+  const std::size_t end = log.rfind('\n');
+  return end == std::string::npos ? log : log.substr(end + 1);
+}
+
+std::string EndedSentence(int status, const std::string& log) {
+  const std::string line = LastLine(log);
+  // TRANSLATORS: {status} is the exit status MAME ended with.
+  if (line.empty()) return Format(Tr("MAME ended with status {status}"), {{"status", std::to_string(status)}});
+  // TRANSLATORS: {status} is the exit status MAME ended with; {line} the last line it printed, in English.
+  return Format(Tr("MAME ended with status {status}: {line}"), {{"status", std::to_string(status)}, {"line", line}});
+}
 
 std::string OnceAtMachineTime(double seconds, const std::string& body) {
   char target[64];
@@ -137,16 +152,41 @@ EmulatorRun EmulatorFolder::TakeSnapshot(const std::string& mame, double seconds
   return run;
 }
 
-int EmulatorFolder::RunInWindow(const std::string& mame, std::string& log) const {
+std::string EmulatorFolder::LogPath() const { return JoinPath(folder_, "mame.log"); }
+
+std::vector<std::string> EmulatorFolder::WindowArguments(const std::string& mame) const {
   // A window of twice the 320 x 240 screen, not the whole screen.
-  const std::string logPath = JoinPath(folder_, "mame.log");
-  const int status = RunProgram(
-      {mame, "gp32", "-bios", "157e", "-noreadconfig", "-rompath", JoinPath(folder_, "roms"), "-skip_gameinfo",
-       "-window", "-nomaximize", "-resolution", "640x480", "-cfg_directory", JoinPath(folder_, "cfg"),
-       "-nvram_directory", JoinPath(folder_, "nvram"), "-snapshot_directory", JoinPath(folder_, "snap")},
-      folder_, {}, {NullDevice(), logPath, logPath});
-  log = ReadLog(logPath);
+  std::vector<std::string> arguments = {mame,
+                                        "gp32",
+                                        "-bios",
+                                        "157e",
+                                        "-noreadconfig",
+                                        "-rompath",
+                                        JoinPath(folder_, "roms"),
+                                        "-skip_gameinfo",
+                                        "-window",
+                                        "-nomaximize",
+                                        "-resolution",
+                                        "640x480",
+                                        "-cfg_directory",
+                                        JoinPath(folder_, "cfg"),
+                                        "-nvram_directory",
+                                        JoinPath(folder_, "nvram"),
+                                        "-snapshot_directory",
+                                        JoinPath(folder_, "snap")};
+  return arguments;
+}
+
+int EmulatorFolder::RunInWindow(const std::string& mame, std::string& log) const {
+  const int status = RunProgram(WindowArguments(mame), folder_, {}, {NullDevice(), LogPath(), LogPath()});
+  log = ReadLog(LogPath());
   return status;
 }
+
+EmulatorWindow::EmulatorWindow(const std::string& mame, std::span<const std::uint8_t> image)
+    : folder_(image),
+      mame_(folder_.WindowArguments(mame), folder_.folder_, {}, {NullDevice(), folder_.LogPath(), folder_.LogPath()}) {}
+
+std::string EmulatorWindow::Log() const { return ReadLog(folder_.LogPath()); }
 
 }  // namespace flashwright::emulator

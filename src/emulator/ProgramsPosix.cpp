@@ -118,8 +118,12 @@ std::string StoppedBy(int signal) {
   return Format(Tr("stopped by signal {number}, and the program it ran with it"), {{"number", std::to_string(signal)}});
 }
 
-int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
-               const std::vector<std::string>& extraEnvironment, const Streams& streams) {
+namespace {
+
+// Starts `argv` in `folder` in a process group of its own, with `mask` as its signal mask and
+// the stop signals' default actions; its process id. Throws IoFailure when it cannot start.
+pid_t Spawn(const std::vector<std::string>& argv, const std::string& folder,
+            const std::vector<std::string>& extraEnvironment, const Streams& streams, const sigset_t& mask) {
   std::vector<char*> args;
   args.reserve(argv.size() + 1);
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
@@ -142,28 +146,41 @@ int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
     posix_spawn_file_actions_addopen(&actions, 2, streams.error.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
 
-  // The stop signals and the child's end are waited for rather than handled, from before the
-  // child starts, so that none comes between its start and the wait. The child gets the mask
-  // as it was and the stop signals' default actions, in a process group of its own: a
-  // terminal's Ctrl+C reaches this program alone, which passes it on.
+  // In a process group of its own: a terminal's Ctrl+C reaches this program alone, which
+  // passes it on.
   const sigset_t stop = StopSignals();
-  sigset_t watched = stop;
-  sigaddset(&watched, SIGCHLD);
-  sigset_t previous;
-  ::pthread_sigmask(SIG_BLOCK, &watched, &previous);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   posix_spawnattr_setpgroup(&attributes, 0);
-  posix_spawnattr_setsigmask(&attributes, &previous);
+  posix_spawnattr_setsigmask(&attributes, &mask);
   posix_spawnattr_setsigdefault(&attributes, &stop);
   pid_t child = 0;
   const int error = posix_spawn(&child, argv[0].c_str(), &actions, &attributes, args.data(), env.data());
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) {
+  if (error != 0) throw FailedStep(SystemErrorCode(error, argv[0], CurrentDisk()), argv[0], IoStep::Open);
+  return child;
+}
+
+}  // namespace
+
+int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
+               const std::vector<std::string>& extraEnvironment, const Streams& streams) {
+  // The stop signals and the child's end are waited for rather than handled, from before the
+  // child starts, so that none comes between its start and the wait. The child gets the mask
+  // as it was.
+  const sigset_t stop = StopSignals();
+  sigset_t watched = stop;
+  sigaddset(&watched, SIGCHLD);
+  sigset_t previous;
+  ::pthread_sigmask(SIG_BLOCK, &watched, &previous);
+  pid_t child = 0;
+  try {
+    child = Spawn(argv, folder, extraEnvironment, streams, previous);
+  } catch (...) {
     ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    throw FailedStep(SystemErrorCode(error, argv[0], CurrentDisk()), argv[0], IoStep::Open);
+    throw;
   }
   for (;;) {
     if (const std::optional<int> status = Reaped(child)) {
@@ -178,6 +195,37 @@ int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
       throw ProgramStopped{signal};
     }
   }
+}
+
+struct StartedProgram::Process {
+  pid_t id = 0;
+  std::optional<int> status;
+};
+
+StartedProgram::StartedProgram(const std::vector<std::string>& argv, const std::string& folder,
+                               const std::vector<std::string>& extraEnvironment, const Streams& streams)
+    : process_(std::make_unique<Process>()) {
+  // Nothing here waits for a signal: the program gets this one's mask as it is.
+  sigset_t mask;
+  ::pthread_sigmask(SIG_SETMASK, nullptr, &mask);
+  process_->id = Spawn(argv, folder, extraEnvironment, streams, mask);
+}
+
+StartedProgram::~StartedProgram() { End(); }
+
+std::optional<int> StartedProgram::Ended() {
+  if (!process_->status) process_->status = Reaped(process_->id);
+  return process_->status;
+}
+
+void StartedProgram::End() noexcept {
+  // Its whole group, and what it started may outlive it there.
+  ::kill(-process_->id, SIGKILL);
+  if (Ended()) return;
+  int status = 0;
+  while (::waitpid(process_->id, &status, 0) < 0 && errno == EINTR) {
+  }
+  process_->status = -1;
 }
 
 namespace {

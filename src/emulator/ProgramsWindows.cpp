@@ -108,8 +108,20 @@ std::string NoMameAdvice() {
       "https://www.mamedev.org/ and add its folder to PATH to run an image in the emulator");
 }
 
-int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
-               const std::vector<std::string>& extraEnvironment, const Streams& streams) {
+namespace {
+
+// A program started held in a job of its own, then let go: nothing it starts can escape the job.
+struct Started {
+  HANDLE process = nullptr;
+  HANDLE job = nullptr;  ///< none where the system refused one
+  DWORD id = 0;
+};
+
+// Starts `argv` in `folder` in a job that ends it with this program, and in a process group
+// of its own, which takes no Ctrl+C from the console; `flags` are CreateProcessW's besides.
+// Throws IoFailure when it cannot start.
+Started Start(const std::vector<std::string>& argv, const std::string& folder,
+              const std::vector<std::string>& extraEnvironment, const Streams& streams, DWORD flags) {
   std::wstring commandLine;
   for (const std::string& argument : argv) commandLine += (commandLine.empty() ? L"" : L" ") + Quoted(Wide(argument));
   // The program's environment: the extra variables, then this one's own.
@@ -140,21 +152,14 @@ int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
   startup.hStdError = !streams.error.empty() && streams.error == streams.output
                           ? startup.hStdOutput
                           : stream(streams.error, true, STD_ERROR_HANDLE);
-  // Started held, put in its job, then let go: nothing it starts can escape the job. A group
-  // of its own takes no Ctrl+C from the console; this program takes it and passes it on.
   PROCESS_INFORMATION process{};
-  ResetEvent(StopEvent());
-  SetConsoleCtrlHandler(OnConsoleControl, TRUE);
   const bool started = CreateProcessW(Wide(argv[0]).c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                                      CREATE_UNICODE_ENVIRONMENT | CREATE_SUSPENDED | CREATE_NEW_PROCESS_GROUP,
+                                      CREATE_UNICODE_ENVIRONMENT | CREATE_SUSPENDED | CREATE_NEW_PROCESS_GROUP | flags,
                                       environment.data(), Wide(folder).c_str(), &startup, &process);
   const DWORD failure = GetLastError();
   for (const HANDLE handle : opened)
     if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
-  if (!started) {
-    SetConsoleCtrlHandler(OnConsoleControl, FALSE);
-    throw FailedStep(static_cast<std::int32_t>(failure), argv[0], IoStep::Open);
-  }
+  if (!started) throw FailedStep(static_cast<std::int32_t>(failure), argv[0], IoStep::Open);
   HANDLE job = KillOnCloseJob();
   // A job this program is in may refuse jobs of its own (before Windows 8): the program then runs without one.
   if (job != nullptr && !AssignProcessToJobObject(job, process.hProcess)) {
@@ -163,29 +168,86 @@ int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
   }
   ResumeThread(process.hThread);
   CloseHandle(process.hThread);
+  return {process.hProcess, job, process.dwProcessId};
+}
 
-  const HANDLE waited[] = {process.hProcess, StopEvent()};
+// Ends the program and what is in its job at once, and waits for it.
+void Terminate(const Started& started) {
+  if (started.job != nullptr)
+    TerminateJobObject(started.job, 1);
+  else
+    TerminateProcess(started.process, 1);
+  WaitForSingleObject(started.process, INFINITE);
+}
+
+}  // namespace
+
+int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
+               const std::vector<std::string>& extraEnvironment, const Streams& streams) {
+  ResetEvent(StopEvent());
+  SetConsoleCtrlHandler(OnConsoleControl, TRUE);
+  Started started;
+  try {
+    started = Start(argv, folder, extraEnvironment, streams, 0);
+  } catch (...) {
+    SetConsoleCtrlHandler(OnConsoleControl, FALSE);
+    throw;
+  }
+  const HANDLE waited[] = {started.process, StopEvent()};
   const bool stopped = WaitForMultipleObjects(2, waited, FALSE, INFINITE) == WAIT_OBJECT_0 + 1;
   if (stopped) {
-    GenerateConsoleCtrlEvent(CTRL_BREAK_EVENT, process.dwProcessId);
-    if (WaitForSingleObject(process.hProcess, kGraceMilliseconds) != WAIT_OBJECT_0) {
-      if (job != nullptr)
-        TerminateJobObject(job, 1);
-      else
-        TerminateProcess(process.hProcess, 1);
-      WaitForSingleObject(process.hProcess, INFINITE);
-    }
+    GenerateConsoleCtrlEvent(CTRL_BREAK_EVENT, started.id);
+    if (WaitForSingleObject(started.process, kGraceMilliseconds) != WAIT_OBJECT_0) Terminate(started);
   } else {
     SetConsoleCtrlHandler(OnConsoleControl, FALSE);
   }
   DWORD status = 0;
-  GetExitCodeProcess(process.hProcess, &status);
-  CloseHandle(process.hProcess);
+  GetExitCodeProcess(started.process, &status);
+  CloseHandle(started.process);
   // What it started and left behind ends with the job.
-  if (job != nullptr) CloseHandle(job);
+  if (started.job != nullptr) CloseHandle(started.job);
   // The handler stays for a stop: a second Ctrl+C waits until the caller has cleaned up.
   if (stopped) throw ProgramStopped{stopSignal.load()};
   return static_cast<int>(status);
+}
+
+struct StartedProgram::Process {
+  Started started;
+  std::optional<int> status;
+};
+
+StartedProgram::StartedProgram(const std::vector<std::string>& argv, const std::string& folder,
+                               const std::vector<std::string>& extraEnvironment, const Streams& streams)
+    : process_(std::make_unique<Process>()) {
+  // Beside a window, a console program (MAME) gets no console: it would get a console window
+  // of its own. Its streams are files.
+  process_->started = Start(argv, folder, extraEnvironment, streams, DETACHED_PROCESS);
+}
+
+StartedProgram::~StartedProgram() {
+  End();
+  CloseHandle(process_->started.process);
+  // What it started and left behind ends with the job.
+  if (process_->started.job != nullptr) CloseHandle(process_->started.job);
+}
+
+std::optional<int> StartedProgram::Ended() {
+  if (!process_->status && WaitForSingleObject(process_->started.process, 0) == WAIT_OBJECT_0) {
+    DWORD status = 0;
+    GetExitCodeProcess(process_->started.process, &status);
+    process_->status = static_cast<int>(status);
+  }
+  return process_->status;
+}
+
+void StartedProgram::End() noexcept {
+  // No signal asks a program on Windows to stop: it is ended at once, with its job.
+  if (!Ended()) {
+    Terminate(process_->started);
+    process_->status = -1;
+  } else if (process_->started.job != nullptr) {
+    TerminateJobObject(process_->started.job, 1);
+  }
 }
 
 std::string StoppedBy(int signal) {

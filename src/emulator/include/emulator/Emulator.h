@@ -5,7 +5,9 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "emulator/Programs.h"
 #include "firmware/Folders.h"
 
 namespace flashwright::emulator {
@@ -17,6 +19,11 @@ struct EmulatorRun {
   int status = 0;            ///< MAME's exit status (not to be trusted once the script has ended it)
   bool black = false;        ///< a snapshot's screen was black: the image drew nothing
 };
+
+/// The last line of what MAME printed, without the line end after it; empty when it printed nothing.
+[[nodiscard]] std::string LastLine(std::string log);
+/// How MAME ended, as a front end reports it: its status, with its last line where it printed one.
+[[nodiscard]] std::string EndedSentence(int status, const std::string& log);
 
 /// A Lua script for RunScript that runs `body` once, when the machine's own clock reaches
 /// `seconds`, then ends MAME (its own ending after a script is not to be trusted). It waits
@@ -42,8 +49,32 @@ class EmulatorFolder {
   int RunInWindow(const std::string& mame, std::string& log) const;
 
  private:
+  friend class EmulatorWindow;
+  /// MAME's arguments and where its output goes, for its window on this folder's image.
+  [[nodiscard]] std::vector<std::string> WindowArguments(const std::string& mame) const;
+  [[nodiscard]] std::string LogPath() const;
+
   PrivateFolder private_{"emulate"};
   std::string folder_ = private_.path();
+};
+
+/// MAME in its window on an image, as RunInWindow runs it, but not waited for: it runs beside
+/// the program that started it until the user quits it. Destroying this ends MAME, with
+/// whatever it started, and then removes its folder.
+class EmulatorWindow {
+ public:
+  /// Copies in the image and starts MAME on it. Throws IoFailure when the folder cannot be
+  /// made or MAME cannot be started.
+  EmulatorWindow(const std::string& mame, std::span<const std::uint8_t> image);
+
+  /// MAME's exit status once it has ended by itself; nothing while it runs. It never waits.
+  [[nodiscard]] std::optional<int> Ended() { return mame_.Ended(); }
+  /// What MAME has printed so far.
+  [[nodiscard]] std::string Log() const;
+
+ private:
+  EmulatorFolder folder_;
+  StartedProgram mame_;  // ends before its folder is removed
 };
 
 }  // namespace flashwright::emulator

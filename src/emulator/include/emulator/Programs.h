@@ -1,6 +1,7 @@
 #pragma once
-// Other programs the command line starts (MAME), and what it needs to know of the system
+// Other programs the front ends start (MAME), and what they need to know of the system
 // to find and show them: one implementation per system, chosen by the build.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,34 @@ struct ProgramStopped {
 /// is passed on to and which is killed after a short grace; ProgramStopped then leaves.
 int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
                const std::vector<std::string>& extraEnvironment, const Streams& streams = {});
+
+/// A program started as RunProgram starts it, in a group of its own, but not waited for: it
+/// runs beside this one until it ends by itself or is ended. It ends, with everything it
+/// started, when this is destroyed, and when this program ends however it ends.
+class StartedProgram {
+ public:
+  /// Starts `argv` in `folder` with `extraEnvironment` added. Throws IoFailure when it cannot
+  /// be started.
+  StartedProgram(const std::vector<std::string>& argv, const std::string& folder,
+                 const std::vector<std::string>& extraEnvironment, const Streams& streams = {});
+  ~StartedProgram();
+  StartedProgram(const StartedProgram&) = delete;
+  StartedProgram& operator=(const StartedProgram&) = delete;
+
+  /// Its exit status once it has ended (-1 when it did not exit); nothing while it runs.
+  /// It never waits.
+  [[nodiscard]] std::optional<int> Ended();
+  /// Ends it and its group at once, and waits for it. The window waits meanwhile, so no
+  /// grace is given: MAME told to stop at its first screen ran on for more than two seconds,
+  /// and nothing it keeps in its private folder outlives the folder.
+  void End() noexcept;
+
+  /// What each system keeps of a program it started.
+  struct Process;
+
+ private:
+  std::unique_ptr<Process> process_;
+};
 
 /// Why no window can be shown: no display is named, or the one named cannot be reached.
 struct DisplayProblem {
