@@ -8,6 +8,7 @@
 #include "emulator/Programs.h"
 #include "info/Inspect.h"
 #include "language/Catalogue.h"
+#include "language/Language.h"
 
 namespace flashwright::cli {
 namespace {
@@ -87,6 +88,8 @@ class EmulateCommand final : public Command {
     const std::optional<std::string> mame = emulator::FindMame();
     if (!mame) return output.Refuse(CliOutcome::NoEmulator, emulator::NoMameAdvice());
     output.doc()["emulator"] = *mame;
+    // MAME speaks the user's language where it has a catalogue for it, but English to a script.
+    const std::vector<std::string> languages = output.json() ? std::vector<std::string>() : UserLanguages();
 
     if (!snapshot_) {
       if (const std::optional<emulator::DisplayProblem> problem = emulator::MissingDisplay())
@@ -102,7 +105,7 @@ class EmulateCommand final : public Command {
           Tr("Note: an image that runs in the emulator is no proof that it suits a device: the emulator sets "
              "up no memory, clock or watchdog, which a device's bios must."));
       std::string log;
-      if (const int status = folder.RunInWindow(*mame, log); status != 0)
+      if (const int status = folder.RunInWindow(*mame, log, languages); status != 0)
         return output.Refuse(CliOutcome::EmulatorFailed, emulator::EndedSentence(status, log));
       return output.Done();
     }
@@ -117,7 +120,7 @@ class EmulateCommand final : public Command {
           // TRANSLATORS: {file} is a path.
           Format(Tr("{file} will hold a PNG picture, though its name does not end in .png"), {{"file", *snapshot_}}));
     const emulator::EmulatorFolder folder(image.bytes);
-    const emulator::EmulatorRun run = folder.TakeSnapshot(*mame, seconds_);
+    const emulator::EmulatorRun run = folder.TakeSnapshot(*mame, seconds_, languages);
     if (run.snapshotPath.empty()) return output.Refuse(CliOutcome::EmulatorFailed, NoSnapshot(run));
 
     const std::vector<std::uint8_t> bytes = ReadWholeFile(run.snapshotPath, 64u << 20).bytes;

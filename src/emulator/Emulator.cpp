@@ -1,6 +1,9 @@
 #include "emulator/Emulator.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 #include "emulator/Programs.h"
@@ -8,6 +11,7 @@
 #include "firmware/Paths.h"
 #include "firmware/WholeFile.h"
 #include "language/Catalogue.h"
+#include "language/Language.h"
 
 namespace flashwright::emulator {
 namespace {
@@ -69,6 +73,18 @@ std::string FindPng(const std::string& folder, int depth) {
   return {};
 }
 
+// MAME's catalogue of a language is strings.mo in a folder of the language's name.
+constexpr const char* kCatalogueName = "strings.mo";
+// The largest catalogue read: MAME's own are a few hundred kilobytes.
+constexpr std::size_t kCatalogueLimit = 16u << 20;
+
+// The options that make MAME speak the first of `languages` it speaks; none for English.
+std::vector<std::string> LanguageArguments(const std::string& mame, const std::vector<std::string>& languages) {
+  const std::optional<MameLanguage> language = FindMameLanguage(mame, languages);
+  if (!language) return {};
+  return {"-language", language->name, "-languagepath", language->folder};
+}
+
 }  // namespace
 
 std::string LastLine(std::string log) {
@@ -83,6 +99,47 @@ std::string EndedSentence(int status, const std::string& log) {
   if (line.empty()) return Format(Tr("MAME ended with status {status}"), {{"status", std::to_string(status)}});
   // TRANSLATORS: {status} is the exit status MAME ended with; {line} the last line it printed, in English.
   return Format(Tr("MAME ended with status {status}: {line}"), {{"status", std::to_string(status)}, {"line", line}});
+}
+
+std::optional<MameLanguage> FindMameLanguage(const std::string& mame, const std::vector<std::string>& languages) {
+  if (languages.empty()) return std::nullopt;
+  // Each catalogue under the language its header names ("fr_FR"), and under the language alone
+  // ("fr") the one of the language's own country ("fr_FR" rather than "fr_CA"), else the first.
+  struct Found {
+    MameLanguage catalogue;
+    bool ownCountry = false;
+  };
+  std::map<std::string, Found> found;
+  for (const std::string& folder : MameCatalogueFolders(mame)) {
+    std::vector<std::string> names;
+    if (CurrentDisk().ListFolder(folder, names) != 0) continue;
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+      std::string language;
+      try {
+        language =
+            CatalogueLanguage(ReadWholeFile(JoinPath(JoinPath(folder, name), kCatalogueName), kCatalogueLimit).bytes);
+      } catch (const IoFailure&) {
+        continue;  // a folder without a catalogue, or one that cannot be read, speaks nothing
+      }
+      std::replace(language.begin(), language.end(), '-', '_');
+      if (language.empty()) continue;
+      const std::string alone = language.substr(0, language.find('_'));
+      // "fr_FR": the country's code is the language's, in capitals.
+      std::string own = alone;
+      own += '_';
+      for (const char c : alone) own += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      const bool ownCountry = language == alone || language == own;
+      found.try_emplace(language, Found{{folder, name}, ownCountry});
+      if (const auto taken = found.find(alone); taken == found.end() || (ownCountry && !taken->second.ownCountry))
+        found.insert_or_assign(alone, Found{{folder, name}, ownCountry});
+    }
+  }
+  std::vector<std::string> available{kSourceLanguage};
+  for (const auto& [language, catalogue] : found) available.push_back(language);
+  const std::string chosen = ChooseLanguage(languages, available);
+  if (chosen.substr(0, chosen.find('_')) == kSourceLanguage) return std::nullopt;
+  return found.at(chosen).catalogue;
 }
 
 std::string OnceAtMachineTime(double seconds, const std::string& body) {
@@ -111,42 +168,45 @@ EmulatorFolder::EmulatorFolder(std::span<const std::uint8_t> image) {
   WriteWholeFile(JoinPath(folder_, std::string("roms/gp32/") + kLogicName), std::vector<std::uint8_t>(kLogicSize));
 }
 
-EmulatorRun EmulatorFolder::RunScript(const std::string& mame, const std::string& script, int secondsToRun) const {
+EmulatorRun EmulatorFolder::RunScript(const std::string& mame, const std::string& script, int secondsToRun,
+                                      const std::vector<std::string>& languages) const {
   const std::string scriptPath = JoinPath(folder_, "script.lua");
   WriteWholeFile(scriptPath, AsBytes(script));
-  const std::string log = JoinPath(folder_, "mame.log");
+  std::vector<std::string> arguments = {mame,
+                                        "gp32",
+                                        "-bios",
+                                        "157e",
+                                        "-noreadconfig",
+                                        "-rompath",
+                                        JoinPath(folder_, "roms"),
+                                        "-video",
+                                        "none",
+                                        "-sound",
+                                        "none",
+                                        "-nothrottle",
+                                        "-skip_gameinfo",
+                                        "-seconds_to_run",
+                                        std::to_string(secondsToRun),
+                                        "-cfg_directory",
+                                        JoinPath(folder_, "cfg"),
+                                        "-nvram_directory",
+                                        JoinPath(folder_, "nvram"),
+                                        "-snapshot_directory",
+                                        JoinPath(folder_, "snap"),
+                                        "-autoboot_script",
+                                        scriptPath};
+  for (std::string& argument : LanguageArguments(mame, languages)) arguments.push_back(std::move(argument));
   EmulatorRun run;
-  run.status = RunProgram({mame,
-                           "gp32",
-                           "-bios",
-                           "157e",
-                           "-noreadconfig",
-                           "-rompath",
-                           JoinPath(folder_, "roms"),
-                           "-video",
-                           "none",
-                           "-sound",
-                           "none",
-                           "-nothrottle",
-                           "-skip_gameinfo",
-                           "-seconds_to_run",
-                           std::to_string(secondsToRun),
-                           "-cfg_directory",
-                           JoinPath(folder_, "cfg"),
-                           "-nvram_directory",
-                           JoinPath(folder_, "nvram"),
-                           "-snapshot_directory",
-                           JoinPath(folder_, "snap"),
-                           "-autoboot_script",
-                           scriptPath},
-                          folder_, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, {NullDevice(), log, log});
-  run.log = ReadLog(log);
+  run.status = RunProgram(arguments, folder_, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"},
+                          {NullDevice(), LogPath(), LogPath()});
+  run.log = ReadLog(LogPath());
   run.snapshotPath = FindPng(JoinPath(folder_, "snap"), 2);
   return run;
 }
 
-EmulatorRun EmulatorFolder::TakeSnapshot(const std::string& mame, double seconds) const {
-  EmulatorRun run = RunScript(mame, SnapshotScript(seconds), static_cast<int>(seconds) + 30);
+EmulatorRun EmulatorFolder::TakeSnapshot(const std::string& mame, double seconds,
+                                         const std::vector<std::string>& languages) const {
+  EmulatorRun run = RunScript(mame, SnapshotScript(seconds), static_cast<int>(seconds) + 30, languages);
   if (run.log.find(kDone) == std::string::npos) run.snapshotPath.clear();
   run.black = run.log.find(kBlack) != std::string::npos;
   return run;
@@ -154,7 +214,8 @@ EmulatorRun EmulatorFolder::TakeSnapshot(const std::string& mame, double seconds
 
 std::string EmulatorFolder::LogPath() const { return JoinPath(folder_, "mame.log"); }
 
-std::vector<std::string> EmulatorFolder::WindowArguments(const std::string& mame) const {
+std::vector<std::string> EmulatorFolder::WindowArguments(const std::string& mame,
+                                                         const std::vector<std::string>& languages) const {
   // A window of twice the 320 x 240 screen, not the whole screen.
   std::vector<std::string> arguments = {mame,
                                         "gp32",
@@ -174,18 +235,22 @@ std::vector<std::string> EmulatorFolder::WindowArguments(const std::string& mame
                                         JoinPath(folder_, "nvram"),
                                         "-snapshot_directory",
                                         JoinPath(folder_, "snap")};
+  for (std::string& argument : LanguageArguments(mame, languages)) arguments.push_back(std::move(argument));
   return arguments;
 }
 
-int EmulatorFolder::RunInWindow(const std::string& mame, std::string& log) const {
-  const int status = RunProgram(WindowArguments(mame), folder_, {}, {NullDevice(), LogPath(), LogPath()});
+int EmulatorFolder::RunInWindow(const std::string& mame, std::string& log,
+                                const std::vector<std::string>& languages) const {
+  const int status = RunProgram(WindowArguments(mame, languages), folder_, {}, {NullDevice(), LogPath(), LogPath()});
   log = ReadLog(LogPath());
   return status;
 }
 
-EmulatorWindow::EmulatorWindow(const std::string& mame, std::span<const std::uint8_t> image)
+EmulatorWindow::EmulatorWindow(const std::string& mame, std::span<const std::uint8_t> image,
+                               const std::vector<std::string>& languages)
     : folder_(image),
-      mame_(folder_.WindowArguments(mame), folder_.folder_, {}, {NullDevice(), folder_.LogPath(), folder_.LogPath()}) {}
+      mame_(folder_.WindowArguments(mame, languages), folder_.folder_, {},
+            {NullDevice(), folder_.LogPath(), folder_.LogPath()}) {}
 
 std::string EmulatorWindow::Log() const { return ReadLog(folder_.LogPath()); }
 

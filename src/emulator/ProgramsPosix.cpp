@@ -107,6 +107,10 @@ std::string NoMameAdvice() {
       "the emulator");
 }
 
+std::vector<std::string> MameCatalogueFolders(const std::string& mame) {
+  return {JoinPath(FolderOf(mame), "language"), "/usr/share/games/mame/language"};
+}
+
 std::string StoppedBy(int signal) {
   const char* name = signal == SIGINT    ? "SIGINT"
                      : signal == SIGTERM ? "SIGTERM"

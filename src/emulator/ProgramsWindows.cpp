@@ -108,6 +108,10 @@ std::string NoMameAdvice() {
       "https://www.mamedev.org/ and add its folder to PATH to run an image in the emulator");
 }
 
+std::vector<std::string> MameCatalogueFolders(const std::string& mame) {
+  return {JoinPath(FolderOf(mame), "language")};
+}
+
 namespace {
 
 // A program started held in a job of its own, then let go: nothing it starts can escape the job.

@@ -279,6 +279,20 @@ void SpeakCoreCatalogue(const std::string& language, std::vector<unsigned char> 
 
 std::string SpokenLanguage() { return Current().language; }
 
+std::string CatalogueLanguage(std::span<const unsigned char> bytes) {
+  const std::string_view header = MoFile(bytes).Find({});
+  constexpr std::string_view kField = "Language:";
+  std::size_t begin = header.find(kField);
+  // A field starts a line: "X-Language:" is another field.
+  while (begin != std::string_view::npos && begin != 0 && header[begin - 1] != '\n')
+    begin = header.find(kField, begin + 1);
+  if (begin == std::string_view::npos) return {};
+  std::string_view value = header.substr(begin + kField.size());
+  value = value.substr(0, value.find('\n'));
+  const std::size_t first = value.find_first_not_of(" \t\r"), last = value.find_last_not_of(" \t\r");
+  return first == std::string_view::npos ? std::string() : std::string(value.substr(first, last - first + 1));
+}
+
 const char* Tr(const char* text) {
   const std::string_view translation = Current().catalogue.Find(text);
   return translation.empty() ? text : translation.data();

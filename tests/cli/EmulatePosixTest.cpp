@@ -76,6 +76,50 @@ TEST_F(EmulatePosixTest, AMameThatTakesNoSnapshotIsSaidInWords) {
   }
 }
 
+// MAME speaks the user's language where it has a catalogue for it, but English to a script,
+// whose every line stays English.
+TEST_F(EmulatePosixTest, MameSpeaksTheUsersLanguageButEnglishToAScript) {
+  Write("fw.bin", Image(Pattern(32'768), Pattern(100)));
+  const std::string bin = Mame("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\nexit 1\n");
+  std::filesystem::create_directories(dir_ / "bin/language/French");
+  Write("bin/language/French/strings.mo", CatalogueWithHeader("Language: fr_FR\n"));
+  const struct {
+    const char* name;
+    const char* lang;
+    bool json;
+    const char* spoken;  // nullptr: English, MAME's own
+  } rows[] = {
+      {"a French desktop", "fr_FR.UTF-8", false, "French"},
+      {"a French desktop, --json", "fr_FR.UTF-8", true, nullptr},
+      {"the C locale", "C", false, nullptr},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<std::string> args = {"emulate", "fw.bin", "--snapshot", "screen.png"};
+    if (row.json) args.emplace_back("--json");
+    const Ran run = CliWith(args, [&] {
+      ::setenv("PATH", bin.c_str(), 1);
+      ::unsetenv("LC_ALL");
+      ::unsetenv("LANGUAGE");
+      ::setenv("LANG", row.lang, 1);
+    });
+    EXPECT_EQ(run.exit, 1);
+    std::vector<std::string> told;
+    std::istringstream lines(Text(Read("bin/mame.args")));
+    for (std::string line; std::getline(lines, line);) told.push_back(line);
+    const auto language = std::find(told.begin(), told.end(), "-language");
+    if (row.spoken == nullptr) {
+      EXPECT_EQ(language, told.end());
+      continue;
+    }
+    ASSERT_NE(language, told.end());
+    EXPECT_EQ(*(language + 1), row.spoken);
+    const auto path = std::find(told.begin(), told.end(), "-languagepath");
+    ASSERT_NE(path, told.end());
+    EXPECT_EQ(*(path + 1), Path("bin/language"));
+  }
+}
+
 // Refused before MAME runs: a path left empty, a snapshot that would replace the image or a file
 // that exists. The MAME on PATH would fail the test if it were started.
 TEST_F(EmulatePosixTest, ASnapshotThatCannotBeWrittenIsRefusedBeforeMameRuns) {

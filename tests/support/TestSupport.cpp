@@ -16,6 +16,28 @@ Bytes Pattern(std::size_t count, std::uint8_t seed) {
   return bytes;
 }
 
+Bytes CatalogueWithHeader(const std::string& header) {
+  // The .mo layout: a magic word, a revision, the count of texts, where the tables of the
+  // original texts and of their translations start, an empty hash table; then the texts.
+  // The one text is the empty original, whose translation is the header.
+  Bytes mo;
+  const auto word = [&mo](std::size_t value) {
+    for (int shift = 0; shift < 32; shift += 8) mo.push_back(static_cast<std::uint8_t>(value >> shift));
+  };
+  const std::size_t tables = 28, strings = tables + 16;
+  for (const std::size_t value :
+       {std::size_t{0x950412de}, std::size_t{0}, std::size_t{1}, tables, tables + 8, std::size_t{0}, strings})
+    word(value);
+  word(0);
+  word(strings);
+  word(header.size());
+  word(strings + 1);
+  mo.push_back(0);
+  mo.insert(mo.end(), header.begin(), header.end());
+  mo.push_back(0);
+  return mo;
+}
+
 Bytes Image(const Bytes& bios, const Bytes& gxb) {
   Bytes image(bios);
   image.push_back(static_cast<std::uint8_t>(gxb.size()));

@@ -19,6 +19,9 @@ using Bytes = std::vector<std::uint8_t>;
 
 /// `count` bytes of a repeatable pattern that holds no zero byte.
 Bytes Pattern(std::size_t count, std::uint8_t seed = 1);
+/// A compiled catalogue (a .mo file) that holds its header alone: `header` as msgfmt writes it,
+/// one "Name: value" a line.
+Bytes CatalogueWithHeader(const std::string& header);
 /// A firmware image as the linker lays it out.
 Bytes Image(const Bytes& bios, const Bytes& gxb);
 /// `bytes` followed by `zeros` zero bytes.

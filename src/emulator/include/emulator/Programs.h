@@ -17,6 +17,9 @@ namespace flashwright::emulator {
 [[nodiscard]] std::optional<std::string> FindMame();
 /// What to do when MAME is not found, in a sentence: where it was looked for and how to get it.
 [[nodiscard]] std::string NoMameAdvice();
+/// The folders where the MAME at `mame` may keep its catalogues, one folder a language:
+/// beside the program, and where the system's own package puts them.
+[[nodiscard]] std::vector<std::string> MameCatalogueFolders(const std::string& mame);
 
 /// Where a program's standard streams go: files, by path. An empty path shares the command
 /// line's own stream; where output and errors name one file, both go into it.

@@ -5,6 +5,7 @@
 // that the core needs no library and no installed locale on either system.
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,6 +28,9 @@ void SpeakCoreLanguage(const std::string& language);
 void SpeakCoreCatalogue(const std::string& language, std::vector<unsigned char> bytes);
 /// The language the core speaks.
 [[nodiscard]] std::string SpokenLanguage();
+/// The language a compiled catalogue of any program (a .mo file) says it is written in, as
+/// the "Language:" line of its header names it ("fr_FR"); empty where it names none.
+[[nodiscard]] std::string CatalogueLanguage(std::span<const unsigned char> bytes);
 
 /// `text` in the language spoken; `text` itself in English, or where it has no translation.
 /// A translation lives as long as the program, whatever language is spoken later.
