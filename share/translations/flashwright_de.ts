@@ -168,6 +168,26 @@ flashwright-cli erledigt jeden Vorgang ohne Fenster.
         <extracomment>The error box&apos;s name for a screen reader, which says it first; %1 is the box&apos;s title.</extracomment>
         <translation>Fehler: %1</translation>
     </message>
+    <message>
+        <source>Run in emulator</source>
+        <extracomment>The button beside OK in the Done box after Make firmware: it starts the image just made in MAME&apos;s window.</extracomment>
+        <translation>Im Emulator ausführen</translation>
+    </message>
+    <message>
+        <source>Starts the image just made in MAME&apos;s GP32 emulator, in a window of its own.</source>
+        <extracomment>What a screen reader says of the button &quot;Run in emulator&quot;, and its tooltip.</extracomment>
+        <translation>Führt das soeben erstellte Image im GP32-Emulator von MAME in einem eigenen Fenster aus.</translation>
+    </message>
+    <message>
+        <source>Starts the image just made in MAME&apos;s GP32 emulator, in a window of its own. %1</source>
+        <extracomment>The same, after an image made with a stand-in bios; %1 says that the image holds one.</extracomment>
+        <translation>Führt das soeben erstellte Image im GP32-Emulator von MAME in einem eigenen Fenster aus. %1</translation>
+    </message>
+    <message>
+        <source>The image could not be run in the emulator.</source>
+        <extracomment>A warning box&apos;s text when MAME cannot start or ends with a failure; MAME&apos;s last line follows below.</extracomment>
+        <translation>Das Image konnte im Emulator nicht ausgeführt werden.</translation>
+    </message>
 </context>
 <context>
     <name>WindowSystem</name>

@@ -168,6 +168,26 @@ flashwright-cli fait chaque travail sans fenêtre.
         <extracomment>The error box&apos;s name for a screen reader, which says it first; %1 is the box&apos;s title.</extracomment>
         <translation>Erreur&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Run in emulator</source>
+        <extracomment>The button beside OK in the Done box after Make firmware: it starts the image just made in MAME&apos;s window.</extracomment>
+        <translation>Lancer dans l&apos;émulateur</translation>
+    </message>
+    <message>
+        <source>Starts the image just made in MAME&apos;s GP32 emulator, in a window of its own.</source>
+        <extracomment>What a screen reader says of the button &quot;Run in emulator&quot;, and its tooltip.</extracomment>
+        <translation>Lance l&apos;image qui vient d&apos;être créée dans l&apos;émulateur GP32 de MAME, dans sa propre fenêtre.</translation>
+    </message>
+    <message>
+        <source>The image could not be run in the emulator.</source>
+        <extracomment>A warning box&apos;s text when MAME cannot start or ends with a failure; MAME&apos;s last line follows below.</extracomment>
+        <translation>L&apos;image n&apos;a pas pu être lancée dans l&apos;émulateur.</translation>
+    </message>
+    <message>
+        <source>Starts the image just made in MAME&apos;s GP32 emulator, in a window of its own. %1</source>
+        <extracomment>The same, after an image made with a stand-in bios; %1 says that the image holds one.</extracomment>
+        <translation>Lance l&apos;image qui vient d&apos;être créée dans l&apos;émulateur GP32 de MAME, dans sa propre fenêtre. %1</translation>
+    </message>
 </context>
 <context>
     <name>WindowSystem</name>

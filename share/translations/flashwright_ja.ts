@@ -168,6 +168,26 @@ flashwright-cliは、すべての処理をウィンドウなしで行う。
         <extracomment>The error box&apos;s name for a screen reader, which says it first; %1 is the box&apos;s title.</extracomment>
         <translation>エラー：%1</translation>
     </message>
+    <message>
+        <source>Run in emulator</source>
+        <extracomment>The button beside OK in the Done box after Make firmware: it starts the image just made in MAME&apos;s window.</extracomment>
+        <translation>エミュレーターで実行</translation>
+    </message>
+    <message>
+        <source>Starts the image just made in MAME&apos;s GP32 emulator, in a window of its own.</source>
+        <extracomment>What a screen reader says of the button &quot;Run in emulator&quot;, and its tooltip.</extracomment>
+        <translation>作成したばかりのイメージを、MAMEのGP32エミュレーターの専用ウィンドウで実行します。</translation>
+    </message>
+    <message>
+        <source>The image could not be run in the emulator.</source>
+        <extracomment>A warning box&apos;s text when MAME cannot start or ends with a failure; MAME&apos;s last line follows below.</extracomment>
+        <translation>イメージをエミュレーターで実行できませんでした。</translation>
+    </message>
+    <message>
+        <source>Starts the image just made in MAME&apos;s GP32 emulator, in a window of its own. %1</source>
+        <extracomment>The same, after an image made with a stand-in bios; %1 says that the image holds one.</extracomment>
+        <translation>作成したばかりのイメージを、MAMEのGP32エミュレーターの専用ウィンドウで実行します。%1</translation>
+    </message>
 </context>
 <context>
     <name>WindowSystem</name>

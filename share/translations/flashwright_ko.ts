@@ -166,6 +166,26 @@ flashwright-cli는 창 없이 모든 작업을 합니다.
         <extracomment>The error box&apos;s name for a screen reader, which says it first; %1 is the box&apos;s title.</extracomment>
         <translation>오류: %1</translation>
     </message>
+    <message>
+        <source>Run in emulator</source>
+        <extracomment>The button beside OK in the Done box after Make firmware: it starts the image just made in MAME&apos;s window.</extracomment>
+        <translation>에뮬레이터에서 실행</translation>
+    </message>
+    <message>
+        <source>Starts the image just made in MAME&apos;s GP32 emulator, in a window of its own.</source>
+        <extracomment>What a screen reader says of the button &quot;Run in emulator&quot;, and its tooltip.</extracomment>
+        <translation>방금 만든 이미지를 MAME의 GP32 에뮬레이터에서 별도의 창으로 실행합니다.</translation>
+    </message>
+    <message>
+        <source>Starts the image just made in MAME&apos;s GP32 emulator, in a window of its own. %1</source>
+        <extracomment>The same, after an image made with a stand-in bios; %1 says that the image holds one.</extracomment>
+        <translation>방금 만든 이미지를 MAME의 GP32 에뮬레이터에서 별도의 창으로 실행합니다. %1</translation>
+    </message>
+    <message>
+        <source>The image could not be run in the emulator.</source>
+        <extracomment>A warning box&apos;s text when MAME cannot start or ends with a failure; MAME&apos;s last line follows below.</extracomment>
+        <translation>이미지를 에뮬레이터에서 실행하지 못했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>WindowSystem</name>

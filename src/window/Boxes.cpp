@@ -12,6 +12,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -138,6 +139,28 @@ void ShowError(QWidget* parent, const QString& caption, const QString& text, con
   // A screen reader says a box's name, not its icon, as the box comes up.
   box.setAccessibleName(texts::ErrorBoxName(caption));
   Run(box);
+}
+
+void ShowWarning(QWidget* parent, const QString& caption, const QString& text, const QString& informative) {
+  QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
+  box.setInformativeText(informative);
+  Run(box);
+}
+
+bool ShowOffering(QWidget* parent, const QString& caption, const QString& text, const QString& informative,
+                  const Offer& offer) {
+  QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
+  box.setInformativeText(informative);
+  QPushButton* offered = box.addButton(offer.text, QMessageBox::ActionRole);
+  offered->setObjectName(offer.objectName);
+  offered->setAccessibleName(offer.accessibleName);
+  offered->setAccessibleDescription(offer.description);
+  offered->setToolTip(offer.description);
+  // Enter and Esc close the box as they close a box with OK alone.
+  box.setDefaultButton(QMessageBox::Ok);
+  box.setEscapeButton(QMessageBox::Ok);
+  Run(box);
+  return box.clickedButton() == offered;
 }
 
 bool AskYesNo(QWidget* parent, const QString& caption, const QString& text, const QString& informative) {

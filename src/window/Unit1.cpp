@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolTip>
 #include <QUrl>
 #include <algorithm>
@@ -26,6 +27,8 @@
 #include <map>
 #include <utility>
 
+#include "emulator/Emulator.h"
+#include "language/Language.h"
 #include "window/Accessible.h"
 #include "window/Boxes.h"
 #include "window/Desktop.h"
@@ -133,7 +136,13 @@ TForm1::TForm1(QWidget* parent)
   FitFrame();
   if (const QList<QPoint> taken = ProgramWindowCorners(); !taken.isEmpty())
     move(Cascade(frameGeometry(), taken, 2 * QFontMetrics(font()).height(), Room()));
+  // Whether MAME has ended is asked now and then while it runs: it tells the window nothing.
+  emulatorWatch_ = new QTimer(this);
+  emulatorWatch_->setInterval(200);
+  connect(emulatorWatch_, &QTimer::timeout, this, &TForm1::WatchEmulator);
 }
+
+TForm1::~TForm1() = default;
 
 bool TForm1::focusNextPrevChild(bool next) {
   // A button disabled for its operation keeps the focus rather than pass it on.
@@ -525,13 +534,17 @@ QString TForm1::FieldOf(FileRole role) const {
   return Text(RoleName(role));
 }
 
-void TForm1::ShowOutcome(const OperationOutcome& outcome, const QString& extra) {
-  if (!outcome) return;
+QString TForm1::Informative(const OutcomeBox& box, const QString& extra) const {
   QString informative = texts::Behind(
-      *outcome, [this](FileRole role) { return FieldOf(role); }, FieldName(FieldOf(Edit2)), Button4->text(),
+      box, [this](FileRole role) { return FieldOf(role); }, FieldName(FieldOf(Edit2)), Button4->text(),
       Button1->text());
   if (!extra.isEmpty()) informative += (informative.isEmpty() ? "" : "\n") + extra;
-  boxes::Show(this, Text(outcome->caption), Text(outcome->text), informative);
+  return informative;
+}
+
+void TForm1::ShowOutcome(const OperationOutcome& outcome, const QString& extra) {
+  if (!outcome) return;
+  boxes::Show(this, Text(outcome->caption), Text(outcome->text), Informative(*outcome, extra));
 }
 
 void TForm1::ShowErrorBox(const std::string& message, const QString& informative) {
@@ -604,6 +617,7 @@ void TForm1::Button4Click() {
     if (MarkBiosButtons()) PlaceControls();
     const BiosChoice choice = CheckedBios();
     const bool standIn = choice != BiosChoice::CustomFile && BiosIsStandIn(choice);
+    std::string image;
     // Asked once the inputs agree, before anything is chosen or written.
     const auto destination = [&]() -> std::optional<std::string> {
       if (standIn && !boxes::AskYesNo(this, texts::StandInTitle(), texts::StandInQuestion(choice),
@@ -611,11 +625,45 @@ void TForm1::Button4Click() {
         return std::nullopt;
       const auto path = SaveDialog1->Run(tr("Firmware image to write"), FileDialog::NameOnOpening::Cleared, {},
                                          TypedPath(Edit2->text()));
-      return path ? std::optional(CorePath(*path)) : std::nullopt;
+      if (!path) return std::nullopt;
+      image = CorePath(*path);
+      return image;
     };
     const OperationOutcome outcome = LinkFirmware(choice, PathOf(Edit1), PathOf(Edit2), destination);
-    ShowOutcome(outcome, outcome && outcome->kind == OutcomeKind::Done && standIn ? texts::StandInDone() : QString());
+    const bool done = outcome && outcome->kind == OutcomeKind::Done;
+    const QString extra = done && standIn ? texts::StandInDone() : QString();
+    // Where MAME is found, the image just made can be seen running before it goes to a device.
+    const std::optional<std::string> mame = done ? emulator::FindMame() : std::nullopt;
+    if (!mame) return ShowOutcome(outcome, extra);
+    const boxes::Offer run{"RunInEmulator", texts::RunInEmulator(), texts::RunInEmulator(),
+                           texts::RunInEmulatorDescription(standIn)};
+    if (boxes::ShowOffering(this, Text(outcome->caption), Text(outcome->text), Informative(*outcome, extra), run))
+      RunInEmulator(*mame, image);
   });
+}
+
+void TForm1::RunInEmulator(const std::string& mame, const std::string& image) {
+  // One MAME at a time: the one running ends, with its folder, before the new image starts.
+  emulatorWatch_->stop();
+  emulator_.reset();
+  try {
+    const FileBytes bytes = ReadWholeFile(image, static_cast<std::size_t>(FirmwareImageSize));
+    emulator_ = std::make_unique<emulator::EmulatorWindow>(mame, bytes.bytes, UserLanguages());
+  } catch (const IoFailure& failure) {
+    return boxes::ShowWarning(this, windowTitle(), texts::NotRunInEmulator(), texts::FailureSummary(failure));
+  }
+  emulatorWatch_->start();
+}
+
+void TForm1::WatchEmulator() {
+  const std::optional<int> status = emulator_ != nullptr ? emulator_->Ended() : std::optional<int>(0);
+  if (!status) return;
+  emulatorWatch_->stop();
+  // Its folder goes as soon as it has ended; the focus stays where the user left it.
+  const std::string log = emulator_ != nullptr ? emulator_->Log() : std::string();
+  emulator_.reset();
+  if (*status != 0)
+    boxes::ShowWarning(this, windowTitle(), texts::NotRunInEmulator(), Text(emulator::EndedSentence(*status, log)));
 }
 
 std::optional<IoFailure> TForm1::RefreshCount() {

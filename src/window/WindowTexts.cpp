@@ -99,6 +99,24 @@ QString Behind(const OutcomeBox& box, const std::function<QString(FileRole)>& fi
 
 QString StandInDone() { return Text(StandInImageSentence()); }
 
+QString RunInEmulator() {
+  //: The button beside OK in the Done box after Make firmware: it starts the image just made in
+  //: MAME's window.
+  return Texts::tr("Run in emulator");
+}
+
+QString RunInEmulatorDescription(bool standIn) {
+  //: What a screen reader says of the button "Run in emulator", and its tooltip.
+  if (!standIn) return Texts::tr("Starts the image just made in MAME's GP32 emulator, in a window of its own.");
+  //: The same, after an image made with a stand-in bios; %1 says that the image holds one.
+  return Texts::tr("Starts the image just made in MAME's GP32 emulator, in a window of its own. %1").arg(StandInDone());
+}
+
+QString NotRunInEmulator() {
+  //: A warning box's text when MAME cannot start or ends with a failure; MAME's last line follows below.
+  return Texts::tr("The image could not be run in the emulator.");
+}
+
 QString StandInTitle() { return Texts::tr("Stand-in bios"); }
 
 QString StandInQuestion(BiosChoice choice) {

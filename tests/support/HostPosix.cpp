@@ -1,6 +1,10 @@
 // The tests' facts of a POSIX system, and the helpers only POSIX systems offer.
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "support/PosixSupport.h"
 #include "support/TestSupport.h"
@@ -16,6 +20,16 @@ std::filesystem::path FsPath(const std::string& utf8) { return std::filesystem::
 void SpeakTheTestsLanguage() {
   ::setenv("LC_ALL", "C.UTF-8", 1);
   ::unsetenv("LANGUAGE");
+}
+
+bool ProcessRuns(long long id) {
+  if (::kill(static_cast<pid_t>(id), 0) != 0) return false;
+  // One that has ended waits, dead, for its parent to reap it: "pid (command) Z ...".
+  std::stringstream stat;
+  stat << std::ifstream("/proc/" + std::to_string(id) + "/stat").rdbuf();
+  const std::string text = stat.str();
+  const std::size_t end = text.rfind(')');
+  return end == std::string::npos || end + 2 >= text.size() || (text[end + 2] != 'Z' && text[end + 2] != 'X');
 }
 
 int RunInChild(const std::function<int()>& body) {

@@ -1,4 +1,6 @@
 // The tests' facts of Windows.
+#include <windows.h>
+
 #include <cstdlib>
 
 #include "support/TestSupport.h"
@@ -9,6 +11,14 @@ bool OnWindows() { return true; }
 
 // The system's own code for a file made where one already is, as Windows gives it.
 std::int32_t AlreadyThereCode() { return codes::AlreadyExists; }
+
+bool ProcessRuns(long long id) {
+  const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(id));
+  if (process == nullptr) return false;
+  const bool runs = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+  CloseHandle(process);
+  return runs;
+}
 
 // The standard library reads a narrow path in the local code page; the program's are UTF-8.
 std::filesystem::path FsPath(const std::string& utf8) {

@@ -73,6 +73,8 @@ void WriteFileAt(const std::string& path, const Bytes& bytes);
 /// where one already is.
 [[nodiscard]] bool OnWindows();
 [[nodiscard]] std::int32_t AlreadyThereCode();
+/// Whether the process numbered `id` runs (one that has ended, reaped or not, does not).
+[[nodiscard]] bool ProcessRuns(long long id);
 /// Whether an operation showed the box `expected` shows (its kind, its text and its caption),
 /// or, like it, none; the facts behind a box are checked apart where a test cares.
 [[nodiscard]] bool ShowsBox(const OperationOutcome& shown, const OperationOutcome& expected);

@@ -14,15 +14,15 @@
 #include <QScreen>
 #include <QTest>
 
-#include "WindowFixture.h"
+#include "MameFixture.h"
 
 namespace flashwright::test {
 namespace {
 
-class FocusTest : public WindowTest {
+class FocusTest : public MameTest {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
+    MameTest::SetUp();
     if (QGuiApplication::platformName() == "offscreen") GTEST_SKIP() << "needs a window system that activates windows";
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
   }
@@ -159,6 +159,38 @@ TEST_F(FocusTest, TheButtonThatCountsOrExtractsKeepsTheFocus) {
   EXPECT_EQ(script.shown().size(), 2u) << "the question, then the summary";
   EXPECT_TRUE(Exists("one.gxb"));
   EXPECT_EQ(FocusName(), "Button10");
+}
+
+// The Done box that offers MAME leaves the focus on Make firmware, whichever way it closes,
+// MAME started or not; MAME ending later leaves the focus where the user has put it since.
+TEST_F(FocusTest, TheFocusIsOnMakeFirmwareAfterTheOfferAndStaysWhenMameEnds) {
+  PutMameOnPath({{"FLASHWRIGHT_STANDIN_QUIT", Path("quit")}});
+  FillLinker(Pattern(10));
+  const ModalScript::Answer tabAndSpace = [](QWidget* modal) {
+    QTest::keyClick(modal->focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(modal->focusWidget(), Qt::Key_Space);
+  };
+  const struct {
+    const char* how;
+    ModalScript::Answer answer;
+  } rows[] = {{"OK", Ok()},
+              {"Enter", Press(Qt::Key_Return)},
+              {"Esc", Press(Qt::Key_Escape)},
+              {"Tab to Run in emulator, and Space", tabAndSpace}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.how);
+    Find("Button4")->setFocus();
+    const auto shown = Click("Button4", {Confirm(Q(Path("out.bin"))), row.answer});
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].focused, "OK") << "the box opens with the focus on OK";
+    EXPECT_EQ(FocusName(), "Button4");
+  }
+  const MameStart start = NextStart();  // by the last row alone, as the window's tests show
+  Find("Edit2")->setFocus();
+  Write("quit", {});
+  ASSERT_TRUE(Within([&] { return !ProcessRuns(start.id); }));
+  QTest::qWait(400);
+  EXPECT_EQ(FocusName(), "Edit2");
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ void ModalScript::Tick() {
     shown.icon = box->icon();
     shown.buttons = static_cast<int>(box->buttons().size());
     if (box->defaultButton() != nullptr) shown.defaultButton = box->defaultButton()->text();
+    if (auto* focused = qobject_cast<QAbstractButton*>(box->focusWidget()); focused != nullptr)
+      shown.focused = focused->text();
   }
   shown_.push_back(shown);
   if (next_ < answers_.size()) {

@@ -22,6 +22,7 @@ struct Shown {
   int icon = -1;               ///< a box's icon (QMessageBox::Icon)
   int buttons = 0;             ///< a box's buttons
   QString defaultButton;       ///< the text of a box's default button
+  QString focused;             ///< the text of the box's button that has the focus
   bool extractEnabled = true;  ///< "Extract firmwares" while it was up
 };
 

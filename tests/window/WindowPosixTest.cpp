@@ -12,10 +12,30 @@
 #include <QToolTip>
 #include <QUrl>
 
+#include "MameFixture.h"
 #include "WindowFixture.h"
 
 namespace flashwright::test {
 namespace {
+
+// MAME speaks the desktop's language where it has a catalogue for it (Debian's MAME 0.251 has
+// none, MAME's own releases do), and English under the C locale.
+TEST_F(MameTest, MameSpeaksTheDesktopsLanguageWhereItHasACatalogue) {
+  PutMameOnPath();
+  std::filesystem::create_directories(FsPath(JoinPath(MameFolder(), "language/French")));
+  WriteFileAt(JoinPath(MameFolder(), "language/French/strings.mo"), CatalogueWithHeader("Language: fr_FR\n"));
+  FillLinker(Pattern(10));
+  Click("Button4", {Confirm(Q(Path("out.bin"))), RunInEmulator()});
+  EXPECT_EQ(NextStart().After("-language"), "") << "under LC_ALL=C";
+
+  Tell("LC_ALL", "");
+  Tell("LANG", "fr_FR.UTF-8");
+  Tell("LANGUAGE", "fr");
+  Click("Button4", {Confirm(Q(Path("out.bin"))), RunInEmulator()});
+  const MameStart french = NextStart();
+  EXPECT_EQ(french.After("-language"), "French");
+  EXPECT_EQ(french.After("-languagepath"), JoinPath(MameFolder(), "language"));
+}
 
 // Outside Windows a double quote is a character of a name like any other: a path typed in
 // quotes is taken as typed, quotes and all.

@@ -32,6 +32,7 @@
 #include <filesystem>
 #include <set>
 
+#include "MameFixture.h"
 #include "WindowFixture.h"
 #include "support/FaultDisk.h"
 #include "support/TestSupport.h"
@@ -1164,6 +1165,8 @@ int main(int argc, char** argv) {
   if (!qtSettings.isEmpty())
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
       QSettings::setPath(format, QSettings::UserScope, qtSettings);
+  // The boxes are a machine's without MAME, unless a test puts a stand-in in place.
+  const flashwright::test::NoInstalledMame noMame;
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

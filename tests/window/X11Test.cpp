@@ -29,6 +29,7 @@
 #include <set>
 #include <string>
 
+#include "MameFixture.h"
 #include "ModalScript.h"
 #include "support/TestSupport.h"
 #include "window/Desktop.h"
@@ -463,6 +464,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   flashwright::window::NameApplication();
   flashwright::window::UseStyle(flashwright::window::StyleName());
+  // The boxes are a machine's without MAME, unless a test puts a stand-in in place.
+  const flashwright::test::NoInstalledMame noMame;
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

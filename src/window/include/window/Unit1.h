@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -20,6 +21,11 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
+class QTimer;
+
+namespace flashwright::emulator {
+class EmulatorWindow;
+}  // namespace flashwright::emulator
 
 namespace flashwright::window {
 
@@ -38,6 +44,8 @@ class TForm1 : public QWidget {
 
  public:
   explicit TForm1(QWidget* parent = nullptr);
+  /// Ends the MAME the window started, with its folder.
+  ~TForm1() override;
 
   /// The factor by which every position and size of the layout is scaled.
   double layoutScale() const { return scale_; }
@@ -154,6 +162,13 @@ class TForm1 : public QWidget {
   void SayCount(const QString& why);
   /// Shows an operation's box with the line that says what lies behind it (and `extra` below).
   void ShowOutcome(const flashwright::OperationOutcome& outcome, const QString& extra = {});
+  /// The line below an operation's box that says what lies behind it, with `extra` below.
+  [[nodiscard]] QString Informative(const flashwright::OutcomeBox& box, const QString& extra) const;
+  /// Starts the image at `image` in MAME's window, once the MAME the window started before has
+  /// ended with its folder; says why where it cannot.
+  void RunInEmulator(const std::string& mame, const std::string& image);
+  /// Looks whether the MAME the window started has ended by itself, and says so where it failed.
+  void WatchEmulator();
   /// The error box of a failure's message (the core's text), with `informative` below it.
   void ShowErrorBox(const std::string& message, const QString& informative = {});
   /// Asks where to write one block, proposing the name the command line gives it in
@@ -203,6 +218,9 @@ class TForm1 : public QWidget {
   QLabel* countSign_ = nullptr;
   /// How many buttons are disabled for their operation while keeping the focus.
   int holdingFocus_ = 0;
+  /// The MAME that runs the image made last, while it runs, and what watches it end.
+  std::unique_ptr<flashwright::emulator::EmulatorWindow> emulator_;
+  QTimer* emulatorWatch_ = nullptr;
 };
 
 }  // namespace flashwright::window

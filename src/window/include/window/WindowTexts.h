@@ -40,6 +40,13 @@ QString Behind(const flashwright::OutcomeBox& box, const std::function<QString(f
 /// The line a Done box adds when the image holds a stand-in bios.
 QString StandInDone();
 
+/// The button of the Done box after an image is made, where MAME is found: its caption, and
+/// its description for a screen reader, which says too when the image holds a stand-in bios.
+QString RunInEmulator();
+QString RunInEmulatorDescription(bool standIn);
+/// The text of the box when MAME cannot start, or ends with a failure.
+QString NotRunInEmulator();
+
 /// The question asked before an image is made with a stand-in bios: title, text and the lines
 /// below, which first name each file of the user's the slot passed over.
 QString StandInTitle();
