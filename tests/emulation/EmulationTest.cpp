@@ -2,22 +2,31 @@
 // A test program of ours draws four quarters and leaves a marker that only a payload
 // loaded whole holds; it is linked with each built-in stand-in and with the boot loader as
 // a bios file, booted headless through the program's own emulator code with a script of
-// the test's, and checked at a moment of the machine's own time.
+// the test's, and checked at a moment of the machine's own time. The window's "Run in
+// emulator" starts it too, and its screen is seen.
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <sstream>
 
+#include "ModalScript.h"
 #include "cli/CliRunner.h"
 #include "emulator/Emulator.h"
 #include "emulator/Programs.h"
 #include "unitbios/unitbios.h"
+#include "window/Unit1.h"
 
 namespace flashwright::test {
 namespace {
@@ -102,6 +111,18 @@ class EmulationTest : public CliTest {
     EXPECT_TRUE(Looks(seen.pixels[3], true, true, true)) << std::hex << seen.pixels[3];
   }
 
+  /// Whether the PNG at `path` shows the test program's four quarters. MAME turns the panel on
+  /// its side: the LCD's (x, y) is the picture's (y, 239 - x).
+  void ExpectPng(const std::string& path) {
+    const QImage png(QString::fromStdString(path), "PNG");
+    ASSERT_EQ(png.size(), QSize(320, 240));
+    const auto at = [&](int x, int y) { return static_cast<std::uint32_t>(png.pixel(y, 239 - x)); };
+    EXPECT_TRUE(Looks(at(60, 80), true, false, false)) << std::hex << at(60, 80);
+    EXPECT_TRUE(Looks(at(180, 80), false, true, false)) << std::hex << at(180, 80);
+    EXPECT_TRUE(Looks(at(60, 240), false, false, true)) << std::hex << at(60, 240);
+    EXPECT_TRUE(Looks(at(180, 240), true, true, true)) << std::hex << at(180, 240);
+  }
+
   Bytes Picture() { return Assemble(FLASHWRIGHT_SOURCE_DIR "/tests/emulation/picture.S", "0x0C000000"); }
   Bytes Loader() { return Assemble(FLASHWRIGHT_SOURCE_DIR "/src/unitbios/loader/standin_loader.S", "0"); }
 
@@ -174,14 +195,7 @@ TEST_F(EmulationTest, EmulateSavesThePictureAsAPng) {
   EXPECT_EQ(doc["snapshot"]["height"], 240);
   EXPECT_EQ(doc["snapshot"]["black"], false) << "a picture was drawn";
   EXPECT_EQ(Read("fw.bin"), image) << "the image is never changed";
-  const QImage png(QString::fromStdString(Path("screen.png")));
-  ASSERT_EQ(png.size(), QSize(320, 240));
-  // MAME turns the panel on its side: the LCD's (x, y) is the picture's (y, 239 - x).
-  const auto at = [&](int x, int y) { return static_cast<std::uint32_t>(png.pixel(y, 239 - x)); };
-  EXPECT_TRUE(Looks(at(60, 80), true, false, false)) << std::hex << at(60, 80);
-  EXPECT_TRUE(Looks(at(180, 80), false, true, false)) << std::hex << at(180, 80);
-  EXPECT_TRUE(Looks(at(60, 240), false, false, true)) << std::hex << at(60, 240);
-  EXPECT_TRUE(Looks(at(180, 240), true, true, true)) << std::hex << at(180, 240);
+  ExpectPng(Path("screen.png"));
   for (const auto& entry : fs::directory_iterator(dir_))
     EXPECT_EQ(entry.path().filename().string().find("flashwright-"), std::string::npos) << "no temporary folder left";
 
@@ -213,15 +227,56 @@ TEST_F(EmulationTest, EmulateSavesThePictureAsAPng) {
   EXPECT_FALSE(Exists("other.png"));
 }
 
+// The window's offer, clicked: MAME starts on the image just made as the window starts it, and a
+// "mame" first on PATH adds to what the window gives it only a script that saves the screen
+// after 1.5 seconds of the machine's time, with no display, and keeps the picture.
+TEST_F(EmulationTest, RunInEmulatorShowsThePictureTheImageDraws) {
+  std::filesystem::create_directories(dir_ / "bin");
+  const std::string shot = Write("shot.lua", AsBytes(emulator::OnceAtMachineTime(1.5, R"(
+  manager.machine.video:snapshot()
+)")));
+  // MAME's status once a script has ended it is not to be trusted: the picture kept says it ran.
+  const std::string wrapper =
+      Write("bin/mame", AsBytes("#!/bin/sh\n'" + *mame_ + "' \"$@\" -video none -sound none -autoboot_script '" + shot +
+                                "'\nstatus=$?\ncp snap/gp32/*.png '" + Path("seen.png") + "' || exit $status\n"));
+  ::chmod(wrapper.c_str(), 0755);
+  // For this test alone, the "mame" first on PATH.
+  const std::string path = std::getenv("PATH");
+  const std::shared_ptr<void> restore(nullptr, [path](void*) { ::setenv("PATH", path.c_str(), 1); });
+  ::setenv("PATH", (Path("bin") + ":" + path).c_str(), 1);
+  Bytes loader = Loader();
+  loader.resize(32'768);
+
+  window::TForm1 form;
+  form.show();
+  form.findChild<QLineEdit*>("Edit1")->setText(QString::fromStdString(Write("loader.bin", loader)));
+  form.findChild<QRadioButton*>("RadioButton5")->setChecked(true);
+  form.findChild<QLineEdit*>("Edit2")->setText(QString::fromStdString(Write("picture.gxb", Picture())));
+  ModalScript script({ModalScript::Confirm(QString::fromStdString(Path("fw.bin"))), [](QWidget* modal) {
+                        if (auto* run = modal->findChild<QPushButton*>("RunInEmulator")) run->click();
+                      }});
+  form.findChild<QPushButton*>("Button4")->click();
+  ASSERT_EQ(script.shown().size(), 2u);
+  EXPECT_EQ(script.shown()[1].text, "Done");
+  // The window runs on meanwhile; MAME ends itself once the screen is saved.
+  QElapsedTimer waited;
+  waited.start();
+  while (!Exists("seen.png") && waited.elapsed() < 60'000) QTest::qWait(50);
+  ASSERT_TRUE(Exists("seen.png")) << "no picture from MAME";
+  ExpectPng(Path("seen.png"));
+  QTest::qWait(500);
+  EXPECT_EQ(script.shown().size(), 2u) << "MAME that ended well is said to have failed";
+}
+
 }  // namespace
 }  // namespace flashwright::test
 
 int main(int argc, char** argv) {
-  // Only to read PNG files: no display.
+  // The window offscreen, and PNG files read: no display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   // The command line and MAME in English, whatever the desktop speaks; the French run says so.
   flashwright::test::SpeakTheTestsLanguage();
-  QGuiApplication application(argc, argv);
+  QApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
