@@ -29,8 +29,9 @@ FLASHWRIGHT_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 libz-mingw-w64-dev googletest
 # clang-format (which scripts/format.sh runs), the tools that build and judge the Debian
 # packages, and glibc's locale sources, for the tests on a desktop in another language.
 FLASHWRIGHT_CHECK_PACKAGES=(clang libclang-rt-14-dev clang-tidy clang-format-14 dpkg-dev file lintian locales)
-# Looking at the window (scripts/screenshot.sh) and drawing its icons (scripts/render_icons.sh).
-FLASHWRIGHT_LOOK_PACKAGES=(x11-apps imagemagick openbox x11-utils librsvg2-bin)
+# Looking at the window (scripts/screenshot.sh: xdotool clicks and types for the Done box, whose
+# "Run in emulator" shows where MAME is) and drawing its icons (scripts/render_icons.sh).
+FLASHWRIGHT_LOOK_PACKAGES=(x11-apps imagemagick openbox x11-utils xdotool mame librsvg2-bin)
 
 # install_missing_packages [GROUP...]: the build's packages and those of each group named
 # (test, windows, check, look) that are not installed yet, with one refresh of the
