@@ -19,11 +19,11 @@ flashwright-cli does every job without a window.
 </source>
         <translation>사용법: flashwright [파일...]
 Flashwright 창 열기: FW 분리기, 멀티 펌웨어 추출기, FW 결합기.
-각 파일은 맞는 입력란에 들어갑니다. 펌웨어 이미지는 FW 분리기에, gxb는 FW
-결합기에, 바이오스 파일은 마지막 바이오스 버튼 옆에, 그 밖의 파일은 멀티 펌웨어
-추출기에 들어가며, 멀티 펌웨어 추출기는 곧바로 펌웨어 수를 셉니다. 앞에서 지정한
-파일이 이미 차지한 입력란에 들어갈 파일은 생략되며, 그렇다는 줄이 출력됩니다.
--- 뒤의 인자는 모두 파일입니다.
+각 파일은 맞는 입력란에 들어갑니다. 펌웨어 이미지는 FW 분리기에, gxb는
+FW 결합기에, 바이오스 파일은 마지막 바이오스 버튼 옆에, 그 밖의 파일은
+멀티 펌웨어 추출기에 들어가며, 멀티 펌웨어 추출기는 곧바로 펌웨어 수를 셉니다.
+앞에서 지정한 파일이 이미 차지한 입력란에 들어갈 파일은 생략되며, 그렇다는 줄이
+출력됩니다. -- 뒤의 인자는 모두 파일입니다.
 
   -h, --help     이 도움말을 표시하고 종료
   -v, --version  버전을 표시하고 종료
@@ -271,7 +271,7 @@ flashwright-cli는 창 없이 모든 작업을 합니다.
     </message>
     <message>
         <source>Multi firmware to open :</source>
-        <translation>열 멀티 펌웨어:</translation>
+        <translation>열 멀티 펌웨어 파일:</translation>
     </message>
     <message>
         <source>Number of firmwares detected :</source>
@@ -319,7 +319,7 @@ flashwright-cli는 창 없이 모든 작업을 합니다.
     </message>
     <message>
         <source>Multi firmware to open</source>
-        <translation>열 멀티 펌웨어</translation>
+        <translation>열 멀티 펌웨어 파일</translation>
     </message>
     <message>
         <source>Unknown error</source>
