@@ -23,8 +23,8 @@ FW-Linker. Jede DATEI kommt in das Feld, zu dem sie passt: ein Firmware-Image in
 den FW-Splitter, eine gxb-Datei in den FW-Linker, eine BIOS-Datei neben den
 letzten BIOS-Knopf, jede andere Datei in den Multi-Firmware-Extraktor, der
 sofort ihre Firmwares zählt. Eine Datei, deren Feld schon eine vor ihr genannte
-Datei belegt hat, wird weggelassen, und eine Zeile sagt das; nach -- ist jedes
-Argument eine Datei.
+Datei belegt hat, wird weggelassen, worauf eine Zeile hinweist; nach -- ist
+jedes Argument eine Datei.
 
   -h, --help     diese Hilfe ausgeben und beenden
   -v, --version  die Version ausgeben und beenden
@@ -78,11 +78,11 @@ flashwright-cli erledigt jeden Vorgang ohne Fenster.
     </message>
     <message>
         <source>A bios file is named beside the last bios button, but a built-in bios is checked. Check the last button to use that file; to use the built-in bios, empty the field, then check that bios again.</source>
-        <translation>Neben dem letzten BIOS-Knopf ist eine BIOS-Datei angegeben, aber ein eingebautes BIOS ist ausgewählt. Wählen Sie den letzten Knopf, um diese Datei zu verwenden; um das eingebaute BIOS zu verwenden, leeren Sie das Feld und wählen Sie dieses BIOS dann erneut aus.</translation>
+        <translation>Neben dem letzten BIOS-Knopf ist eine BIOS-Datei angegeben, aber ein eingebautes BIOS ist ausgewählt. Wählen Sie den letzten Knopf aus, um diese Datei zu verwenden; um das eingebaute BIOS zu verwenden, leeren Sie das Feld und wählen Sie dieses BIOS dann erneut aus.</translation>
     </message>
     <message>
         <source>The last bios button is checked, but no bios file is named beside it. Choose one with its %1 button, or check a built-in bios.</source>
-        <translation>Der letzte BIOS-Knopf ist ausgewählt, aber daneben ist keine BIOS-Datei angegeben. Wählen Sie mit dem Knopf %1 daneben eine aus oder wählen Sie ein eingebautes BIOS.</translation>
+        <translation>Der letzte BIOS-Knopf ist ausgewählt, aber daneben ist keine BIOS-Datei angegeben. Wählen Sie mit dem Knopf %1 daneben eine aus oder wählen Sie ein eingebautes BIOS aus.</translation>
     </message>
     <message>
         <source>Stand-in bios</source>
