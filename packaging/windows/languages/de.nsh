@@ -10,7 +10,7 @@ LangString LicenceTitle ${LANG_GERMAN} "Lizenz"
 LangString LicenceSubtitle ${LANG_GERMAN} "Bitte lesen Sie die Lizenz von $(^NameDA)."
 ; The licence page: the line above the licence, and the one below it (the licence asks for
 ; no agreement, so the button below is Next).
-LangString LicenceTop ${LANG_GERMAN} "Die Lizenzen der mitgelieferten Bibliotheken stehen in THIRD-PARTY.txt, das mit installiert wird."
+LangString LicenceTop ${LANG_GERMAN} "Die Lizenzen der mitgelieferten Bibliotheken stehen in der Datei THIRD-PARTY.txt, die mit installiert wird."
 LangString LicenceBottom ${LANG_GERMAN} "Die Lizenz verlangt keine Zustimmung. Klicken Sie auf Weiter, um fortzufahren."
 ; The components page: the one choice, unticked at first, below the program itself.
 LangString OnPath ${LANG_GERMAN} "Befehlszeile (flashwright-cli) in meinen PATH aufnehmen"
@@ -29,7 +29,7 @@ LangString PathFailed ${LANG_GERMAN} "Ihr PATH konnte nicht geändert werden; f�
 LangString PathNotCleaned ${LANG_GERMAN} "Ihr PATH konnte nicht geändert werden; entfernen Sie $INSTDIR\bin selbst daraus"
 ; A box with the buttons Retry and Cancel, shown by the installer and the uninstaller before
 ; they change anything, while Flashwright runs from the folder $Busy.
-LangString CloseProgram ${LANG_GERMAN} "Flashwright läuft aus $Busy. Schließen Sie sein Fenster und jedes aus diesem Ordner gestartete flashwright-cli und klicken Sie dann auf Wiederholen. Abbrechen lässt alles, wie es ist."
+LangString CloseProgram ${LANG_GERMAN} "Flashwright wird gerade aus $Busy ausgeführt. Schließen Sie sein Fenster und jedes aus diesem Ordner gestartete flashwright-cli und klicken Sie dann auf Wiederholen. Abbrechen lässt alles, wie es ist."
 ; A box with the buttons Yes and No, before the first page, when the version installed,
 ; $OldVersion, is newer than this one.
 LangString Downgrade ${LANG_GERMAN} "${TITLE} $OldVersion ist installiert und neuer als diese Version, ${VERSION}. Durch diese ältere Version ersetzen?"
