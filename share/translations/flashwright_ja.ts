@@ -136,15 +136,13 @@ flashwright-cliは、すべての処理をウィンドウなしで行う。
     <message>
         <source>flashwright: no display: %1; the window needs one (flashwright-cli works without)
 </source>
-        <translation>flashwright: ディスプレイがありません：%1。ウィンドウにはディスプレイが必要で
-す（flashwright-cliはディスプレイなしで動作します）
+        <translation>flashwright: ディスプレイがありません：%1。ウィンドウにはディスプレイが必要です（flashwright-cliはディスプレイなしで動作します）
 </translation>
     </message>
     <message>
         <source>flashwright: unknown option &apos;%1&apos;; run &apos;flashwright --help&apos; for the options
 </source>
-        <translation>flashwright: 「%1」は不明なオプションです。オプションは「flashwright --help」
-で表示されます
+        <translation>flashwright: 「%1」は不明なオプションです。オプションは「flashwright --help」で表示されます
 </translation>
     </message>
     <message>
