@@ -19,13 +19,13 @@ flashwright-cli does every job without a window.
 </source>
         <translation>使い方：flashwright [ファイル...]
 Flashwrightのウィンドウ（FW分割、マルチファームウェア抽出、FW結合）を開く。
-各ファイルは合う欄に入る：ファームウェアイメージはFW分割に、
+各ファイルは該当する欄に入る：ファームウェアイメージはFW分割に、
 gxbはFW結合に、BIOSファイルは最後のBIOSボタンの横に、それ以外のファイルは
 マルチファームウェア抽出に入り、抽出はそのファームウェアをすぐに数える。
 先に指定したファイルと同じ欄に入るファイルは、そのことを示す行を出力して省く。
 --の後の引数はすべてファイルとして扱う。
 
-  -h, --help     この説明を表示して終了する
+  -h, --help     このヘルプを表示して終了する
   -v, --version  バージョンを表示して終了する
 
 flashwright-cliは、すべての処理をウィンドウなしで行う。
@@ -123,7 +123,7 @@ flashwright-cliは、すべての処理をウィンドウなしで行う。
     </message>
     <message>
         <source>Nothing written</source>
-        <translation>何も書き込んでいません</translation>
+        <translation>何も書き込みませんでした</translation>
     </message>
     <message>
         <source>The file cannot be read. %1</source>
