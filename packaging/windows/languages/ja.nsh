@@ -22,20 +22,20 @@ LangString Shortcut ${LANG_JAPANESE} "GP32ファームウェアの分割、結�
 LangString RemovingOld ${LANG_JAPANESE} "以前にインストールされたバージョンを削除しています"
 ; A box, and a line of the installing page, when PATH cannot take one more folder (it would
 ; be longer than Windows allows, or it is not text). $INSTDIR: the folder installed to.
-LangString PathTooLong ${LANG_JAPANESE} "PATHが長すぎるため、安全に変更できません。$INSTDIR\binをご自身でPATHに追加してください"
+LangString PathTooLong ${LANG_JAPANESE} "PATHが長すぎるため、安全に変更できません。$INSTDIR\binを手動でPATHに追加してください"
 ; A box, and a line of the installing page, when Windows refused to change PATH.
-LangString PathFailed ${LANG_JAPANESE} "PATHを変更できませんでした。$INSTDIR\binをご自身でPATHに追加してください"
+LangString PathFailed ${LANG_JAPANESE} "PATHを変更できませんでした。$INSTDIR\binを手動でPATHに追加してください"
 ; A line of the uninstaller's progress page, when Windows refused to change PATH.
-LangString PathNotCleaned ${LANG_JAPANESE} "PATHを変更できませんでした。$INSTDIR\binをご自身でPATHから削除してください"
+LangString PathNotCleaned ${LANG_JAPANESE} "PATHを変更できませんでした。$INSTDIR\binを手動でPATHから削除してください"
 ; A box with the buttons Retry and Cancel, shown by the installer and the uninstaller before
 ; they change anything, while Flashwright runs from the folder $Busy.
-LangString CloseProgram ${LANG_JAPANESE} "Flashwrightが$Busyから実行されています。そのウィンドウと、そのフォルダーから起動したflashwright-cliをすべて閉じてから、「再試行」をクリックしてください。「キャンセル」を押すと、何も変更しません。"
+LangString CloseProgram ${LANG_JAPANESE} "Flashwrightが$Busyから実行されています。そのウィンドウと、そのフォルダーから起動したflashwright-cliをすべて閉じてから、「再試行」をクリックしてください。「キャンセル」をクリックすると、何も変更されません。"
 ; A box with the buttons Yes and No, before the first page, when the version installed,
 ; $OldVersion, is newer than this one.
 LangString Downgrade ${LANG_JAPANESE} "このバージョン（${VERSION}）より新しい${TITLE} $OldVersionがインストールされています。この古いバージョンで置き換えますか？"
 ; The uninstaller's first page, above the folder it removes. $APPDATA: the user's roaming
 ; application data folder.
-LangString UninstallKeeps ${LANG_JAPANESE} "$(^NameDA)を下のフォルダーから削除します。BIOSスロットと設定は$APPDATA\${PRODUCT}に残ります。これらはユーザーのものです。続けるには「アンインストール」をクリックしてください。"
+LangString UninstallKeeps ${LANG_JAPANESE} "$(^NameDA)を下のフォルダーから削除します。BIOSスロットと設定はユーザーのデータとして$APPDATA\${PRODUCT}に残ります。続けるには「アンインストール」をクリックしてください。"
 ; The uninstaller's first page: the caption beside the folder it removes (a short one: its
 ; room is a fifth of the page's width).
 LangString UninstallFrom ${LANG_JAPANESE} "削除元："
