@@ -1,4 +1,5 @@
 // scan FILE|-
+#include <algorithm>
 #include <optional>
 
 #include "cli/Command.h"
@@ -26,8 +27,12 @@ std::string NumberText(std::int64_t value, std::size_t width) {
   return Column(decimal, width) + "  " + (value < 0 ? std::string(10, ' ') : Hex32(static_cast<std::uint64_t>(value)));
 }
 
-// A heading over a number column, flush with its decimal part.
-std::string Heading(const std::string& text, std::size_t width) { return Column(text, width) + std::string(12, ' '); }
+// A heading over a number column, flush with its decimal part; a word longer than the decimals
+// runs on over the hexadecimal part, so that the headings after it stay over their columns.
+std::string Heading(const std::string& text, std::size_t width) {
+  const std::size_t over = Width(text) > width ? Width(text) - width : 0;
+  return Column(text, width) + std::string(12 - std::min<std::size_t>(over, 12), ' ');
+}
 
 class ScanCommand final : public Command {
  public:

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "CliRunner.h"
+#include "cli/Output.h"
 
 namespace flashwright::test {
 namespace {
@@ -277,6 +278,32 @@ TEST_F(CliFrenchTest, JsonAndExitCodesAreTheSameInEveryLanguage) {
     EXPECT_EQ(french.exit, english.exit);
     EXPECT_EQ(french.out, english.out);
     EXPECT_EQ(french.err, english.err) << "with --json the command line speaks a script's language";
+  }
+}
+
+TEST_F(CliFrenchTest, ScanHeadsItsColumnsOnOneLineInEveryLanguage) {
+  // A heading wider than its column's decimals ("marcatore" over 7) once pushed every heading
+  // after it along, and past 80 columns the whole heading was broken as prose.
+  Write("multi.bin", MultiFirmware(4096, {{0, Block(1000, 1)}}));
+  for (const std::string& language : BuiltLanguages()) {
+    SCOPED_TRACE(language);
+    const Ran ran = CliWith({"scan", "multi.bin"}, [&language] {
+      ::unsetenv("LC_ALL");
+      ::unsetenv("LC_MESSAGES");
+      ::setenv("LANG", (language + ".UTF-8").c_str(), 1);
+      ::setenv("LANGUAGE", language.c_str(), 1);
+    });
+    ASSERT_EQ(ran.exit, 0) << ran.err;
+    std::istringstream lines(ran.out);
+    std::string heading, row;
+    std::getline(lines, heading);
+    std::getline(lines, row);
+    EXPECT_EQ(heading.rfind("   #  ", 0), 0u) << ran.out;
+    EXPECT_LE(cli::Width(heading), 80u) << ran.out;
+    EXPECT_EQ(row.rfind("   1  ", 0), 0u) << ran.out;
+    // The last heading ("offered") stands over its "yes".
+    EXPECT_EQ(cli::Width(heading.substr(0, heading.rfind(' ') + 1)), cli::Width(row.substr(0, row.rfind(' ') + 1)))
+        << ran.out;
   }
 }
 
