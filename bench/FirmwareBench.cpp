@@ -8,12 +8,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "BenchFiles.h"
 #include "firmware/Firmware.h"
+#include "support/Plant.h"
 
 namespace flashwright::bench {
 namespace {
@@ -127,6 +130,69 @@ void BM_Extract3Baseline(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Extract3Baseline);
+
+// A 512 KiB file of N blocks of 36 bytes, the smallest a marker and its length leave room
+// for (14,563 fill the file), and the name of each block's file in a folder of its own. The
+// extraction asks every question first, as the command line does.
+struct ManyBlocks {
+  std::string source;
+  std::vector<std::string> names;
+  std::vector<std::uint8_t> bytes;
+};
+
+const ManyBlocks& Many(std::size_t count) {
+  static std::map<std::size_t, ManyBlocks> made;
+  ManyBlocks& many = made[count];
+  if (!many.source.empty()) return many;
+  const std::string folder = Files().multi + "-" + std::to_string(count);
+  std::filesystem::create_directory(folder);
+  many.bytes.assign(FirmwareImageSize, 0);
+  for (std::size_t i = 0; i < count; ++i) test::PlantBlock(many.bytes, static_cast<std::ptrdiff_t>(36 * i), 36);
+  many.source = folder + "/many.bin";
+  WriteWhole(many.source, many.bytes.data(), many.bytes.size());
+  for (std::size_t i = 1; i <= count; ++i) many.names.push_back(folder + "/many-" + std::to_string(i) + ".gxb");
+  // Every block's file is there from the start, so that each run replaces them all, as an
+  // extraction run again does, rather than the first run alone making them.
+  for (std::size_t i = 0; i < count; ++i) WriteWhole(many.names[i], many.bytes.data() + 36 * i, 36);
+  return many;
+}
+
+// The cost of each block is the counter: flat from 10 blocks to 14,563 when each answer's
+// check costs the same whatever came before it.
+void PerBlock(benchmark::State& state, std::size_t count) {
+  state.counters["per_block"] = benchmark::Counter(
+      static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_ExtractMany(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  const ManyBlocks& many = Many(count);
+  for (auto _ : state)
+    ExtractFirmwares(
+        many.source, [&](const BlockAsk& ask) { return std::optional(many.names[ask.number - 1]); }, Existing::Replace,
+        Asking::AllFirst);
+  PerBlock(state, count);
+}
+
+void BM_ExtractManyBaseline(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  const ManyBlocks& many = Many(count);
+  Buffer buffer;
+  for (auto _ : state) {
+    ReadWhole(many.source, buffer.get(), FirmwareImageSize);
+    for (std::size_t i = 0; i < count; ++i) WriteWhole(many.names[i], buffer.get() + 36 * i, 36);
+  }
+  PerBlock(state, count);
+}
+
+BENCHMARK(BM_ExtractMany)->Arg(10)->Arg(100)->Arg(1'000)->Arg(14'563)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExtractManyBaseline)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1'000)
+    ->Arg(14'563)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace flashwright::bench

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -107,32 +108,34 @@ ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& c
   report.offered = offered.size();
 
   std::vector<std::optional<std::string>> answers;
-  // Whether an answer names the file of a block this extraction has written, or will write.
-  const auto taken = [&](const std::string& answer) {
-    for (const FileFact& file : report.written)
-      if (SameFile(answer, file.path)) return true;
-    for (const std::optional<std::string>& earlier : answers)
-      if (earlier && SameFile(answer, *earlier)) return true;
-    return false;
-  };
+  // Each path is looked at once, when it is given; its key then answers every later question
+  // in O(log n) comparisons, so that the whole extraction stays linear in its blocks.
+  const FileKey source = FileKeyOf(path);
+  std::set<FileKey> taken;  // the files of the blocks this extraction has written, or will write
   // The one place that decides whether an answer is taken: the source is never replaced, nor
   // the file of another block of this extraction, nor, where they are refused, a file that is
   // there. A refused answer is told to the question, which is asked again.
+  FileKey lastKey;  // the key of the answer `ask` took last
   const auto ask = [&](std::size_t index) -> std::optional<std::string> {
     std::optional<OutcomeBox> refusal;
+    std::optional<std::string> answer;
     for (;;) {
-      std::optional<std::string> answer =
-          chooseBlockPath({*offered[index], index + 1, offered.size(), refusal ? &*refusal : nullptr});
+      answer = chooseBlockPath({*offered[index], index + 1, offered.size(), refusal ? &*refusal : nullptr});
       if (!answer) return std::nullopt;
-      if (SameFile(*answer, path))
+      // An empty path names no file: its write fails, saying so.
+      lastKey = answer->empty() ? FileKey{} : FileKeyOf(*answer);
+      const bool named = !answer->empty();
+      if (named && lastKey == source)
         refusal = Outcome(OutcomeKind::DestinationIsInput, {{.role = FileRole::Block, .path = *answer}});
-      else if (taken(*answer))
+      else if (named && taken.count(lastKey) != 0)
         refusal = Outcome(OutcomeKind::SameBlockFile, {{.role = FileRole::Block, .path = *answer}});
       else if (StagedFile(*answer, existing).Refused())
         refusal = Outcome(OutcomeKind::DestinationExists, {{.role = FileRole::Block, .path = *answer}});
       else
-        return answer;
+        break;
     }
+    if (!answer->empty()) taken.insert(lastKey);
+    return answer;
   };
   if (asking == Asking::AllFirst)
     for (std::size_t i = 0; i < offered.size(); ++i) answers.push_back(ask(i));
@@ -157,6 +160,12 @@ ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& c
     }
     report.written.push_back(
         {.role = FileRole::Block, .path = *destination, .size = block.length, .replaced = replaced});
+    // The file written is another file than the one its answer named (it was not there, or it
+    // was replaced): the questions still to come know it by its new key.
+    if (asking == Asking::EachInTurn && !destination->empty()) {
+      taken.erase(lastKey);
+      taken.insert(FileKeyOf(*destination));
+    }
   }
   return report;
 }

@@ -18,16 +18,16 @@ std::string FollowFinalLinks(const std::string& path) {
   return at;
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
-  if (a.empty() || b.empty()) return false;
+FileKey FileKeyOf(const std::string& path) {
   DiskInterface& disk = CurrentDisk();
-  FileStatus statusA, statusB;
-  const bool aExists = disk.Stat(a, statusA, true) == 0;
-  const bool bExists = disk.Stat(b, statusB, true) == 0;
-  if (aExists && bExists) return statusA.device == statusB.device && statusA.inode == statusB.inode;
-  if (aExists != bExists) return false;
-  // Neither is there yet: where creating each would write, a dangling link at its end followed.
-  return disk.PathKey(FollowFinalLinks(a)) == disk.PathKey(FollowFinalLinks(b));
+  FileStatus status;
+  if (disk.Stat(path, status, true) == 0) return {.exists = true, .device = status.device, .inode = status.inode};
+  // Not there yet: where creating it would write, a dangling link at its end followed.
+  return {.path = disk.PathKey(FollowFinalLinks(path))};
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  return !a.empty() && !b.empty() && FileKeyOf(a) == FileKeyOf(b);
 }
 
 }  // namespace flashwright

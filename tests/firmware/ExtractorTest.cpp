@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <tuple>
 
+#include "support/DiskProxy.h"
+#include "support/MemoryDisk.h"
 #include "support/TestSupport.h"
 
 namespace flashwright::test {
@@ -98,6 +100,39 @@ TEST_F(ExtractorTest, CancelledAndRepeatedAnswers) {
   EXPECT_EQ(Read("same.gxb"), Slice(file, 100, 40)) << "the first block is kept";
   EXPECT_EQ(report.written.size(), 1u);
   EXPECT_EQ(report.skipped, 2u);
+
+  // A file that was there is another file once the first block has replaced it; the second
+  // answer that names it is not taken either.
+  Write("old.gxb", {1, 2, 3});
+  ScriptedAnswers replaced{{Path("old.gxb"), Path("./old.gxb"), std::nullopt}};
+  EXPECT_EQ(ExtractFirmwares(source, replaced.callback()).written.size(), 1u);
+  EXPECT_EQ(Read("old.gxb"), Slice(file, 100, 40));
+}
+
+// Each answer costs the disk the same few calls however many answers came before it, so that
+// a file of thousands of small blocks is extracted in as many steps, not in millions. Counted
+// on a disk in memory, where every call is one step.
+TEST(ExtractorCost, EachAnswerCostsTheSameCallsHoweverManyCameBefore) {
+  const auto callsFor = [](std::size_t count, Asking asking) {
+    std::vector<std::pair<std::size_t, Bytes>> blocks;
+    for (std::size_t i = 0; i < count; ++i) blocks.emplace_back(36 * i, Block(36, static_cast<std::uint8_t>(i)));
+    MemoryDisk memory;
+    memory.AddFolder("/m");
+    memory.AddFile("/m/many.bin", MultiFirmware(36 * count, blocks));
+    DiskProxy counting(memory);
+    const ScopedDisk scoped(counting);
+    const ExtractReport report = ExtractFirmwares(
+        "/m/many.bin", [](const BlockAsk& ask) { return "/m/many-" + std::to_string(ask.block.number) + ".gxb"; },
+        Existing::Refuse, asking);
+    EXPECT_EQ(report.written.size(), count);
+    EXPECT_EQ(memory.FilesIn("/m").size(), count + 1);
+    return counting.calls();
+  };
+  for (const Asking asking : {Asking::EachInTurn, Asking::AllFirst}) {
+    SCOPED_TRACE(asking == Asking::EachInTurn ? "each in turn" : "all first");
+    const int hundred = callsFor(100, asking), twoHundred = callsFor(200, asking), fourHundred = callsFor(400, asking);
+    EXPECT_EQ(fourHundred - twoHundred, 2 * (twoHundred - hundred)) << "the calls grow as the blocks do";
+  }
 }
 
 TEST_F(ExtractorTest, AFailedCreateEndsTheExtractionAtThatBlock) {
