@@ -113,6 +113,11 @@ class EmulateCommand final : public Command {
     if (SameFile(*snapshot_, image_))
       return output.Refuse(
           Outcome(OutcomeKind::DestinationIsInput, {{.role = FileRole::Snapshot, .path = *snapshot_}}));
+    if (const std::optional<BiosChoice> slot = SlotPlaces().SlotAt(*snapshot_)) {
+      OutcomeBox refused = Outcome(OutcomeKind::DestinationIsSlot, {{.role = FileRole::Snapshot, .path = *snapshot_}});
+      refused.bios = slot;
+      return output.Refuse(refused);
+    }
     if (StagedFile(*snapshot_, ExistingWith(force_)).Refused())
       return output.Refuse(Outcome(OutcomeKind::DestinationExists, {{.role = FileRole::Snapshot, .path = *snapshot_}}));
     if (!EndsInPng(*snapshot_))

@@ -87,6 +87,25 @@ std::string_view BiosSourceKey(BiosSource source) noexcept {
 
 bool BiosIsStandIn(BiosChoice choice) { return BiosSlotOf(choice).source == BiosSource::StandIn; }
 
+SlotPlaces::SlotPlaces() {
+  for (const std::string& folder : BiosSearchFolders()) {
+    // Nothing can be written in a folder that is not there: a job would fail at it anyway.
+    FileStatus status;
+    if (CurrentDisk().Stat(folder, status, true) != 0 || status.type != FileType::Folder) continue;
+    for (BiosChoice choice : kBuiltinBiosChoices)
+      places_.emplace(FileKeyOf(JoinPath(folder, BiosFileName(choice))), choice);
+  }
+}
+
+std::optional<BiosChoice> SlotPlaces::SlotAt(const FileKey& key) const {
+  const auto place = places_.find(key);
+  return place == places_.end() ? std::nullopt : std::optional(place->second);
+}
+
+std::optional<BiosChoice> SlotPlaces::SlotAt(const std::string& path) const {
+  return path.empty() ? std::nullopt : SlotAt(FileKeyOf(path));
+}
+
 std::string BiosFileName(BiosChoice choice) { return std::string(BiosKey(choice)) + ".bin"; }
 
 }  // namespace flashwright

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "firmware/BiosSlots.h"
 #include "firmware/ByteFile.h"
 #include "firmware/IoFailure.h"
 #include "firmware/Operations.h"
@@ -111,6 +112,7 @@ ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& c
   // Each path is looked at once, when it is given; its key then answers every later question
   // in O(log n) comparisons, so that the whole extraction stays linear in its blocks.
   const FileKey source = FileKeyOf(path);
+  const SlotPlaces slots;
   std::set<FileKey> taken;  // the files of the blocks this extraction has written, or will write
   // The one place that decides whether an answer is taken: the source is never replaced, nor
   // the file of another block of this extraction, nor, where they are refused, a file that is
@@ -129,7 +131,10 @@ ExtractReport ExtractFirmwares(const std::string& path, const ChooseBlockPath& c
         refusal = Outcome(OutcomeKind::DestinationIsInput, {{.role = FileRole::Block, .path = *answer}});
       else if (named && taken.count(lastKey) != 0)
         refusal = Outcome(OutcomeKind::SameBlockFile, {{.role = FileRole::Block, .path = *answer}});
-      else if (StagedFile(*answer, existing).Refused())
+      else if (const std::optional<BiosChoice> slot = named ? slots.SlotAt(lastKey) : std::nullopt) {
+        refusal = Outcome(OutcomeKind::DestinationIsSlot, {{.role = FileRole::Block, .path = *answer}});
+        refusal->bios = slot;
+      } else if (StagedFile(*answer, existing).Refused())
         refusal = Outcome(OutcomeKind::DestinationExists, {{.role = FileRole::Block, .path = *answer}});
       else
         break;

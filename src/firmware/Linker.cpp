@@ -40,9 +40,18 @@ OperationOutcome LinkFirmware(BiosChoice bios, const std::string& customBiosPath
   const std::optional<std::string> destination = chooseSavePath();
   if (!destination) return std::nullopt;
   if (destination->empty()) return Outcome(OutcomeKind::EmptyPath, {{.role = FileRole::Image}});
-  // Writing the image over an input would lose it.
-  if (SameFile(*destination, gxbPath) || (custom && SameFile(*destination, customBiosPath)))
+  // Writing the image over an input would lose it: the gxb, the bios file, or the user's own
+  // file that fills the slot, which may be the only copy of their dump.
+  const FileKey written = FileKeyOf(*destination);
+  const std::string& slotFile = custom ? customBiosPath : BiosSlotOf(bios).path;
+  if (written == FileKeyOf(gxbPath) || (!slotFile.empty() && written == FileKeyOf(slotFile)))
     return Outcome(OutcomeKind::DestinationIsInput, {{.role = FileRole::Image, .path = *destination}});
+  // Nor is an image written where a slot's file is looked for, which would take its place.
+  if (const std::optional<BiosChoice> slot = SlotPlaces().SlotAt(written)) {
+    OutcomeBox refused = Outcome(OutcomeKind::DestinationIsSlot, {{.role = FileRole::Image, .path = *destination}});
+    refused.bios = slot;
+    return refused;
+  }
   StagedFile image(*destination, existing);
   if (image.Refused())
     return Outcome(OutcomeKind::DestinationExists, {{.role = FileRole::Image, .path = *destination}});

@@ -30,6 +30,8 @@ constexpr KindText kKindTexts[] = {
      N_("Warning")},
     {OutcomeKind::DestinationExists, "exists", N_("The destination file exists"), N_("Warning")},
     {OutcomeKind::SameBlockFile, "same-block-file", N_("Two firmwares cannot go into one file"), N_("Warning")},
+    {OutcomeKind::DestinationIsSlot, "destination-is-slot", N_("A destination file would fill a bios slot"),
+     N_("Warning")},
 };
 
 constexpr auto kKinds = [] {

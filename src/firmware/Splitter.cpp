@@ -2,6 +2,7 @@
 #include <memory>
 #include <span>
 
+#include "firmware/BiosSlots.h"
 #include "firmware/ByteFile.h"
 #include "firmware/IoFailure.h"
 #include "firmware/Operations.h"
@@ -29,6 +30,14 @@ OperationOutcome SplitFirmware(const std::string& firmwarePath, const std::strin
     return Outcome(OutcomeKind::DestinationIsInput, {{.role = FileRole::Gxb, .path = gxbPath}});
   if (SameFile(biosPath, gxbPath))
     return Outcome(OutcomeKind::SameDestinations, {{.role = FileRole::Bios, .path = biosPath}});
+  // A file written where a slot's file is looked for would take the slot's place.
+  const SlotPlaces slots;
+  for (const auto& [path, role] : {std::pair{&biosPath, FileRole::Bios}, std::pair{&gxbPath, FileRole::Gxb}})
+    if (const std::optional<BiosChoice> slot = slots.SlotAt(*path)) {
+      OutcomeBox refused = Outcome(OutcomeKind::DestinationIsSlot, {{.role = role, .path = *path}});
+      refused.bios = slot;
+      return refused;
+    }
   StagedFile biosOut(biosPath, existing), gxbOut(gxbPath, existing);
   for (const auto& [out, role] : {std::pair{&biosOut, FileRole::Bios}, std::pair{&gxbOut, FileRole::Gxb}})
     if (out->Refused()) return Outcome(OutcomeKind::DestinationExists, {{.role = role, .path = out->destination()}});

@@ -366,6 +366,17 @@ std::string ExplainOutcome(const OutcomeBox& box, const NameOf& name) {
             Format(Tr("{file} is the file of another firmware of this extraction; choose another block file."),
                    {{"file", name(file.path)}}));
       break;
+    case OutcomeKind::DestinationIsSlot:
+      for (const FileFact& file : box.files)
+        lines.push_back(Format(
+            // TRANSLATORS: {file} is a path, {slot} a bios slot's name ("stock157"), {size} "32,768 bytes".
+            Tr("{file} is where the program looks for your own bios for the slot {slot}: a file of {size} written "
+               "there would become that slot's bios, and any other would be passed over. Choose another file to "
+               "write; 'flashwright-cli bios import' puts a bios in a slot."),
+            {{"file", name(file.path)},
+             {"slot", box.bios ? std::string(BiosKey(*box.bios)) : std::string()},
+             {"size", ByteCount(BiosAreaSize)}}));
+      break;
     case OutcomeKind::NoGxb:
       lines.emplace_back(Tr("Name the gxb file to put in the image."));
       break;

@@ -108,6 +108,76 @@ TEST_F(BiosSlotTest, TheFirstFileOfTheRightSizeIsTakenAndOthersAreSaid) {
   }
 }
 
+// A dump of the user's may be the only copy there is: the slot's file a link reads is an input,
+// and no job writes any file where a slot's file is looked for, whatever the spelling.
+TEST_F(BiosSlotTest, NoJobWritesASlotsFile) {
+  const Bytes mine = Pattern(32'768, 7);
+  const std::string slot = Place("data", "stock157", mine);
+  std::filesystem::create_directories(dir_ / "system/flashwright/bios");
+  std::filesystem::create_symlink(dir_ / "data/flashwright/bios", dir_ / "bios");
+  Write("game.gxb", Pattern(100));
+  Write("fw.bin", Image(Pattern(32'768, 2), Pattern(50)));
+  Bytes multi(2000, 0);
+  for (std::size_t i = 0; i < 4; ++i) PlantBlock(multi, static_cast<std::ptrdiff_t>(100 + 300 * i), 40);
+  Write("multi.bin", multi);
+  const std::string slotWords =
+      " is where the program looks for your own bios for the slot %s: a file of 32,768 bytes written there would "
+      "become that slot's bios, and any other would be passed over. Choose another file to write; "
+      "'flashwright-cli bios import' puts a bios in a slot.";
+  const auto slotRefusal = [&](const std::string& file, const std::string& key) {
+    std::string text = slotWords;
+    text.replace(text.find("%s"), 2, key);
+    return "flashwright-cli: " + file + text + "\n";
+  };
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    const char* outcome;
+    std::string err;
+  } rows[] = {
+      {"the slot's file the link reads",
+       {"link", "game.gxb", "--bios", "stock157", "-o", slot, "-f"},
+       "destination-is-input",
+       "flashwright-cli: " + slot + " is a file this job reads; choose another firmware image.\n"},
+      {"the same through a link to its folder",
+       {"link", "game.gxb", "--bios", "stock157", "-o", "bios/stock157.bin"},
+       "destination-is-input",
+       "flashwright-cli: bios/stock157.bin is a file this job reads; choose another firmware image.\n"},
+      {"another slot's file",
+       {"link", "game.gxb", "--bios", "monitor04", "-o", slot, "-f", "--allow-stand-in"},
+       "destination-is-slot",
+       slotRefusal(slot, "stock157")},
+      {"a slot's name in the system's folder",
+       {"link", "game.gxb", "-o", "system/flashwright/bios/monitor04.bin"},
+       "destination-is-slot",
+       slotRefusal("system/flashwright/bios/monitor04.bin", "monitor04")},
+      {"a split's bios",
+       {"split", "fw.bin", "--bios", "bios/european-blu.bin"},
+       "destination-is-slot",
+       slotRefusal("bios/european-blu.bin", "european-blu")},
+      {"a split's gxb", {"split", "fw.bin", "--gxb", slot, "-f"}, "destination-is-slot", slotRefusal(slot, "stock157")},
+      {"a block",
+       {"extract", "multi.bin", "-d", "bios", "--name", "monitor0{n}.bin"},
+       "destination-is-slot",
+       slotRefusal("bios/monitor04.bin", "monitor04")},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Ran run = Run(row.args);
+    EXPECT_EQ(run.exit, 1);
+    EXPECT_EQ(Unwrapped(run.err), row.err);
+    std::vector<std::string> args = row.args;
+    args.emplace_back("--json");
+    EXPECT_EQ(json::parse(Run(args).out, nullptr, false)["outcome"], row.outcome);
+    EXPECT_EQ(Read("data/flashwright/bios/stock157.bin"), mine) << "the user's dump as it was";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "data/flashwright/bios"), {}), 1);
+    EXPECT_TRUE(std::filesystem::is_empty(dir_ / "system/flashwright/bios"));
+  }
+  // The same names anywhere else are files like any other.
+  EXPECT_EQ(Run({"link", "game.gxb", "--bios", "stock157", "-o", "stock157.bin"}).exit, 0);
+  EXPECT_EQ(Read("stock157.bin"), Image(mine, Pattern(100)));
+}
+
 TEST_F(BiosSlotTest, ImportTakesABiosOrTheBiosOfAnImage) {
   const std::string target = Path("data/flashwright/bios/european-first.bin");
   Write("bios.bin", Pattern(32'768, 8));

@@ -183,6 +183,32 @@ TEST_F(WindowsTest, EveryNameOfTheImageIsRefusedAsADestination) {
   }
 }
 
+// The user's dump in a slot is an input of the link that reads it, by any spelling of its name,
+// and no file of a job goes where a slot's file is looked for.
+TEST_F(WindowsTest, NoJobWritesASlotsFile) {
+  struct AppData {  // the user's roaming folder, in the test's folder while the test runs
+    std::wstring saved = EnvironmentVariable(L"APPDATA");
+    explicit AppData(const std::string& folder) { SetEnvironmentVariableW(L"APPDATA", Wide(folder).c_str()); }
+    ~AppData() { SetEnvironmentVariableW(L"APPDATA", saved.empty() ? nullptr : saved.c_str()); }
+  } appData(Path("appdata"));
+  MakeFolders(Path("appdata\\Flashwright\\bios"));
+  const std::string slot = Write("appdata\\Flashwright\\bios\\stock157.bin", bios_);
+  std::string upper = slot;
+  CharUpperBuffA(upper.data(), static_cast<DWORD>(upper.size()));
+  const Ran input = Cli({"link", "game.gxb", "--bios", "stock157", "-o", upper, "-f"});
+  EXPECT_EQ(input.exit, 1);
+  EXPECT_EQ(Unwrapped(input.err),
+            "flashwright-cli: " + upper + " is a file this job reads; choose another firmware image.\n");
+  const Ran other = Cli({"link", "game.gxb", "--bios", "stock157", "-o", "appdata/Flashwright/bios/monitor04.bin"});
+  EXPECT_EQ(other.exit, 1);
+  EXPECT_NE(other.err.find("appdata/Flashwright/bios/monitor04.bin is where the program looks for your own bios for "
+                           "the slot monitor04"),
+            std::string::npos)
+      << other.err;
+  EXPECT_EQ(Read("appdata\\Flashwright\\bios\\stock157.bin"), bios_);
+  EXPECT_FALSE(Exists("appdata\\Flashwright\\bios\\monitor04.bin"));
+}
+
 // A console is given whole characters as UTF-16, however the text was cut into writes.
 TEST(ConsoleText, ShowsWholeCharactersAtEachLineEndAndFlush) {
   struct Row {

@@ -22,6 +22,7 @@ TEST(Outcomes, EachKindHasItsTextCaptionAndName) {
        "bios-choice-mismatch"},
       {OutcomeKind::DestinationExists, "The destination file exists", "Warning", "exists"},
       {OutcomeKind::SameBlockFile, "Two firmwares cannot go into one file", "Warning", "same-block-file"},
+      {OutcomeKind::DestinationIsSlot, "A destination file would fill a bios slot", "Warning", "destination-is-slot"},
   };
   ASSERT_EQ(std::size(rows), OutcomeKinds().size()) << "a row for every kind";
   for (const auto& row : rows) {

@@ -1086,21 +1086,68 @@ TEST_F(WindowTest, CtrlQClosesTheWindow) {
   EXPECT_FALSE(form_->isVisible());
 }
 
+// The user's data folder, in the test's own folder while the test runs; each system reads its own variable.
+struct UserData {
+  QByteArray posixData = qgetenv("XDG_DATA_HOME"), windowsData = qgetenv("APPDATA");
+  explicit UserData(const std::string& folder) {
+    for (const char* variable : {"XDG_DATA_HOME", "APPDATA"}) qputenv(variable, folder.c_str());
+  }
+  UserData(const UserData&) = delete;
+  UserData& operator=(const UserData&) = delete;
+  ~UserData() {
+    qputenv("XDG_DATA_HOME", posixData);
+    qputenv("APPDATA", windowsData);
+    LookAgainForBiosFiles();
+  }
+};
+
+// A dump of the user's may be the only copy there is: the slot's file that Make firmware reads
+// is an input, refused as the image to write with the words used for the gxb, and no file of a
+// job goes where a slot's file is looked for.
+TEST_F(WindowTest, NoJobWritesASlotsFile) {
+  const UserData data(Path("data"));
+  const std::string folder = UserBiosFolder();
+  std::filesystem::create_directories(FsPath(folder));
+  const std::string stock157 = JoinPath(folder, "stock157.bin"), monitor04 = JoinPath(folder, "monitor04.bin");
+  const Bytes mine = Pattern(32'768, 6);
+  WriteFileAt(stock157, mine);
+  Write("in.gxb", Pattern(10));
+  Edit("Edit2")->setText(NativePath("in.gxb"));
+
+  const auto input = Click("Button4", {Confirm(Q(stock157)), Ok()});
+  ASSERT_EQ(input.size(), 2u) << "no stand-in question: the slot holds the user's file";
+  ExpectBox(input[1], "A destination file is also an input file", "Warning", QMessageBox::NoIcon);
+  EXPECT_EQ(input[1].informative, "stock157.bin is a file this job reads; choose another firmware image.");
+  EXPECT_EQ(ReadFileAt(stock157), mine);
+
+  Find<QRadioButton>("RadioButton5")->click();
+  Write("custom.bin", Pattern(32'768, 2));
+  Edit("Edit1")->setText(NativePath("custom.bin"));
+  const auto slot = Click("Button4", {Confirm(Q(monitor04)), Ok()});
+  ASSERT_EQ(slot.size(), 2u);
+  ExpectBox(slot[1], "A destination file would fill a bios slot", "Warning", QMessageBox::NoIcon);
+  EXPECT_EQ(slot[1].informative,
+            "monitor04.bin is where the program looks for your own bios for the slot monitor04: a file of 32,768 "
+            "bytes written there would become that slot's bios, and any other would be passed over. Choose another "
+            "file to write; 'flashwright-cli bios import' puts a bios in a slot.");
+
+  Write("fw.bin", Image(Pattern(32'768, 3), Pattern(20)));
+  Edit("Edit4")->setText(NativePath("fw.bin"));
+  Edit("Edit5")->setText(Q(stock157));
+  Edit("Edit6")->setText(NativePath("fw.gxb"));
+  const auto split = Click("Button3", {Ok()});
+  ASSERT_EQ(split.size(), 1u);
+  ExpectBox(split[0], "A destination file would fill a bios slot", "Warning", QMessageBox::NoIcon);
+  EXPECT_EQ(ReadFileAt(stock157), mine);
+  EXPECT_FALSE(ReadFileAt(monitor04));
+  EXPECT_FALSE(Exists("fw.gxb"));
+}
+
 // The slots are looked for again whenever the window uses them: a bios file the user puts in
 // a slot while the window is open counts as soon as the window is active again, and so does
 // one taken out.
 TEST_F(WindowTest, ABiosFileOfTheUsersCountsAsSoonAsItIsInPlace) {
-  struct UserData {  // the user's data folder, in the test's own folder while the test runs
-    QByteArray posixData = qgetenv("XDG_DATA_HOME"), windowsData = qgetenv("APPDATA");
-    explicit UserData(const std::string& folder) {
-      for (const char* variable : {"XDG_DATA_HOME", "APPDATA"}) qputenv(variable, folder.c_str());
-    }
-    ~UserData() {
-      qputenv("XDG_DATA_HOME", posixData);
-      qputenv("APPDATA", windowsData);
-      LookAgainForBiosFiles();
-    }
-  } data(Path("data"));
+  const UserData data(Path("data"));
   const std::string folder = UserBiosFolder();
   std::filesystem::create_directories(FsPath(folder));
   const std::string monitor04 = JoinPath(folder, "monitor04.bin"), stock157 = JoinPath(folder, "stock157.bin");

@@ -3,11 +3,14 @@
 // the user has put a bios file of their own in its place (see BiosSearchFolders); the slots
 // are looked up when first needed and held until LookAgainForBiosFiles.
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "firmware/SameFile.h"
 #include "unitbios/unitbios.h"
 
 namespace flashwright {
@@ -64,6 +67,22 @@ void LookAgainForBiosFiles();
 /// DIR/flashwright/bios for each DIR of $XDG_DATA_DIRS (by default /usr/local/share:/usr/share),
 /// on Windows the folder bios beside the program.
 [[nodiscard]] std::vector<std::string> BiosSearchFolders();
+/// Every place a slot's file is looked for (each slot's name in each folder that is searched),
+/// each looked at once when made. A job writes none of them: a file of 32,768 bytes written
+/// there would become that slot's bios, and any other would be passed over; `bios import` is
+/// the one way to fill a slot.
+class SlotPlaces {
+ public:
+  SlotPlaces();
+  /// The slot whose file `key` names; nothing when it names none.
+  [[nodiscard]] std::optional<BiosChoice> SlotAt(const FileKey& key) const;
+  /// The same for a path; nothing for an empty one.
+  [[nodiscard]] std::optional<BiosChoice> SlotAt(const std::string& path) const;
+
+ private:
+  std::map<FileKey, BiosChoice> places_;
+};
+
 /// Where the files are looked for, in words, for help texts.
 [[nodiscard]] std::string BiosFoldersInWords();
 /// Why there is no folder of the user's, in words.

@@ -28,6 +28,7 @@ enum class OutcomeKind {
   BiosChoiceMismatch,  ///< the custom bios choice and the custom bios path disagree
   DestinationExists,   ///< a destination holds a file, and the caller refuses existing files
   SameBlockFile,       ///< an extraction's answer names the file of another of its blocks
+  DestinationIsSlot,   ///< a destination is where a bios slot's file is looked for
 };
 
 /// Which of an operation's files a fact is about.
@@ -61,7 +62,8 @@ struct OutcomeBox {
   /// Done: each file written, then the inputs used. A refusal: the files at fault; an
   /// empty path: its role, with an empty path.
   std::vector<FileFact> files;
-  /// A link that is done: the bios it used (CustomFile: the file is among `files`).
+  /// A link that is done: the bios it used (CustomFile: the file is among `files`). A
+  /// destination refused as a slot's file: that slot.
   std::optional<BiosChoice> bios;
   /// A link that is done: a bios of nothing but zeros or 0xFF bytes, which starts no device.
   BlankFill biosFill = BlankFill::None;
