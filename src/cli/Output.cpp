@@ -336,4 +336,61 @@ int Output::Usage(const std::string& text, const std::string& hint) {
   return Finish(OutcomeName(CliOutcome::Usage), ExitCodeOf(CliOutcome::Usage));
 }
 
+bool StandardOutput::Send(const char* bytes, std::size_t count) {
+  // After a failure nothing more is tried: what follows would only fail again, or land after a gap.
+  if (failure_ != 0) return false;
+  DiskInterface& disk = CurrentDisk();
+  const int out = disk.StandardStream(1);
+  for (std::size_t done = 0; done < count;) {
+    const auto n = disk.Write(out, reinterpret_cast<const std::uint8_t*>(bytes) + done, count - done);
+    if (n <= 0) {
+      failure_ = n < 0 ? static_cast<std::int32_t>(-n) : ShortWriteCode;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+int StandardOutput::sync() {
+  const auto pending = static_cast<std::size_t>(pptr() - pbase());
+  setp(buffer_.data(), buffer_.data() + buffer_.size());
+  return pending == 0 || Send(buffer_.data(), pending) ? 0 : -1;
+}
+
+StandardOutput::int_type StandardOutput::overflow(int_type c) {
+  if (sync() != 0) return traits_type::eof();
+  if (!traits_type::eq_int_type(c, traits_type::eof())) {
+    *pptr() = traits_type::to_char_type(c);
+    pbump(1);
+  }
+  return traits_type::not_eof(c);
+}
+
+std::streamsize StandardOutput::xsputn(const char* text, std::streamsize count) {
+  const auto size = static_cast<std::size_t>(count);
+  if (size <= static_cast<std::size_t>(epptr() - pptr())) {
+    std::copy_n(text, size, pptr());
+    pbump(static_cast<int>(count));
+    return count;
+  }
+  // A long text goes out in one write, after what waits before it.
+  if (sync() != 0 || !Send(text, size)) return 0;
+  return count;
+}
+
+int StandardOutput::Finish(int code, std::ostream& err) {
+  sync();
+  if (failure_ == 0) return code;
+  const IoFailure failure(failure_, {}, IoStep::Write);
+  err << "flashwright-cli: "
+      // TRANSLATORS: {message} is the French message of the file error, which stays French in every
+      // language ("Disque plein"); {code} the system's error code; {why} why the write failed.
+      << Format(Tr("standard output: {message} (code {code}): {why}"), {{"message", failure.message()},
+                                                                        {"code", std::to_string(failure.code())},
+                                                                        {"why", ExplainFailure(failure)}})
+      << std::endl;
+  return code > 128 ? code : ExitCodeOf(CliOutcome::IoFailure);
+}
+
 }  // namespace flashwright::cli

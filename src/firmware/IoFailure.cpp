@@ -44,6 +44,7 @@ constexpr CodeRow kCodeTexts[] = {
     {codes::AlreadyExists, nullptr, N_("a file or folder of that name exists")},
     {codes::NameTooLong, nullptr, N_("the file name or its path is too long")},
     {codes::FileTooLarge, nullptr, N_("the file would be larger than the system allows")},
+    {codes::PipeClosed, nullptr, N_("the pipe is closed: nothing reads it any more")},
     {codes::NotAFolder, nullptr, N_("a file stands where a folder is needed")},
     {codes::DeviceError, nullptr, N_("the device reported an input/output error")},
     {codes::TooManyLinks, nullptr, N_("the path has too many levels of symbolic links")},
@@ -193,6 +194,8 @@ std::int32_t SystemErrorCode(int error) {
       return codes::SharingViolation;
     case EIO:
       return codes::DeviceError;
+    case EPIPE:
+      return codes::PipeClosed;
 #ifdef ELOOP
     case ELOOP:
       return codes::TooManyLinks;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -305,6 +306,87 @@ TEST_F(CliFrenchTest, ScanHeadsItsColumnsOnOneLineInEveryLanguage) {
     EXPECT_EQ(cli::Width(heading.substr(0, heading.rfind(' ') + 1)), cli::Width(row.substr(0, row.rfind(' ') + 1)))
         << ran.out;
   }
+}
+
+// A report that cannot be written is a failure, as coreutils' close_stdout makes it: code 3 and
+// one line naming standard output and the cause, for every command, its help and its version,
+// with --json or not; a command's files are written all the same. A pipe that nobody reads
+// ends the program by SIGPIPE, as it ends other tools, unless SIGPIPE is ignored.
+TEST_F(CliPosixTest, AReportThatCannotBeWrittenIsAFailure) {
+  Write("fw.bin", Image(Pattern(32'768), Pattern(100)));
+  Write("multi.bin", MultiFirmware(2000, {{100, Block(40, 1)}, {500, Block(50, 2)}}));
+  const std::vector<std::vector<std::string>> commands = {{"--help"},
+                                                          {"--version"},
+                                                          {"--json", "--version"},
+                                                          {"scan", "multi.bin"},
+                                                          {"scan", "--json", "multi.bin"},
+                                                          {"info", "fw.bin"},
+                                                          {"info", "fw.bin", "--json"},
+                                                          {"bios", "list"},
+                                                          {"bios", "list", "--json"},
+                                                          {"extract", "multi.bin", "-d", "out", "--json"},
+                                                          {"--json", "--frob"}};
+  // Standard output as each sink gives it to the program.
+  const struct {
+    const char* name;
+    void (*prepare)();
+    std::string line;
+    int signal;
+  } sinks[] = {
+      {"a full disk",
+       [] {
+         const int full = ::open("/dev/full", O_WRONLY);
+         if (full < 0 || ::dup2(full, 1) < 0) ::_exit(122);
+       },
+       "flashwright-cli: standard output: Erreur E/S 112 (code 112): the disk is full", 0},
+      {"closed", [] { ::close(1); },
+       "flashwright-cli: standard output: Erreur E/S 6 (code 6): the file handle is not valid", 0},
+      {"a pipe nobody reads, SIGPIPE ignored",
+       [] {
+         int ends[2];
+         if (::pipe(ends) != 0 || ::close(ends[0]) != 0 || ::dup2(ends[1], 1) < 0) ::_exit(122);
+         ::signal(SIGPIPE, SIG_IGN);
+       },
+       "flashwright-cli: standard output: Erreur E/S 232 (code 232): the pipe is closed: nothing reads it any more", 0},
+      {"a pipe nobody reads",
+       [] {
+         int ends[2];
+         if (::pipe(ends) != 0 || ::close(ends[0]) != 0 || ::dup2(ends[1], 1) < 0) ::_exit(122);
+         ::signal(SIGPIPE, SIG_DFL);
+       },
+       "", SIGPIPE},
+  };
+  for (const auto& sink : sinks) {
+    for (const std::vector<std::string>& args : commands) {
+      SCOPED_TRACE(std::string(sink.name) + ": " + args[0] + " " + (args.size() > 1 ? args[1] : ""));
+      std::filesystem::remove_all(dir_ / "out");
+      const Ran run = CliWith(args, [&sink] {
+        ::setenv("LC_ALL", "C.UTF-8", 1);
+        ::unsetenv("LANGUAGE");
+        sink.prepare();
+      });
+      EXPECT_EQ(run.signal, sink.signal);
+      if (sink.signal == 0) {
+        EXPECT_EQ(run.exit, 3);
+        const std::vector<std::string> lines = Lines(run.err);
+        EXPECT_EQ(lines.empty() ? "" : lines.back(), sink.line) << run.err;
+      }
+      if (args[0] == "extract") {
+        EXPECT_EQ(Read("out/multi-2.gxb"), Block(50, 2)) << "the blocks are written";
+      }
+    }
+  }
+  // In the language spoken.
+  const Ran french = CliWith({"scan", "multi.bin"}, [] {
+    ::unsetenv("LC_ALL");
+    ::setenv("LANG", "fr_FR.UTF-8", 1);
+    ::setenv("LANGUAGE", "fr", 1);
+    const int full = ::open("/dev/full", O_WRONLY);
+    if (full < 0 || ::dup2(full, 1) < 0) ::_exit(122);
+  });
+  EXPECT_EQ(french.exit, 3);
+  EXPECT_EQ(french.err,
+            "flashwright-cli: sortie standard\u00a0: Erreur E/S 112 (code 112)\u00a0: le disque est plein\n");
 }
 
 TEST_F(CliPosixTest, EachDiagnosticIsOneLineWhereverStandardErrorGoes) {

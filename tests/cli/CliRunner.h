@@ -17,6 +17,7 @@ using nlohmann::json;
 struct Ran {
   int exit = -1;
   std::string out, err;
+  int signal = 0;  ///< the signal that ended the program, where one did (POSIX)
 };
 
 inline std::string Text(const std::optional<Bytes>& bytes) {

@@ -31,7 +31,8 @@ Ran CliTest::CliWith(const std::vector<std::string>& args, const std::function<v
   }
   int status = 0;
   ::waitpid(child, &status, 0);
-  Ran run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Text(ReadFileAt(outPath)), Text(ReadFileAt(errPath))};
+  Ran run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Text(ReadFileAt(outPath)), Text(ReadFileAt(errPath)),
+          WIFSIGNALED(status) ? WTERMSIG(status) : 0};
   std::filesystem::remove(outPath);
   std::filesystem::remove(errPath);
   return run;

@@ -209,6 +209,45 @@ TEST_F(WindowsTest, NoJobWritesASlotsFile) {
   EXPECT_FALSE(Exists("appdata\\Flashwright\\bios\\monitor04.bin"));
 }
 
+// A report that cannot be written is a failure: a pipe that nobody reads any more, here.
+TEST_F(WindowsTest, AReportThatCannotBeWrittenIsAFailure) {
+  SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--version"}, std::vector<std::string>{"info", "fw.bin", "--json"}}) {
+    SCOPED_TRACE(args[0]);
+    HANDLE reading = nullptr, writing = nullptr;
+    ASSERT_TRUE(CreatePipe(&reading, &writing, &inherited, 0));
+    CloseHandle(reading);
+    const std::string errPath = folder_ + ".err";
+    const HANDLE err = CreateFileW(Wide(errPath).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited, CREATE_ALWAYS,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(err, INVALID_HANDLE_VALUE);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = writing;
+    startup.hStdError = err;
+    std::wstring commandLine = L"\"" + Wide(program_) + L"\"";
+    for (const std::string& arg : args) commandLine += L" " + Wide(arg);
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(CreateProcessW(Wide(program_).c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                               Wide(folder_).c_str(), &startup, &process));
+    CloseHandle(writing);
+    CloseHandle(err);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD exit = 0;
+    GetExitCodeProcess(process.hProcess, &exit);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    EXPECT_EQ(exit, 3u);
+    const std::string said = Text(ReadFileAt(errPath));
+    EXPECT_EQ(said.rfind("flashwright-cli: standard output: Erreur E/S ", 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    DeleteFileW(Wide(errPath).c_str());
+  }
+}
+
 // A console is given whole characters as UTF-16, however the text was cut into writes.
 TEST(ConsoleText, ShowsWholeCharactersAtEachLineEndAndFlush) {
   struct Row {

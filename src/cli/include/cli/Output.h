@@ -1,10 +1,12 @@
 #pragma once
 // What a command tells its user: lines for people on the output stream, refusals and
 // failures on the error stream, or one JSON document for scripts.
+#include <array>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -104,6 +106,34 @@ class Output {
   bool linesToErrors_ = false;
   nlohmann::ordered_json doc_;
   std::vector<std::pair<std::string, std::string>> shownAs_;
+};
+
+/// The program's standard output, written through the disk, which keeps the first write that
+/// failed. As coreutils' close_stdout does, a program that could not write its standard output
+/// has failed, whatever it did besides: Finish says so.
+class StandardOutput final : public std::streambuf {
+ public:
+  StandardOutput() { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
+  StandardOutput(const StandardOutput&) = delete;
+  StandardOutput& operator=(const StandardOutput&) = delete;
+  ~StandardOutput() override { sync(); }
+
+  /// Writes out what is left; `code` when every byte went out, else one line on `err` that names
+  /// standard output and the cause, and the exit code of a failed file step (3) in place of a
+  /// command's own, unless a signal stopped it.
+  int Finish(int code, std::ostream& err);
+
+ protected:
+  int_type overflow(int_type c) override;
+  std::streamsize xsputn(const char* text, std::streamsize count) override;
+  int sync() override;
+
+ private:
+  /// Writes `count` bytes; false, with the failure kept, when one could not be written.
+  bool Send(const char* bytes, std::size_t count);
+
+  std::array<char, 8192> buffer_{};
+  std::int32_t failure_ = 0;  ///< the code of the first write that failed; 0 while none has
 };
 
 /// Ends a command from anywhere inside it as used wrongly.

@@ -21,7 +21,8 @@ namespace codes {
 inline constexpr std::int32_t CannotOpenKind = 1, FileNotFound = 2, PathNotFound = 3, TooManyOpenFiles = 4,
                               AccessDenied = 5, InvalidHandle = 6, SharingViolation = 32, FileExists = 80,
                               InvalidParameter = 87, DiskFull = 112, AlreadyExists = 183, NameTooLong = 206,
-                              FileTooLarge = 223, NotAFolder = 267, DeviceError = 1117, TooManyLinks = 1921;
+                              FileTooLarge = 223, PipeClosed = 232, NotAFolder = 267, DeviceError = 1117,
+                              TooManyLinks = 1921;
 }
 
 /// Which kind of file step failed, for telling a person what could not be done.
