@@ -8,8 +8,10 @@
 
 #include "cli/Cli.h"
 #include "cli/Output.h"
+#include "firmware/Disk.h"
 
 int main(int argc, char** argv) {
+  flashwright::FailWritesPastTheSizeLimit();
   flashwright::cli::StandardOutput standard;
   std::ostream out(&standard);
   int code = flashwright::cli::Run(argc, argv, out, std::cerr, flashwright::cli::StandardColumns());

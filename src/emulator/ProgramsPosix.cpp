@@ -125,7 +125,7 @@ std::string StoppedBy(int signal) {
 namespace {
 
 // Starts `argv` in `folder` in a process group of its own, with `mask` as its signal mask and
-// the stop signals' default actions; its process id. Throws IoFailure when it cannot start.
+// the default actions of the stop signals and SIGXFSZ; its process id. Throws IoFailure when it cannot start.
 pid_t Spawn(const std::vector<std::string>& argv, const std::string& folder,
             const std::vector<std::string>& extraEnvironment, const Streams& streams, const sigset_t& mask) {
   std::vector<char*> args;
@@ -158,7 +158,11 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::string& folder,
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   posix_spawnattr_setpgroup(&attributes, 0);
   posix_spawnattr_setsigmask(&attributes, &mask);
-  posix_spawnattr_setsigdefault(&attributes, &stop);
+  // What this program ignores is the default again for the child: an ignored signal stays
+  // ignored across exec.
+  sigset_t defaults = stop;
+  sigaddset(&defaults, SIGXFSZ);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
   pid_t child = 0;
   const int error = posix_spawn(&child, argv[0].c_str(), &actions, &attributes, args.data(), env.data());
   posix_spawnattr_destroy(&attributes);

@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -289,6 +290,8 @@ DiskInterface& SystemDisk() {
   static PosixDisk disk(RealPosixCalls());
   return disk;
 }
+
+void FailWritesPastTheSizeLimit() { ::signal(SIGXFSZ, SIG_IGN); }
 
 PathStyle HostPathStyle() noexcept { return PathStyle::Posix; }
 

@@ -363,6 +363,8 @@ DiskInterface& SystemDisk() {
   return disk;
 }
 
+void FailWritesPastTheSizeLimit() {}
+
 PathStyle HostPathStyle() noexcept { return PathStyle::Windows; }
 
 }  // namespace flashwright

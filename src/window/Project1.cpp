@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 
+#include "firmware/Disk.h"
 #include "window/Desktop.h"
 #include "window/FocusStyle.h"
 #include "window/Identity.h"
@@ -39,6 +40,7 @@ const char* const kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
+  flashwright::FailWritesPastTheSizeLimit();
   // A style the user names for Qt programs (-style, QT_STYLE_OVERRIDE) is kept; else the window's own.
   bool styleChosen = !qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE");
   for (int i = 1; i < argc; ++i) {

@@ -219,6 +219,27 @@ TEST_F(EmulatePosixTest, AStoppedEmulateLeavesNoMameRunningAndNoFolder) {
   }
 }
 
+// MAME starts with the signals this program ignores or waits for at their defaults, since an
+// ignored signal stays ignored across exec: a MAME under a file size limit ends by SIGXFSZ, as
+// any program does. One that cannot be started at all is a failure that names it.
+TEST_F(EmulatePosixTest, MameStartsAsAnyProgramWould) {
+  Write("fw.bin", Image(Pattern(32'768), Pattern(100)));
+  const std::string seen = Path("ignored");
+  const Ran run = WithMame("#!/bin/sh\n/bin/sed -n 's/^SigIgn:\\t//p' /proc/$$/status > '" + seen + "'\nexit 1\n",
+                           {"emulate", "fw.bin", "--snapshot", "shot.png"});
+  EXPECT_EQ(run.exit, 1) << run.err;
+  const std::string mask = Text(Read("ignored"));
+  ASSERT_FALSE(mask.empty()) << "the stand-in MAME did not run";
+  const unsigned long long ignored = std::stoull(mask, nullptr, 16);
+  for (const int signal : {SIGXFSZ, SIGINT, SIGTERM, SIGHUP})
+    EXPECT_EQ(ignored & (1ull << (signal - 1)), 0u) << "signal " << signal << " is ignored in MAME";
+
+  const Ran broken = WithMame("#!/nonexistent/interpreter\n", {"emulate", "fw.bin", "--snapshot", "shot.png"});
+  EXPECT_EQ(broken.exit, 3);
+  EXPECT_EQ(Unwrapped(broken.err),
+            "flashwright-cli: " + Path("bin/mame") + ": Fichier introuvable (code 2): the file does not exist\n");
+}
+
 // MAME's window needs a display that opens; one that is named but not there is said before
 // MAME is started, as a display that is not named at all.
 TEST_F(EmulatePosixTest, ADisplayThatCannotBeOpenedIsSaidBeforeMameStarts) {

@@ -28,10 +28,11 @@ bool IsTemporaryOf(const std::string& file, const std::string& destination) {
                      [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
-// In the child: a file size limit, reported to the program as EFBIG rather than a signal.
+// In the child: a file size limit, with SIGXFSZ at its default, as a user's shell leaves it:
+// the program itself makes the write fail with EFBIG rather than end by the signal.
 std::function<void()> FileSizeLimit(rlim_t bytes) {
   return [bytes] {
-    ::signal(SIGXFSZ, SIG_IGN);
+    ::signal(SIGXFSZ, SIG_DFL);
     const rlimit limit{bytes, bytes};
     ::setrlimit(RLIMIT_FSIZE, &limit);
   };

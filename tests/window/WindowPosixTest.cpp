@@ -1,6 +1,10 @@
 // What holds for the window on Linux's desktop only, in the style it is drawn in there, and
 // with the files only POSIX systems make: devices and FIFOs.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -151,6 +155,48 @@ TEST_F(WindowTest, ADeviceOrAPipeIsRefusedAsAnInputAndSaidWhatItIs) {
   }
   EXPECT_FALSE(Exists("bios.bin"));
   EXPECT_FALSE(Exists("out.bin"));
+}
+
+// Under a file size limit (ulimit -f) an image that would pass it fails with its error, which
+// the window shows, and leaves no temporary file; SIGXFSZ, whose default ends a program without
+// a word, is ignored as the program ignores it from its start.
+TEST_F(WindowTest, AFileSizeLimitIsAFailureShownInABox) {
+  FailWritesPastTheSizeLimit();
+  Write("in.gxb", Pattern(400'000));
+  Write("out.bin", Pattern(10));
+  Edit("Edit2")->setText(Q(Path("in.gxb")));
+  rlimit previous{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+  const rlimit limited{100'000, previous.rlim_max};
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+  const auto shown = Click("Button4", Linking(BiosChoice::Stock157, {Confirm(Q(Path("out.bin"))), Ok()}));
+  ::setrlimit(RLIMIT_FSIZE, &previous);
+  ASSERT_FALSE(shown.empty());
+  ExpectBox(shown.back(), "Erreur E/S 223.", "Flashwright 2", QMessageBox::Critical);
+  EXPECT_EQ(shown.back().informative,
+            "Could not write " + Q(Path("out.bin")) + ": the file would be larger than the system allows (code 223).");
+  EXPECT_EQ(Read("out.bin"), Pattern(10));
+  EXPECT_EQ(Snapshot().size(), 2u) << "no temporary file is left";
+}
+
+// The program ignores SIGXFSZ before anything else: its very first write past a file size limit
+// fails rather than end it by the signal.
+TEST(WindowProgram, IgnoresTheFileSizeSignalFromItsStart) {
+  const std::string out = ::testing::TempDir() + "flashwright-version.out";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int file = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const rlimit none{0, RLIM_INFINITY};
+    if (file < 0 || ::dup2(file, 1) < 0 || ::setrlimit(RLIMIT_FSIZE, &none) != 0) ::_exit(120);
+    ::signal(SIGXFSZ, SIG_DFL);
+    ::execl(FLASHWRIGHT_WINDOW_PROGRAM, FLASHWRIGHT_WINDOW_PROGRAM, "--version", static_cast<char*>(nullptr));
+    ::_exit(121);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  std::filesystem::remove(out);
+  EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_TRUE(WIFEXITED(status));
 }
 
 }  // namespace

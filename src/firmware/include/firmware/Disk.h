@@ -106,6 +106,13 @@ class DiskInterface {
 /// The operating system itself.
 [[nodiscard]] DiskInterface& SystemDisk();
 
+/// Makes a write that would pass the file size limit (ulimit -f) fail with its error (223),
+/// which every job reports and cleans up after, where by default SIGXFSZ would end the program
+/// without a word and leave its temporary file. Each program calls it first. An ignored signal
+/// stays ignored in the programs it starts, so RunProgram puts it back for them. Windows has no
+/// such signal.
+void FailWritesPastTheSizeLimit();
+
 /// The disk that every file step uses now: the system's unless a ScopedDisk says otherwise.
 [[nodiscard]] DiskInterface& CurrentDisk();
 
