@@ -1,9 +1,9 @@
-// Programs on POSIX systems: found on PATH, started with posix_spawn in a process group of
-// their own, which a stop told to this program is passed on to.
+// Programs on POSIX systems: found on PATH, started in a process group of their own, which a
+// stop told to this program is passed on to, and ended with this program however it ends.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -124,8 +124,46 @@ std::string StoppedBy(int signal) {
 
 namespace {
 
-// Starts `argv` in `folder` in a process group of its own, with `mask` as its signal mask and
-// the default actions of the stop signals and SIGXFSZ; its process id. Throws IoFailure when it cannot start.
+// Sends the errno of the child's step that failed to the parent, and ends the child.
+[[noreturn]] void ChildFailed(int report) {
+  const int error = errno;
+  (void)!::write(report, &error, sizeof error);
+  ::_exit(127);
+}
+
+// The child's part of Spawn, between fork and exec: only calls that are safe there, on what
+// the parent made ready. A failure is its errno, sent back through `report`.
+[[noreturn]] void StartChild(pid_t parent, const std::vector<char*>& args, const std::vector<char*>& env,
+                             const Streams& streams, const std::string& folder, const sigset_t& mask, int report) {
+  const auto fail = [report] { ChildFailed(report); };
+  // A group of its own, which a stop told to this program is passed on to; and an end with this
+  // program, even one killed without a word (SIGKILL), which a group alone would not give.
+  if (::setpgid(0, 0) != 0) fail();
+  if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) fail();
+  if (::getppid() != parent) ::_exit(127);  // this program ended before the line above
+  // What this program ignores or handles otherwise is the default again for the child: an ignored
+  // signal stays ignored across exec.
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGXFSZ}) ::signal(signal, SIG_DFL);
+  ::sigprocmask(SIG_SETMASK, &mask, nullptr);
+  const auto into = [&](int stream, const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0600);
+    if (fd < 0 || ::dup2(fd, stream) < 0) fail();
+  };
+  if (!streams.input.empty()) into(0, streams.input, O_RDONLY);
+  if (!streams.output.empty()) into(1, streams.output, O_WRONLY | O_CREAT | O_TRUNC);
+  if (!streams.error.empty() && streams.error == streams.output) {
+    if (::dup2(1, 2) < 0) fail();
+  } else if (!streams.error.empty()) {
+    into(2, streams.error, O_WRONLY | O_CREAT | O_TRUNC);
+  }
+  if (::chdir(folder.c_str()) != 0) fail();
+  ::execve(args[0], args.data(), env.data());
+  ChildFailed(report);
+}
+
+// Starts `argv` in `folder` in a process group of its own, with `mask` as its signal mask, the
+// default actions of the stop signals and SIGXFSZ, and an end with the thread that started it;
+// its process id. Throws IoFailure when it cannot start.
 pid_t Spawn(const std::vector<std::string>& argv, const std::string& folder,
             const std::vector<std::string>& extraEnvironment, const Streams& streams, const sigset_t& mask) {
   std::vector<char*> args;
@@ -138,35 +176,26 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::string& folder,
   env.reserve(environment.size() + 1);
   for (std::string& entry : environment) env.push_back(entry.data());
   env.push_back(nullptr);
+  // The child says why it could not start through a pipe that its exec closes.
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) throw FailedStep(SystemErrorCode(errno), argv[0], IoStep::Open);
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (!streams.input.empty()) posix_spawn_file_actions_addopen(&actions, 0, streams.input.c_str(), O_RDONLY, 0);
-  if (!streams.output.empty())
-    posix_spawn_file_actions_addopen(&actions, 1, streams.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (!streams.error.empty() && streams.error == streams.output)
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  else if (!streams.error.empty())
-    posix_spawn_file_actions_addopen(&actions, 2, streams.error.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-
-  // In a process group of its own: a terminal's Ctrl+C reaches this program alone, which
-  // passes it on.
-  const sigset_t stop = StopSignals();
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-  posix_spawnattr_setpgroup(&attributes, 0);
-  posix_spawnattr_setsigmask(&attributes, &mask);
-  // What this program ignores is the default again for the child: an ignored signal stays
-  // ignored across exec.
-  sigset_t defaults = stop;
-  sigaddset(&defaults, SIGXFSZ);
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  pid_t child = 0;
-  const int error = posix_spawn(&child, argv[0].c_str(), &actions, &attributes, args.data(), env.data());
-  posix_spawnattr_destroy(&attributes);
-  posix_spawn_file_actions_destroy(&actions);
+  const pid_t parent = ::getpid();
+  const pid_t child = ::fork();
+  if (child == 0) StartChild(parent, args, env, streams, folder, mask, report[1]);
+  const int forked = errno;
+  ::close(report[1]);
+  int error = child < 0 ? forked : 0;
+  if (child > 0) {
+    ssize_t got = 0;
+    while ((got = ::read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    if (got != static_cast<ssize_t>(sizeof error)) error = 0;
+    if (error != 0)
+      while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+      }
+  }
+  ::close(report[0]);
   if (error != 0) throw FailedStep(SystemErrorCode(error, argv[0], CurrentDisk()), argv[0], IoStep::Open);
   return child;
 }

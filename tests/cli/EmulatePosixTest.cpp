@@ -219,6 +219,46 @@ TEST_F(EmulatePosixTest, AStoppedEmulateLeavesNoMameRunningAndNoFolder) {
   }
 }
 
+// emulate killed without a word (kill -9), which no cleanup survives: MAME ends with it all
+// the same, rather than run on with nobody to wait for it.
+TEST_F(EmulatePosixTest, MameEndsWhenTheCommandIsKilled) {
+  Write("fw.bin", Image(Pattern(32'768), Pattern(100)));
+  const std::string started = Path("mame.pid");
+  const std::string bin = Mame("#!/bin/sh\necho $$ > '" + started + ".new'\n/bin/mv '" + started + ".new' '" + started +
+                               "'\nexec /bin/sleep 600\n");
+  std::filesystem::create_directory(Path("tmp"));
+  pid_t cli = ::fork();
+  if (cli == 0) {
+    if (::chdir(folder_.c_str()) != 0) ::_exit(120);
+    ::setenv("PATH", bin.c_str(), 1);
+    ::setenv("TMPDIR", Path("tmp").c_str(), 1);
+    ::execl(program_.c_str(), program_.c_str(), "-q", "emulate", "fw.bin", "--snapshot", "shot.png", "--seconds", "600",
+            static_cast<char*>(nullptr));
+    ::_exit(121);
+  }
+  pid_t mame = 0;
+  struct Reaper {
+    pid_t& cli;
+    const pid_t& mame;
+    ~Reaper() {
+      if (mame > 0) ::kill(-mame, SIGKILL);
+      if (cli > 0 && ::kill(cli, SIGKILL) == 0) ::waitpid(cli, nullptr, 0);
+    }
+  } reaper{cli, mame};
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!Exists("mame.pid") && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_TRUE(Exists("mame.pid")) << "the stand-in MAME did not start";
+  mame = std::stoi(Text(Read("mame.pid")));
+  ASSERT_EQ(::kill(cli, SIGKILL), 0);
+  ASSERT_EQ(::waitpid(cli, nullptr, 0), cli);
+  cli = 0;
+  const auto ended = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (RunningIn(mame) > 0 && std::chrono::steady_clock::now() < ended)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(RunningIn(mame), 0) << "MAME outlived the command";
+}
+
 // MAME starts with the signals this program ignores or waits for at their defaults, since an
 // ignored signal stays ignored across exec: a MAME under a file size limit ends by SIGXFSZ, as
 // any program does. One that cannot be started at all is a failure that names it.

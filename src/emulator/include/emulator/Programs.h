@@ -42,13 +42,17 @@ struct ProgramStopped {
 /// Its exit status, or -1 when it did not exit. Throws IoFailure when it cannot be started.
 /// The program and whatever it starts end with this one: they are a group of their own
 /// (a process group on POSIX systems, a job on Windows), which a stop told to this program
-/// is passed on to and which is killed after a short grace; ProgramStopped then leaves.
+/// is passed on to and which is killed after a short grace; ProgramStopped then leaves. It
+/// also ends when this program is killed without a word: on Linux the system kills it once the
+/// thread that started it is gone (which waits here for it meanwhile), on Windows with the job.
 int RunProgram(const std::vector<std::string>& argv, const std::string& folder,
                const std::vector<std::string>& extraEnvironment, const Streams& streams = {});
 
 /// A program started as RunProgram starts it, in a group of its own, but not waited for: it
 /// runs beside this one until it ends by itself or is ended. It ends, with everything it
-/// started, when this is destroyed, and when this program ends however it ends.
+/// started, when this is destroyed, and when this program ends however it ends: on Linux the
+/// system kills it once the thread that started it is gone, so a thread that lasts (the
+/// window's own) starts it.
 class StartedProgram {
  public:
   /// Starts `argv` in `folder` with `extraEnvironment` added. Throws IoFailure when it cannot
