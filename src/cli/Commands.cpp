@@ -109,9 +109,10 @@ InputFile::InputFile(Output& output, const std::string& given, std::size_t limit
   const bool stream = (dashIsStandardInput && given == "-") ||
                       (CurrentDisk().Stat(given, status, true) == 0 && status.type == FileType::Fifo);
   if (!stream) return;
-  std::vector<std::uint8_t> bytes = ReadStream(given, limit);
+  // Every byte read is kept, the one past what the command looks at too: a stream that goes
+  // on past an image's size is another file than an image.
+  const std::vector<std::uint8_t> bytes = ReadStream(given, limit);
   longer_ = bytes.size() == limit;
-  if (longer_) bytes.pop_back();
   folder_.emplace("input");
   path_ = JoinPath(folder_->path(), "input");
   WriteWholeFile(path_, bytes);

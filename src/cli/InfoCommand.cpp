@@ -32,7 +32,9 @@ nlohmann::ordered_json OrNull(const std::optional<bool>& value) {
 class InfoCommand final : public Command {
  public:
   void Define(Arguments& args) override {
-    args.Value("FILE", path_, Tr("The file to look at, or - for standard input; at most 524,288 bytes are read"))
+    args.Value("FILE", path_,
+               Tr("The file to look at, or - for standard input; at most 524,288 bytes of a file are read, and "
+                  "524,289 of a stream, to tell one longer than an image"))
         .Required()
         .ValueText(TrIn("placeholder", "FILE"));
   }
@@ -43,7 +45,7 @@ class InfoCommand final : public Command {
       throw UsageError{Tr("-q leaves info nothing to print: its facts are its output (--json gives them to a script)")};
     const InputFile input(output, path_, kWindowInput, true);
     FileReport report = InspectFile(input.path());
-    if (input.longer()) report.size = -1;  // only the first 524,288 bytes were kept
+    if (input.longer()) report.size = -1;  // a stream that went on: how far is not known
     nlohmann::ordered_json file = {
         {"path", path_},
         {"kind", KindName(report.kind)},

@@ -254,6 +254,22 @@ TEST_F(ScriptingTest, AMinusStandsForStandardInputAndOutput) {
   EXPECT_EQ(json::parse(scan.out)["count"], 1);
   const Ran endless = WithInput({"info", "-", "--json"}, Bytes(600'000, 1));
   EXPECT_EQ(json::parse(endless.out)["file"]["size"], nullptr) << "more than the window is not measured";
+  // A stream that goes on past an image's size is no image, whatever its first 524,288 bytes,
+  // as the same bytes in a file are not; one byte more tells.
+  for (const std::size_t more : {std::size_t{1}, std::size_t{100'000}}) {
+    SCOPED_TRACE(more);
+    Bytes longer = image;
+    longer.resize(image.size() + more, 7);
+    const Ran stream = WithInput({"info", "-", "--json"}, longer);
+    EXPECT_EQ(stream.exit, 0) << stream.err;
+    const json said = json::parse(stream.out)["file"];
+    EXPECT_EQ(said["kind"], "other");
+    EXPECT_EQ(said["size"], nullptr);
+    EXPECT_EQ(said.count("sha256"), 0u);
+    const Ran text = WithInput({"info", "-"}, longer);
+    EXPECT_NE(Unwrapped(text.out).find("not an image, a bios file or a gxb"), std::string::npos) << text.out;
+    EXPECT_NE(Unwrapped(text.out).find("more than 524,288 bytes"), std::string::npos) << text.out;
+  }
 
   // The image to standard output, lines for people on standard error.
   Write("game.gxb", Pattern(1000));

@@ -60,14 +60,14 @@ inline constexpr std::size_t kWholeInput = (16u << 20) + 1;
 
 /// What a command reads, as a file the core can open. A FIFO is read once its writer comes,
 /// as cat would, and "-" (where the command takes it) is standard input: either is copied
-/// into a private folder first, up to `limit` bytes, and `output` names the copy as the
-/// user named the input. Any other path is itself.
+/// into a private folder first, up to `limit` bytes (all of them kept), and `output` names the
+/// copy as the user named the input. Any other path is itself.
 class InputFile {
  public:
   InputFile(Output& output, const std::string& given, std::size_t limit, bool dashIsStandardInput = false);
   /// The file to hand the core.
   [[nodiscard]] const std::string& path() const { return path_; }
-  /// Whether the stream went on past the limit; only the bytes up to it were kept.
+  /// Whether the stream went as far as the limit, and so perhaps further; only that much was read.
   [[nodiscard]] bool longer() const { return longer_; }
 
  private:
