@@ -60,7 +60,8 @@ class EmulateCommand final : public Command {
     args.Value("IMAGE", image_, Tr("The firmware image to run (524,288 bytes); it is never changed"))
         .Required()
         .ValueText(TrIn("placeholder", "IMAGE"));
-    args.Value("--snapshot", snapshot_, Tr("Run without a window and save the screen as a 320x240 PNG"))
+    args.Value("--snapshot", snapshot_,
+               Tr("Run without a window and save the screen as a 320x240 PNG; - for standard output"))
         .ValueText(TrIn("placeholder", "FILE.png"));
     secondsOption_ = args.Value("--seconds", seconds_,
                                 Tr("With --snapshot: the machine's seconds to run first (default 2, at most 600)"))
@@ -110,26 +111,41 @@ class EmulateCommand final : public Command {
       return output.Done();
     }
 
-    if (SameFile(*snapshot_, image_))
-      return output.Refuse(
-          Outcome(OutcomeKind::DestinationIsInput, {{.role = FileRole::Snapshot, .path = *snapshot_}}));
-    if (const std::optional<BiosChoice> slot = SlotPlaces().SlotAt(*snapshot_)) {
-      OutcomeBox refused = Outcome(OutcomeKind::DestinationIsSlot, {{.role = FileRole::Snapshot, .path = *snapshot_}});
-      refused.bios = slot;
-      return output.Refuse(refused);
+    const bool toStandardOutput = *snapshot_ == "-";
+    if (toStandardOutput) {
+      if (output.json())
+        throw UsageError{Tr("--snapshot - writes the picture to standard output, which --json needs for itself")};
+      if (CurrentDisk().IsTerminal(CurrentDisk().StandardStream(1)))
+        return output.Refuse(CliOutcome::Terminal,
+                             Tr("standard output is a terminal; send the picture to a file or a pipe"));
+      output.LinesToErrors();
+    } else {
+      if (SameFile(*snapshot_, image_))
+        return output.Refuse(
+            Outcome(OutcomeKind::DestinationIsInput, {{.role = FileRole::Snapshot, .path = *snapshot_}}));
+      if (const std::optional<BiosChoice> slot = SlotPlaces().SlotAt(*snapshot_)) {
+        OutcomeBox refused =
+            Outcome(OutcomeKind::DestinationIsSlot, {{.role = FileRole::Snapshot, .path = *snapshot_}});
+        refused.bios = slot;
+        return output.Refuse(refused);
+      }
+      if (StagedFile(*snapshot_, ExistingWith(force_)).Refused())
+        return output.Refuse(
+            Outcome(OutcomeKind::DestinationExists, {{.role = FileRole::Snapshot, .path = *snapshot_}}));
+      if (!EndsInPng(*snapshot_))
+        output.Warn(
+            // TRANSLATORS: {file} is a path.
+            Format(Tr("{file} will hold a PNG picture, though its name does not end in .png"), {{"file", *snapshot_}}));
     }
-    if (StagedFile(*snapshot_, ExistingWith(force_)).Refused())
-      return output.Refuse(Outcome(OutcomeKind::DestinationExists, {{.role = FileRole::Snapshot, .path = *snapshot_}}));
-    if (!EndsInPng(*snapshot_))
-      output.Warn(
-          // TRANSLATORS: {file} is a path.
-          Format(Tr("{file} will hold a PNG picture, though its name does not end in .png"), {{"file", *snapshot_}}));
     const emulator::EmulatorFolder folder(image.bytes);
     const emulator::EmulatorRun run = folder.TakeSnapshot(*mame, seconds_, languages);
     if (run.snapshotPath.empty()) return output.Refuse(CliOutcome::EmulatorFailed, NoSnapshot(run));
 
     const std::vector<std::uint8_t> bytes = ReadWholeFile(run.snapshotPath, 64u << 20).bytes;
-    WriteWholeFile(*snapshot_, bytes, ExistingWith(force_));
+    if (toStandardOutput)
+      WriteStandardOutput(bytes);
+    else
+      WriteWholeFile(*snapshot_, bytes, ExistingWith(force_));
 
     // A PNG's width and height stand big-endian in its header chunk, from byte 16.
     const auto word = [&](std::size_t at) {

@@ -280,6 +280,34 @@ TEST_F(EmulatePosixTest, MameStartsAsAnyProgramWould) {
             "flashwright-cli: " + Path("bin/mame") + ": Fichier introuvable (code 2): the file does not exist\n");
 }
 
+// "-" is standard output for the snapshot as for link's image: the picture goes there, and what
+// is said for people goes to standard error; with --json, which needs standard output, it is
+// wrong usage. No file named "-" is made.
+TEST_F(EmulatePosixTest, ASnapshotGoesToStandardOutputForAMinus) {
+  Write("fw.bin", Image(Pattern(32'768), Pattern(100)));
+  // A MAME that saves a picture's first bytes where it is told to keep snapshots, and says so as
+  // the program's script would.
+  const std::string mame =
+      "#!/bin/sh\nwhile [ $# -gt 0 ]; do [ \"$1\" = -snapshot_directory ] && snap=$2; shift; done\n"
+      "/bin/mkdir -p \"$snap/gp32\"\n"
+      "printf '\\211PNG\\r\\n\\032\\n\\0\\0\\0\\rIHDR\\0\\0\\1\\100\\0\\0\\0\\360' > \"$snap/gp32/0000.png\"\n"
+      "echo 'flashwright: snapshot taken'\n";
+  const Ran run = WithMame(mame, {"emulate", "fw.bin", "--snapshot", "-"});
+  EXPECT_EQ(run.exit, 0) << run.err;
+  const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\x40\0\0\0\xf0", 24);
+  EXPECT_EQ(run.out, png);
+  EXPECT_NE(Unwrapped(run.err).find("wrote standard output (24 bytes)\nthe screen after 2 seconds of the machine's "
+                                    "time, 320 x 240\n"),
+            std::string::npos)
+      << run.err;
+  EXPECT_FALSE(Exists("-"));
+  const Ran json = WithMame(mame, {"emulate", "fw.bin", "--snapshot", "-", "--json"});
+  EXPECT_EQ(json.exit, 2);
+  EXPECT_EQ(json::parse(json.out)["message"],
+            "--snapshot - writes the picture to standard output, which --json needs for itself");
+  EXPECT_FALSE(Exists("-"));
+}
+
 // MAME's window needs a display that opens; one that is named but not there is said before
 // MAME is started, as a display that is not named at all.
 TEST_F(EmulatePosixTest, ADisplayThatCannotBeOpenedIsSaidBeforeMameStarts) {
