@@ -389,6 +389,27 @@ TEST_F(CliPosixTest, AReportThatCannotBeWrittenIsAFailure) {
             "flashwright-cli: sortie standard\u00a0: Erreur E/S 112 (code 112)\u00a0: le disque est plein\n");
 }
 
+// A file the system gives as 0 bytes long, as it gives a /proc file, is read to its end: its
+// bytes are what a job takes, not nothing. A truly empty gxb stays an empty payload.
+TEST_F(CliPosixTest, AFileTheSystemGivesNoLengthIsReadToItsEnd) {
+  const std::string proc = "/proc/version";
+  std::error_code error;
+  if (std::filesystem::file_size(proc, error) != 0 || error) GTEST_SKIP() << proc << " has a length here";
+  const std::optional<Bytes> bytes = ReadFileAt(proc);
+  ASSERT_TRUE(bytes && !bytes->empty());
+  const Ran link = Cli({"link", proc, "-o", "fw.bin", "--allow-stand-in"});
+  EXPECT_EQ(link.exit, 0) << link.err;
+  EXPECT_EQ(Read("fw.bin"), Image(BuiltIn(BiosChoice::Stock157), *bytes));
+  EXPECT_EQ(Json({"info", proc}, 0)["file"]["size"], bytes->size());
+  const Ran split = Cli({"split", proc, "--bios", "b.bin", "--gxb", "g.gxb"});
+  EXPECT_EQ(split.exit, 1);
+  EXPECT_EQ(Unwrapped(split.err), "flashwright-cli: " + proc + " holds " + std::to_string(bytes->size()) +
+                                      " bytes; a firmware image holds exactly 524,288 bytes.\n");
+  Write("empty.gxb", {});
+  EXPECT_EQ(Cli({"link", "empty.gxb", "-o", "empty.bin", "--allow-stand-in"}).exit, 0);
+  EXPECT_EQ(Read("empty.bin"), Image(BuiltIn(BiosChoice::Stock157), {}));
+}
+
 TEST_F(CliPosixTest, EachDiagnosticIsOneLineWhereverStandardErrorGoes) {
   Write("game.gxb", WithZeros(Pattern(1000), 3));
   Write("mine.bin", Pattern(32'768, 4));

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "firmware/IoFailure.h"
 
@@ -37,8 +38,14 @@ class ByteFile {
   /// Writes each byte in turn; every byte is attempted, then the code of the last
   /// failed write is raised (checked).
   void WriteBytes(std::span<const std::uint8_t> bytes);
-  /// The file's length in bytes (checked).
+  /// The file's length in bytes (checked). A file the system gives as 0 bytes long may hold
+  /// bytes all the same (a /proc file is made as it is read): it is read to its end, up to
+  /// kLongestMeasured bytes, which the reads that follow give back first; a read that fails
+  /// then raises its failure. A truly empty file stays 0 bytes long.
   [[nodiscard]] std::int64_t Size();
+  /// How far Size() reads a file the system gives no length for; one that goes on further is
+  /// taken to be this long, more than any job takes.
+  static constexpr std::size_t kLongestMeasured = (16u << 20) + 1;
   /// Closes the file (checked); it is closed afterwards all the same.
   void Close();
   /// Closes the file and ignores a failure (tolerant).
@@ -66,9 +73,15 @@ class ByteFile {
   ByteFile(std::string path, int fd) noexcept : path_(std::move(path)), fd_(fd) {}
   [[noreturn]] void Fail(std::int64_t negativeCode, IoStep step) const;
   static std::int32_t CodeOf(std::int64_t result);
+  /// One read step: what Size() read ahead first, then the disk's; the count, or -code.
+  std::int64_t Pull(std::uint8_t* into, std::size_t count);
 
   std::string path_;
   int fd_ = -1;
+  std::vector<std::uint8_t> ahead_;  ///< what Size() read of a file the system gives no length for
+  std::size_t aheadAt_ = 0;          ///< how much of it the reads have given back
+  std::int64_t measured_ = -1;       ///< the length Size() counted; -1 until it has
+  bool reading_ = false;             ///< opened for reading, and so one Size() may read to measure
 };
 
 /// Why a file cannot be read: the failure that opening it raises; nothing when it opens.
