@@ -49,7 +49,6 @@ class BiosCommand final : public Command {
       const BiosSlot& slot = BiosSlotOf(choice);
       const std::string sha256 = Sha256Hex(BiosImage(choice));
       const bool standIn = BiosIsStandIn(choice);
-      nlohmann::ordered_json ignored = nlohmann::ordered_json::array();
       // TRANSLATORS: {slot} is a bios slot's name ("stock157"), {caption} the window's name for it.
       output.Line(Format(Tr("{slot}: {caption}"),
                          {{"slot", std::string(BiosKey(choice))}, {"caption", std::string(BiosCaption(choice))}}));
@@ -63,21 +62,10 @@ class BiosCommand final : public Command {
       row(Tr("from"), slot.source == BiosSource::File ? slot.path : BiosSourceText(choice));
       row(Tr("sha-256"), sha256);
       row(Tr("stand-in"), standIn ? Tr("yes: it boots no device and runs only in an emulator") : Tr("no"));
-      for (const IgnoredBiosFile& file : slot.ignored) {
-        // A row of the slot's, indented as the rows above it.
+      // A row of the slot's, indented as the rows above it.
+      for (const IgnoredBiosFile& file : slot.ignored)
         output.Line("  " + Format(Tr("passed over {file}"), {{"file", PassedOver(file)}}));
-        ignored.push_back(
-            {{"path", file.path},
-             {"size", file.size < 0 ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(file.size)}});
-      }
-      slots.push_back({{"name", BiosKey(choice)},
-                       {"caption", BiosCaption(choice)},
-                       {"source", BiosSourceKey(slot.source)},
-                       {"path", slot.source == BiosSource::File ? nlohmann::ordered_json(slot.path)
-                                                                : nlohmann::ordered_json(nullptr)},
-                       {"sha256", sha256},
-                       {"stand_in", standIn},
-                       {"ignored", std::move(ignored)}});
+      slots.push_back(SlotDocument(choice, sha256));
     }
     const std::string folder = UserBiosFolder();
     // TRANSLATORS: {folder} is a path; SLOT stands for a slot's name, as the help's placeholder says it.

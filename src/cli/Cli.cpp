@@ -456,7 +456,16 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
   } catch (const CLI::CallForAllHelp& help) {
     return app.exit(help, out, err) == 0 ? ExitDone : ExitUsage;
   } catch (const CLI::CallForVersion& version) {
-    return app.exit(version, out, err) == 0 ? ExitDone : ExitUsage;
+    if (!json) return app.exit(version, out, err) == 0 ? ExitDone : ExitUsage;
+    // A script asks for the version as for anything else: one document.
+    Output output(out, err, {}, true, false, columns);
+    output.doc()["version"] = FLASHWRIGHT_VERSION;
+    output.doc()["system"] = FLASHWRIGHT_SYSTEM;
+    output.doc()["stand_ins"] = BuiltinBiosAreStandIns();
+    nlohmann::ordered_json slots = nlohmann::ordered_json::array();
+    for (BiosChoice choice : kBuiltinBiosChoices) slots.push_back(SlotDocument(choice));
+    output.doc()["slots"] = std::move(slots);
+    return output.Done();
   } catch (const CLI::ParseError& error) {
     if (named.empty()) {
       const std::vector<std::string> unknown = UnknownBeforeCommand(app, argc, argv);

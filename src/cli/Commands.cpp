@@ -103,6 +103,23 @@ std::string SlotLine(BiosChoice choice) {
       places);
 }
 
+nlohmann::ordered_json SlotDocument(BiosChoice choice, const std::optional<std::string>& sha256) {
+  const BiosSlot& slot = BiosSlotOf(choice);
+  nlohmann::ordered_json ignored = nlohmann::ordered_json::array();
+  for (const IgnoredBiosFile& file : slot.ignored)
+    ignored.push_back({{"path", file.path},
+                       {"size", file.size < 0 ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(file.size)}});
+  nlohmann::ordered_json document = {
+      {"name", BiosKey(choice)},
+      {"caption", BiosCaption(choice)},
+      {"source", BiosSourceKey(slot.source)},
+      {"path", slot.source == BiosSource::File ? nlohmann::ordered_json(slot.path) : nlohmann::ordered_json(nullptr)}};
+  if (sha256) document["sha256"] = *sha256;
+  document["stand_in"] = BiosIsStandIn(choice);
+  document["ignored"] = std::move(ignored);
+  return document;
+}
+
 InputFile::InputFile(Output& output, const std::string& given, std::size_t limit, bool dashIsStandardInput)
     : path_(given) {
   FileStatus status;

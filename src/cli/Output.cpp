@@ -209,6 +209,7 @@ Output::Output(std::ostream& out, std::ostream& err, std::string command, bool j
     : out_(out), err_(err), json_(json), quiet_(quiet), columns_(columns) {
   doc_["command"] = command.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(std::move(command));
   doc_["files"] = nlohmann::ordered_json::array();
+  doc_["warnings"] = nlohmann::ordered_json::array();
 }
 
 void Output::Line(std::string_view text) {
@@ -218,6 +219,8 @@ void Output::Line(std::string_view text) {
 }
 
 void Output::Warn(std::string_view text) {
+  // A script reads its warnings in the document as well, -q or not.
+  doc_["warnings"].push_back(OneLine(text));
   // TRANSLATORS: {text} is the warning, a sentence without its capital.
   if (!quiet_) err_ << Format(Tr("flashwright-cli: warning: {text}"), {{"text", OneLine(text)}}) << '\n';
 }

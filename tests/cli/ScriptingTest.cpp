@@ -302,6 +302,51 @@ TEST_F(ScriptingTest, ALinkWarnsOfAGxbEndingInZerosAndInfoSaysWhy) {
       << text.out;
 }
 
+// A script reads every warning in the document as a person reads it on standard error, -q or
+// not; every document has the array, empty when there is nothing to say.
+TEST_F(ScriptingTest, WarningsAreInTheDocument) {
+  Write("game.gxb", WithZeros(Pattern(1000), 3));
+  Write("mine.bin", Pattern(32'768, 4));
+  const std::string zeros =
+      "game.gxb ends in 3 bytes of zeros, which a split of the image leaves out: it gives the gxb back 3 bytes "
+      "shorter, and info says the image does not give back the same bytes";
+  for (const bool quiet : {false, true}) {
+    SCOPED_TRACE(quiet ? "-q" : "");
+    std::vector<std::string> args = {"link", "game.gxb", "--bios", "mine.bin", "-o", "fw.bin", "-f"};
+    if (quiet) args.emplace_back("-q");
+    const json linked = Json(args, 0);
+    EXPECT_EQ(linked["warnings"], json::array({zeros}));
+  }
+  if (BuiltinBiosAreStandIns()) {
+    const json standIn = Json({"link", "game.gxb", "-o", "s.bin", "--allow-stand-in"}, 0);
+    ASSERT_EQ(standIn["warnings"].size(), 2u);
+    EXPECT_EQ(standIn["warnings"][0],
+              "the image holds the stand-in bios stock157, which boots no device and runs only in an emulator");
+  }
+  EXPECT_EQ(Json({"info", "fw.bin"}, 0)["warnings"], json::array());
+  EXPECT_EQ(Json({"scan", "nothing.bin"}, 3)["warnings"], json::array()) << "a failure has the array too";
+}
+
+// --version under --json is one document like any other; --help stays the text for people,
+// which a script reads no field of.
+TEST_F(ScriptingTest, TheVersionIsADocumentAndTheHelpIsText) {
+  const json version = Json({"--version"}, 0);
+  EXPECT_EQ(version["command"], nullptr);
+  EXPECT_EQ(version["outcome"], "done");
+  EXPECT_EQ(version["system"], FLASHWRIGHT_SYSTEM);
+  EXPECT_EQ(Cli({"--version"}).out.rfind("flashwright-cli " + version["version"].get<std::string>() + " for ", 0), 0u);
+  EXPECT_EQ(version["stand_ins"], BuiltinBiosAreStandIns());
+  ASSERT_EQ(version["slots"].size(), std::size(kBuiltinBiosChoices));
+  EXPECT_EQ(version["slots"][0]["name"], "stock157");
+  EXPECT_EQ(version["slots"][0]["source"], BuiltinBiosAreStandIns() ? "stand-in" : "built-in");
+  EXPECT_EQ(version["slots"][0]["ignored"], json::array());
+
+  const Ran help = Cli({"--json", "--help"});
+  EXPECT_EQ(help.exit, 0);
+  EXPECT_EQ(help.out, Cli({"--help"}).out);
+  EXPECT_FALSE(json::accept(help.out));
+}
+
 TEST_F(ScriptingTest, InfoSaysWhetherAnImageIsFitForADevice) {
   Write("game.gxb", Pattern(100));
   Write("mine.bin", Pattern(32'768, 4));

@@ -46,6 +46,9 @@ std::unique_ptr<Command> MakeEmulate();
 void RequireReadable(const std::string& path);
 /// Where each bios slot comes from, one line each, as --version and `bios list` say it.
 [[nodiscard]] std::string SlotLine(BiosChoice choice);
+/// The same for a script: the slot's name, caption, source, path (null but for a file of the
+/// user's), its `sha256` where it is given, whether it is a stand-in and the files passed over.
+[[nodiscard]] nlohmann::ordered_json SlotDocument(BiosChoice choice, const std::optional<std::string>& sha256 = {});
 /// Whether `path` names a terminal (a console on Windows): a device that shows what is
 /// written to it, where an image's bytes would only make a mess.
 [[nodiscard]] bool IsTerminalPath(const std::string& path);

@@ -63,7 +63,8 @@ class Output {
   void Line(std::string_view text);
   /// How wide the lines for people may be, where they go now.
   [[nodiscard]] std::size_t columns() const { return linesToErrors_ ? columns_.err : columns_.out; }
-  /// A warning on the error stream, in one line; silent under -q.
+  /// A warning on the error stream, in one line, silent under -q; and in the JSON document's
+  /// "warnings" either way.
   void Warn(std::string_view text);
   /// Names the file `copy` as `given` wherever a refusal or a failure would name it: an
   /// input the command read into a copy of its own (a FIFO, standard input).
