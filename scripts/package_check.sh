@@ -6,6 +6,7 @@
 # Needs root (CI runs as root).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/packages.sh
 bash scripts/package.sh
 # Every file of dist/ is listed in SHA256SUMS, and each checks out.
 listed=$(cut -d' ' -f3- dist/SHA256SUMS | LC_ALL=C sort | tr '\n' ' ')
@@ -15,7 +16,7 @@ held=$(cd dist && find . -maxdepth 1 -type f ! -name 'SHA256SUMS*' -printf '%f\n
 # Warnings are shown; errors fail. lintian refuses to run as root without being told.
 lintian --allow-root --fail-on error --info dist/flashwright-cli_*.deb dist/flashwright_*.deb
 export DEBIAN_FRONTEND=noninteractive
-apt-get install -y --no-install-recommends ./dist/flashwright-cli_*.deb ./dist/flashwright_*.deb
+apt_get install -y --no-install-recommends ./dist/flashwright-cli_*.deb ./dist/flashwright_*.deb
 files=$(dpkg -L flashwright-cli flashwright | grep '^/usr/' | while read -r path; do [ -d "$path" ] || echo "$path"; done)
 
 work=$(mktemp -d)
@@ -50,7 +51,7 @@ status=0
 QT_QPA_PLATFORM=offscreen timeout 3 flashwright || status=$?
 [ "$status" -eq 124 ] || { echo "the installed window did not stay up (exit $status)"; exit 1; }
 
-apt-get remove -y --purge flashwright flashwright-cli
+apt_get remove -y --purge flashwright flashwright-cli
 left=0
 for path in $files; do
   if [ -e "$path" ]; then echo "left behind: $path"; left=1; fi

@@ -54,8 +54,33 @@ install_missing_packages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"
-  local sudo=""
+  apt_get update
+  apt_get install -y --no-install-recommends "${missing[@]}"
+}
+
+# apt_get ARGUMENTS...: apt-get (through sudo when not root), which waits, saying so, while
+# another package manager (an unattended upgrade, a software centre) holds its lock: apt itself
+# for the dpkg lock (DPkg::Lock::Timeout), this function for the package lists' lock, which
+# apt-get update does not wait for.
+FLASHWRIGHT_LOCK_WAIT=${FLASHWRIGHT_LOCK_WAIT:-600}
+apt_get() {
+  local sudo="" said="" waited=0 errors status
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+  errors=$(mktemp)
+  while :; do
+    # Its errors are shown as they come and kept to be read.
+    { DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout="$FLASHWRIGHT_LOCK_WAIT" "$@" 2>&1 >&3 |
+        tee "$errors" >&2
+      status=${PIPESTATUS[0]}; } 3>&1 || true
+    if [ "$status" -eq 0 ] || ! grep -q 'Could not get lock' "$errors" || [ "$waited" -ge "$FLASHWRIGHT_LOCK_WAIT" ]; then
+      rm -f "$errors"
+      return "$status"
+    fi
+    if [ -z "$said" ]; then
+      echo "Another package manager holds apt's lock; waiting up to $FLASHWRIGHT_LOCK_WAIT seconds for it to finish..." >&2
+      said=1
+    fi
+    sleep 5
+    waited=$((waited + 5))
+  done
 }
