@@ -32,6 +32,9 @@ std::string PathRules::FolderOf(const std::string& path) const {
     if (style == PathStyle::Windows && end >= 2 && path[1] == ':') return path.substr(0, 2);
     return ".";
   }
+  // The root of a drive keeps its separator: "C:\fw.bin" lies in "C:\", not in the drive's
+  // current folder "C:".
+  if (style == PathStyle::Windows && slash == 2 && path[1] == ':') return path.substr(0, 3);
   return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
 }
 

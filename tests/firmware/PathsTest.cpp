@@ -31,6 +31,8 @@ TEST(Paths, FolderNameAndExtensionInEachStyle) {
       {"the root of the current drive", kWindows, "\\fw.bin", "\\", "fw.bin", "\\fw", true},
       {"a share", kWindows, "\\\\server\\share\\fw.bin", "\\\\server\\share", "fw.bin", "\\\\server\\share\\fw", true},
       {"a drive's current folder", kWindows, "C:fw.bin", "C:", "C:fw.bin", "C:fw", false},
+      {"a drive's root", kWindows, "C:\\fw.bin", "C:\\", "fw.bin", "C:\\fw", true},
+      {"a drive's root with a slash", kWindows, "D:/fw.bin", "D:/", "fw.bin", "D:/fw", true},
       {"a dot in a folder's name", kWindows, "v1.2\\fw", "v1.2", "fw", "v1.2\\fw", false},
   };
   for (const auto& row : rows) {
