@@ -20,7 +20,11 @@ BiosSlot Locate(BiosChoice choice) {
   for (const std::string& folder : BiosSearchFolders()) {
     const std::string path = JoinPath(folder, name);
     FileStatus status;
-    if (CurrentDisk().Stat(path, status, true) != 0) continue;
+    if (CurrentDisk().Stat(path, status, true) != 0) {
+      // A link that leads nowhere, or round in a loop, lies there all the same, and is passed over.
+      if (CurrentDisk().Stat(path, status, false) == 0) slot.ignored.push_back({path, -1});
+      continue;
+    }
     const bool regular = status.type == FileType::Regular;
     if (regular && status.size == BiosAreaSize) {
       slot.source = BiosSource::File;

@@ -99,6 +99,20 @@ TEST_F(BiosSlotTest, TheFirstFileOfTheRightSizeIsTakenAndOthersAreSaid) {
             std::string::npos)
       << link.err;
 
+  // A link in a slot's place that leads round in a loop, or nowhere, is passed over too, and said.
+  std::filesystem::create_symlink("monitor04.bin", dir_ / "data/flashwright/bios/monitor04.bin");
+  std::filesystem::create_symlink("nowhere.bin", dir_ / "data/flashwright/bios/european-first.bin");
+  const json links = RunJson({"bios", "list"}, 0);
+  EXPECT_EQ(links["slots"][1]["ignored"],
+            (json::array({{{"path", Path("data/flashwright/bios/monitor04.bin")}, {"size", nullptr}}})));
+  EXPECT_EQ(links["slots"][2]["ignored"],
+            (json::array({{{"path", Path("data/flashwright/bios/european-first.bin")}, {"size", nullptr}}})));
+  EXPECT_NE(Unwrapped(Run({"bios", "list"}).out)
+                .find(" passed over " + Path("data/flashwright/bios/monitor04.bin") + " (not a regular file)"),
+            std::string::npos);
+  std::filesystem::remove(dir_ / "data/flashwright/bios/monitor04.bin");
+  std::filesystem::remove(dir_ / "data/flashwright/bios/european-first.bin");
+
   // Without XDG_DATA_HOME the user's folder is under HOME; a relative one is no folder at all.
   const std::string home = Place("home/.local/share", "european-blu", Pattern(32'768, 5));
   for (const std::string& data : {std::string(), std::string("relative/data")}) {
