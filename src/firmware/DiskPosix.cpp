@@ -84,8 +84,13 @@ class PosixDisk final : public DiskInterface {
     struct stat info {};
     if (Retry([&] { return followLinks ? call_.stat(path.c_str(), &info) : call_.lstat(path.c_str(), &info); }) != 0)
       return Failed(path);
-    status = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino), TypeOf(info.st_mode),
-              static_cast<std::uint32_t>(info.st_mode & 07777), static_cast<std::int64_t>(info.st_size)};
+    status = {static_cast<std::uint64_t>(info.st_dev),
+              static_cast<std::uint64_t>(info.st_ino),
+              TypeOf(info.st_mode),
+              static_cast<std::uint32_t>(info.st_mode & 07777),
+              static_cast<std::int64_t>(info.st_size),
+              static_cast<std::uint32_t>(info.st_uid),
+              static_cast<std::uint32_t>(info.st_gid)};
     return 0;
   }
 
@@ -152,6 +157,12 @@ class PosixDisk final : public DiskInterface {
 
   int SetMode(int fd, std::uint32_t mode) override {
     return Retry([&] { return call_.fchmod(fd, static_cast<mode_t>(mode)); }) == 0 ? 0 : Failed();
+  }
+
+  int SetOwner(int fd, std::uint32_t owner, std::uint32_t group) override {
+    return Retry([&] { return call_.fchown(fd, static_cast<uid_t>(owner), static_cast<gid_t>(group)); }) == 0
+               ? 0
+               : Failed();
   }
 
   std::uint32_t NewFileMode() override {
@@ -270,6 +281,7 @@ const PosixCalls& RealPosixCalls() {
       ::write,
       ::fsync,
       ::fchmod,
+      ::fchown,
       ::stat,
       ::lstat,
       ::mkostemp,

@@ -227,6 +227,8 @@ class WindowsDisk final : public DiskInterface {
 
   // Windows keeps a file's attributes, not permission bits; a new file gets the folder's.
   int SetMode(int, std::uint32_t) override { return 0; }
+  // Who may use a file is in its access list, which a new file takes from its folder.
+  int SetOwner(int, std::uint32_t, std::uint32_t) override { return 0; }
   std::uint32_t NewFileMode() override { return 0666; }
 
   int Rename(const std::string& from, const std::string& to) override {

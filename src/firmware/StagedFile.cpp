@@ -81,6 +81,7 @@ ByteFile& StagedFile::Open() {
     if (probe < 0) Raise(probe, IoStep::Create);
     disk.Close(probe);
     mode_ = status.mode;
+    owner_.emplace(status.owner, status.group);
     replaced_ = status.size;
   } else {
     mode_ = disk.NewFileMode();
@@ -98,6 +99,10 @@ void StagedFile::Close() {
   if (!inPlace_ && file_ && file_->fd_ >= 0) {
     DiskInterface& disk = CurrentDisk();
     int result = disk.Sync(file_->fd_);
+    // The owner of the file replaced keeps it, where this program may give it (root may; a user may
+    // keep its group), as install and editors do; then its bits, which a change of owner may clear.
+    if (result == 0 && owner_ && disk.SetOwner(file_->fd_, owner_->first, owner_->second) != 0)
+      disk.SetOwner(file_->fd_, static_cast<std::uint32_t>(-1), owner_->second);
     if (result == 0) result = disk.SetMode(file_->fd_, mode_);
     if (result != 0) {
       file_->TryClose();

@@ -492,6 +492,18 @@ TEST_F(CliPosixTest, ForceReplacesAndKeepsThePermissionBits) {
   ASSERT_EQ(::stat(gxb.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
 
+  // Root replacing a user's file gives the new one back to that user and group, as install and
+  // editors do, its bits kept.
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(gxb.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(gxb.c_str(), 0604), 0);
+    EXPECT_EQ(Cli({"split", "fw.bin", "--force"}).exit, 0);
+    ASSERT_EQ(::stat(gxb.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+    EXPECT_EQ(info.st_mode & 07777, 0604u);
+  }
+
   // A destination that is a symbolic link is written through to its target; the link stays.
   std::filesystem::create_directory(dir_ / "real");
   Write("real/bios.bin", {1});

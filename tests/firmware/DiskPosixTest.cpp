@@ -34,7 +34,7 @@ TEST_F(DiskPosixTest, EveryCallInterruptedBySignalIsMadeAgain) {
   const auto expected =
       Image(Bytes(EmbeddedBiosImage(BiosChoice::Stock157).begin(), EmbeddedBiosImage(BiosChoice::Stock157).end()),
             Pattern(1000));
-  // A link over a file that is there: open, stat, read, write, fsync, fchmod, mkostemp, rename.
+  // A link over a file that is there: open, stat, read, write, fsync, fchown, fchmod, mkostemp, rename.
   const auto linkOver = [&] {
     Write("fw.bin", {1, 2, 3});
     EXPECT_PRED2(ShowsBox, link(Path("fw.bin"), Existing::Replace), Outcome(OutcomeKind::Done));
@@ -101,6 +101,9 @@ TEST_F(DiskPosixTest, EveryCallInterruptedBySignalIsMadeAgain) {
        },
        linkOver},
       {"Sync (fsync)", [](PosixCalls& c) { c.fsync = [](int fd) { return Interrupt() ? -1 : ::fsync(fd); }; },
+       linkOver},
+      {"SetOwner (fchown)",
+       [](PosixCalls& c) { c.fchown = [](int fd, uid_t u, gid_t g) { return Interrupt() ? -1 : ::fchown(fd, u, g); }; },
        linkOver},
       {"SetMode (fchmod)",
        [](PosixCalls& c) { c.fchmod = [](int fd, mode_t m) { return Interrupt() ? -1 : ::fchmod(fd, m); }; }, linkOver},

@@ -33,6 +33,7 @@ class DiskProxy : public DiskInterface {
   int OpenInPlace(const std::string& path) override { return Pass().OpenInPlace(path); }
   int Sync(int fd) override { return Pass().Sync(fd); }
   int SetMode(int fd, std::uint32_t mode) override { return Pass().SetMode(fd, mode); }
+  int SetOwner(int fd, std::uint32_t owner, std::uint32_t group) override { return Pass().SetOwner(fd, owner, group); }
   std::uint32_t NewFileMode() override { return Pass().NewFileMode(); }
   int Rename(const std::string& from, const std::string& to) override { return Pass().Rename(from, to); }
   int RenameNoReplace(const std::string& from, const std::string& to) override {

@@ -42,6 +42,7 @@ class MemoryDisk final : public DiskInterface {
   int OpenInPlace(const std::string& path) override;
   int Sync(int fd) override;
   int SetMode(int fd, std::uint32_t mode) override;
+  int SetOwner(int, std::uint32_t, std::uint32_t) override { return 0; }
   std::uint32_t NewFileMode() override { return 0644; }
   int Rename(const std::string& from, const std::string& to) override;
   int RenameNoReplace(const std::string& from, const std::string& to) override;

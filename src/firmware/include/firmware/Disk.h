@@ -19,6 +19,8 @@ struct FileStatus {
   FileType type = FileType::Other;
   std::uint32_t mode = 0;  ///< permission bits, as st_mode's lowest twelve
   std::int64_t size = 0;
+  std::uint32_t owner = 0;  ///< the user and the group that own it, where the system has them
+  std::uint32_t group = 0;
 };
 
 /// One call each. A failure is the negative of a Windows system error code ("-2": file not
@@ -72,6 +74,8 @@ class DiskInterface {
   virtual int Sync(int fd) = 0;
   /// Sets an open file's permission bits: 0, or -code.
   virtual int SetMode(int fd, std::uint32_t mode) = 0;
+  /// Gives an open file to a user and a group: 0, or -code (1 where this program may not).
+  virtual int SetOwner(int fd, std::uint32_t owner, std::uint32_t group) = 0;
   /// The permission bits a file made now gets.
   virtual std::uint32_t NewFileMode() = 0;
   /// Puts the file `from` in the place of `to`, replacing what was there: 0, or -code.

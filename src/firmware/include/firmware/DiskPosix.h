@@ -17,6 +17,7 @@ struct PosixCalls {
   ssize_t (*write)(int fd, const void* from, size_t count);
   int (*fsync)(int fd);
   int (*fchmod)(int fd, mode_t mode);
+  int (*fchown)(int fd, uid_t owner, gid_t group);
   int (*stat)(const char* path, struct stat* info);
   int (*lstat)(const char* path, struct stat* info);
   int (*mkostemp)(char* pattern, int flags);

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "firmware/ByteFile.h"
 
@@ -40,8 +41,9 @@ class StagedFile {
   ///  - Otherwise a new file `.NAME.flashwright-XXXXXX` is made in the destination's folder,
   ///    with NAME cut to 235 bytes where it is longer.
   ByteFile& Open();
-  /// Writes the temporary file through to the disk, gives it the destination's permission
-  /// bits (a new file: 0666 less the umask) and closes it (checked).
+  /// Writes the temporary file through to the disk, gives it the destination's owner and group
+  /// where this program may (as root may, replacing a user's file) and its permission bits (a
+  /// new file: 0666 less the umask), and closes it (checked).
   void Close();
   /// Renames the closed temporary file over the destination (checked); where existing
   /// files are refused, one that has appeared since is not replaced either (code 80, or
@@ -71,6 +73,7 @@ class StagedFile {
   std::string temporary_;
   std::optional<ByteFile> file_;
   std::uint32_t mode_ = 0;
+  std::optional<std::pair<std::uint32_t, std::uint32_t>> owner_;  ///< the owner and group of the file replaced
   std::int64_t replaced_ = -1;
   bool inPlace_ = false;
   bool committed_ = false;
