@@ -12,6 +12,7 @@
 #include "window/Desktop.h"
 #include "window/FocusStyle.h"
 #include "window/Identity.h"
+#include "window/PathText.h"
 #include "window/Translation.h"
 #include "window/Unit1.h"
 #include "window/WindowSystem.h"
@@ -50,17 +51,17 @@ int main(int argc, char** argv) {
   }
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      std::fputs(TranslatedBeforeStart("Program", kUsage).toLocal8Bit().constData(), stdout);
+      (void)Print(stdout, TranslatedBeforeStart("Program", kUsage));
       return 0;
     }
     if (std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0) {
-      std::printf("flashwright %s\n", ProgramVersion());
+      (void)Print(stdout, QStringLiteral("flashwright %1\n").arg(QLatin1String(ProgramVersion())));
       return 0;
     }
   }
   // Without a display Qt aborts with advice to reinstall; one plain line says what is wrong.
   if (const QString missing = MissingDisplay(); !missing.isEmpty()) {
-    std::fputs(texts::NoDisplay(missing).toLocal8Bit().constData(), stderr);
+    (void)Print(stderr, texts::NoDisplay(missing));
     return 1;
   }
   std::optional<NoDisplayGuard> guard(std::in_place);
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
     if (options && argument == QLatin1String("--")) {
       options = false;
     } else if (options && argument.size() > 1 && argument.startsWith('-')) {
-      std::fputs(texts::UnknownOption(argument).toLocal8Bit().constData(), stderr);
+      (void)Print(stderr, texts::UnknownOption(argument));
       return 2;
     } else {
       files << argument;
@@ -85,6 +86,6 @@ int main(int argc, char** argv) {
   }
   TForm1 Form1;  // NOLINT(readability-identifier-naming): the form's own name
   Form1.show();
-  for (const QString& left : Form1.PlaceFiles(files)) std::fprintf(stderr, "%s\n", left.toLocal8Bit().constData());
+  for (const QString& left : Form1.PlaceFiles(files)) (void)Print(stderr, left + QLatin1Char('\n'));
   return application.exec();
 }

@@ -14,6 +14,7 @@
 
 #include "language/Catalogue.h"
 #include "language/Language.h"
+#include "window/PathText.h"
 
 namespace flashwright::window {
 
@@ -38,50 +39,48 @@ std::unique_ptr<QTranslator> Load(const QString& file, const QString& folder) {
 
 }  // namespace
 
-QStringList WindowLanguages() {
-  QStringList languages{QString::fromLatin1(kSourceLanguage)};
+std::vector<std::string> WindowLanguages() {
+  std::vector<std::string> languages{kSourceLanguage};
   // The names are matched by hand: a wildcard filter would load and compile a regular
   // expression library at every start, half a megabyte for a list of a few names.
   const QString prefix = QStringLiteral("flashwright_"), suffix = QStringLiteral(".qm");
   for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList(QDir::Files, QDir::Name))
     if (file.startsWith(prefix) && file.endsWith(suffix) && file.size() > prefix.size() + suffix.size())
-      languages << file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());  // "flashwright_fr.qm" -> "fr"
+      // "flashwright_fr.qm" -> "fr"
+      languages.push_back(CoreText(file.mid(prefix.size(), file.size() - prefix.size() - suffix.size())));
   return languages;
 }
 
-QString ChosenLanguage() {
-  std::vector<std::string> available;
-  for (const QString& language : WindowLanguages()) available.push_back(language.toStdString());
-  return QString::fromStdString(ChooseLanguage(UserLanguages(), available));
-}
+std::string ChosenLanguage() { return ChooseLanguage(UserLanguages(), WindowLanguages()); }
 
 QString TranslatedBeforeStart(const char* context, const char* text) {
   QTranslator translator;
-  const QString language = ChosenLanguage();
-  if (language != QLatin1String(kSourceLanguage) &&
-      translator.load(QStringLiteral("flashwright_") + language, QStringLiteral(":/i18n"))) {
+  const std::string language = ChosenLanguage();
+  if (language != kSourceLanguage &&
+      translator.load(QStringLiteral("flashwright_") + Text(language), QStringLiteral(":/i18n"))) {
     if (QString translated = translator.translate(context, text); !translated.isEmpty()) return translated;
   }
-  return QString::fromUtf8(text);
+  return Text(text);
 }
 
-void SpeakLanguage(const QString& language) {
+void SpeakLanguage(const std::string& language) {
   for (auto* translator : {&Own(), &Qts()}) {
     if (*translator != nullptr) QCoreApplication::removeTranslator(translator->get());
     translator->reset();
   }
   // The core words the window's boxes and tooltips in the same language.
-  SpeakCoreLanguage(language.toStdString());
-  if (language == QLatin1String(kSourceLanguage)) {
+  SpeakCoreLanguage(language);
+  if (language == kSourceLanguage) {
     QLocale::setDefault(QLocale::system());
     return;
   }
-  Own() = Load(QStringLiteral("flashwright_") + language, QStringLiteral(":/i18n"));
+  const QString code = Text(language);
+  Own() = Load(QStringLiteral("flashwright_") + code, QStringLiteral(":/i18n"));
   const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"));
-  Qts() = Load(QStringLiteral("qtbase_") + language, beside);
+  Qts() = Load(QStringLiteral("qtbase_") + code, beside);
   if (Qts() == nullptr)
-    Qts() = Load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-  QLocale::setDefault(QLocale(language));
+    Qts() = Load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  QLocale::setDefault(QLocale(code));
 }
 
 }  // namespace flashwright::window

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <vector>
 
+#include "window/PathText.h"
 #include "window/Translation.h"
 #include "window/WindowSystem.h"
 #include "window/WindowTexts.h"
@@ -137,7 +138,7 @@ void OnStartMessage(QtMsgType type, const QMessageLogContext& context, const QSt
   }
   if (type == QtFatalMsg) {
     const QString cause = lastPlatformWarning.isEmpty() ? message.section('\n', 0, 0) : lastPlatformWarning;
-    std::fputs(texts::NoDisplay(cause).toLocal8Bit().constData(), stderr);
+    (void)Print(stderr, texts::NoDisplay(cause));
     std::_Exit(1);
   }
   if (previousHandler != nullptr) previousHandler(type, context, message);

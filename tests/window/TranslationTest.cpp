@@ -31,8 +31,8 @@ class FrenchWindowTest : public WindowTest {
 };
 
 TEST(Translation, TheDesktopsLanguageIsSpokenWhereThereIsACatalogue) {
-  QStringList found{"en"};
-  for (const std::string& language : BuiltLanguages()) found << QString::fromStdString(language);
+  std::vector<std::string> found{"en"};
+  for (const std::string& language : BuiltLanguages()) found.push_back(language);
   EXPECT_EQ(WindowLanguages(), found);
   // qaa: a code ISO 639 keeps for local use, which no catalogue will ever have.
   const struct {

@@ -12,6 +12,7 @@
 #include <QTextLayout>
 #include <QUrl>
 #include <QWindow>
+#include <filesystem>
 #include <string>
 
 #include "WindowFixture.h"
@@ -117,6 +118,43 @@ TEST_F(WindowTest, APathInQuotesNamesTheFileWithinThem) {
   ASSERT_EQ(refused.size(), 1u);
   EXPECT_EQ(refused[0].icon, QMessageBox::Critical);
   EXPECT_TRUE(refused[0].informative.contains("\"" + NativePath("image.bin"))) << refused[0].informative.toStdString();
+}
+
+// What the program prints before it has a window (a line for an unknown option, here) is UTF-8,
+// as the command line prints, never in the system's code page: the one place where Qt's texts
+// and the core's meet says how a text becomes bytes.
+TEST(WindowProgram, PrintsItsLinesInUtf8WhateverTheCodePage) {
+  if (GetACP() == CP_UTF8) GTEST_SKIP() << "the code page is UTF-8 itself here";
+  SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  const std::wstring errPath = std::filesystem::temp_directory_path().wstring() + L"\\flashwright-option.err";
+  const HANDLE err = CreateFileW(errPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited, CREATE_ALWAYS,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(err, INVALID_HANDLE_VALUE);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  startup.hStdOutput = err;
+  startup.hStdError = err;
+  const std::wstring program = QString(FLASHWRIGHT_WINDOW_PROGRAM).toStdWString();
+  std::wstring commandLine = L"\"" + program + L"\" --fr\u00f6b";
+  PROCESS_INFORMATION process{};
+  ASSERT_TRUE(CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                             &process));
+  CloseHandle(err);
+  WaitForSingleObject(process.hProcess, 60'000);
+  DWORD exit = 0;
+  GetExitCodeProcess(process.hProcess, &exit);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  EXPECT_EQ(exit, 2u);
+  const std::optional<Bytes> said = ReadFileAt(QString::fromStdWString(errPath).toStdString());
+  DeleteFileW(errPath.c_str());
+  ASSERT_TRUE(said);
+  EXPECT_EQ(std::string(said->begin(), said->end()),
+            "flashwright: unknown option '--fr\xc3\xb6"
+            "b'; run 'flashwright --help' for the options\r\n")
+      << "a line of text, as Windows ends one";
 }
 
 }  // namespace
