@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "firmware/Disk.h"
 #include "window/Desktop.h"
@@ -38,6 +39,16 @@ const char* const kUsage =
                       "\n"
                       "flashwright-cli does every job without a window.\n");
 
+// The first argument before "--" that looks like an option and that neither the program nor Qt
+// took; nothing when there is none.
+std::optional<QString> UnknownOption(const QStringList& arguments) {
+  for (const QString& argument : arguments) {
+    if (argument == QLatin1String("--")) break;
+    if (argument.size() > 1 && argument.startsWith('-')) return argument;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,8 +70,23 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
-  // Without a display Qt aborts with advice to reinstall; one plain line says what is wrong.
+  // Without a display Qt aborts with advice to reinstall; one plain line says what is wrong. The
+  // options are read first all the same, so that a wrong one is wrong usage on any machine: Qt
+  // takes its own (-style, ...) on a platform that needs no display.
   if (const QString missing = MissingDisplay(); !missing.isEmpty()) {
+    std::vector<char*> arguments(argv, argv + argc);
+    char platform[] = "-platform", minimal[] = "minimal";
+    arguments.insert(arguments.end(), {platform, minimal});
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    // What that platform has to say (no runtime folder, ...) is of no use here: one line is.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const QApplication reader(count, arguments.data());
+    SpeakLanguage(ChosenLanguage());
+    if (const std::optional<QString> unknown = UnknownOption(QApplication::arguments().mid(1))) {
+      (void)Print(stderr, texts::UnknownOption(*unknown));
+      return 2;
+    }
     (void)Print(stderr, texts::NoDisplay(missing));
     return 1;
   }
@@ -72,18 +98,13 @@ int main(int argc, char** argv) {
   UseStyle(styleChosen ? QApplication::style()->name() : StyleName());
   // Qt hands over the arguments as the system gave them, in any script, on every system,
   // less the options it takes itself (-style, -platform, ...).
-  QStringList files;
-  bool options = true;
-  for (const QString& argument : QApplication::arguments().mid(1)) {
-    if (options && argument == QLatin1String("--")) {
-      options = false;
-    } else if (options && argument.size() > 1 && argument.startsWith('-')) {
-      (void)Print(stderr, texts::UnknownOption(argument));
-      return 2;
-    } else {
-      files << argument;
-    }
+  const QStringList arguments = QApplication::arguments().mid(1);
+  if (const std::optional<QString> unknown = UnknownOption(arguments)) {
+    (void)Print(stderr, texts::UnknownOption(*unknown));
+    return 2;
   }
+  QStringList files = arguments;
+  files.removeOne(QStringLiteral("--"));
   TForm1 Form1;  // NOLINT(readability-identifier-naming): the form's own name
   Form1.show();
   for (const QString& left : Form1.PlaceFiles(files)) (void)Print(stderr, left + QLatin1Char('\n'));

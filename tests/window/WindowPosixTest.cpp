@@ -15,6 +15,9 @@
 #include <QRadioButton>
 #include <QToolTip>
 #include <QUrl>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "MameFixture.h"
 #include "WindowFixture.h"
@@ -179,24 +182,80 @@ TEST_F(WindowTest, AFileSizeLimitIsAFailureShownInABox) {
   EXPECT_EQ(Snapshot().size(), 2u) << "no temporary file is left";
 }
 
+// The window program itself, run with `args` after `prepare` in the child, its standard
+// output and error caught: how it ended, and what it printed.
+struct Ended {
+  int status = 0;
+  std::string out, err;
+};
+Ended RunProgram(const std::vector<std::string>& args, const std::function<void()>& prepare = {}) {
+  // Named for this process: the suite's shards run side by side in the same temporary folder.
+  const std::string stem = ::testing::TempDir() + "flashwright-program-" + std::to_string(::getpid());
+  const std::string out = stem + ".out", err = stem + ".err";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int outFile = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int errFile = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (outFile < 0 || errFile < 0 || ::dup2(outFile, 1) < 0 || ::dup2(errFile, 2) < 0) ::_exit(120);
+    ::setenv("LC_ALL", "C.UTF-8", 1);
+    ::unsetenv("LANGUAGE");
+    if (prepare) prepare();
+    std::vector<char*> argv{const_cast<char*>(FLASHWRIGHT_WINDOW_PROGRAM)};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    ::execv(FLASHWRIGHT_WINDOW_PROGRAM, argv.data());
+    ::_exit(121);
+  }
+  Ended ended;
+  EXPECT_EQ(::waitpid(child, &ended.status, 0), child);
+  const auto text = [](const std::string& path) {
+    const std::optional<Bytes> bytes = ReadFileAt(path);
+    std::filesystem::remove(path);
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+  };
+  ended.out = text(out);
+  ended.err = text(err);
+  return ended;
+}
+
 // The program ignores SIGXFSZ before anything else: its very first write past a file size limit
 // fails rather than end it by the signal.
 TEST(WindowProgram, IgnoresTheFileSizeSignalFromItsStart) {
-  const std::string out = ::testing::TempDir() + "flashwright-version.out";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const int file = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const Ended ended = RunProgram({"--version"}, [] {
     const rlimit none{0, RLIM_INFINITY};
-    if (file < 0 || ::dup2(file, 1) < 0 || ::setrlimit(RLIMIT_FSIZE, &none) != 0) ::_exit(120);
+    if (::setrlimit(RLIMIT_FSIZE, &none) != 0) ::_exit(122);
     ::signal(SIGXFSZ, SIG_DFL);
-    ::execl(FLASHWRIGHT_WINDOW_PROGRAM, FLASHWRIGHT_WINDOW_PROGRAM, "--version", static_cast<char*>(nullptr));
-    ::_exit(121);
+  });
+  EXPECT_FALSE(WIFSIGNALED(ended.status)) << "ended by signal " << WTERMSIG(ended.status);
+  EXPECT_TRUE(WIFEXITED(ended.status));
+}
+
+// A wrong option is wrong usage on any machine, one without a display too, where Qt's own
+// options are taken all the same; only then is the missing display said.
+TEST(WindowProgram, AWrongOptionIsWrongUsageWithoutADisplay) {
+  const std::string unknown = "flashwright: unknown option '--frob'; run 'flashwright --help' for the options\n";
+  const std::string noDisplay =
+      "flashwright: no display: DISPLAY is not set; the window needs one (flashwright-cli works without)\n";
+  const struct {
+    std::vector<std::string> args;
+    int exit;
+    std::string err;
+  } rows[] = {
+      {{"--frob"}, 2, unknown},
+      {{"-style", "Fusion", "--frob"}, 2, unknown},
+      {{}, 1, noDisplay},
+      {{"-style", "Fusion", "fw.bin"}, 1, noDisplay},
+      {{"fw.bin", "--", "--frob"}, 1, noDisplay},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.args.empty() ? "no argument" : row.args.front() + " ...");
+    const Ended ended = RunProgram(row.args, [] {
+      for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ::unsetenv(variable);
+    });
+    ASSERT_TRUE(WIFEXITED(ended.status));
+    EXPECT_EQ(WEXITSTATUS(ended.status), row.exit);
+    EXPECT_EQ(ended.err, row.err);
   }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  std::filesystem::remove(out);
-  EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
-  EXPECT_TRUE(WIFEXITED(status));
 }
 
 }  // namespace
