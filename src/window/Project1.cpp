@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "firmware/Disk.h"
+#include "firmware/IoFailure.h"
+#include "firmware/Words.h"
+#include "language/Catalogue.h"
+#include "language/Language.h"
 #include "window/Desktop.h"
 #include "window/FocusStyle.h"
 #include "window/Identity.h"
@@ -19,6 +23,7 @@
 #include "window/WindowSystem.h"
 #include "window/WindowTexts.h"
 
+using namespace flashwright;
 using namespace flashwright::window;
 
 namespace {
@@ -39,6 +44,21 @@ const char* const kUsage =
                       "\n"
                       "flashwright-cli does every job without a window.\n");
 
+// Help or a version that could not be written is no answer: as coreutils' tools do, one line on
+// standard error names standard output and the cause, and the program ends with 3.
+int Printed(int error) {
+  if (error == 0) return 0;
+  SpeakCoreLanguage(ChosenLanguage());
+  const IoFailure failure(SystemErrorCode(error), {}, IoStep::Write);
+  (void)Print(stderr, QStringLiteral("flashwright: ") +
+                          Text(Format(Tr("standard output: {message} (code {code}): {why}"),
+                                      {{"message", failure.message()},
+                                       {"code", std::to_string(failure.code())},
+                                       {"why", ExplainFailure(failure)}})) +
+                          QLatin1Char('\n'));
+  return 3;
+}
+
 // The first argument before "--" that looks like an option and that neither the program nor Qt
 // took; nothing when there is none.
 std::optional<QString> UnknownOption(const QStringList& arguments) {
@@ -52,7 +72,7 @@ std::optional<QString> UnknownOption(const QStringList& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  flashwright::FailWritesPastTheSizeLimit();
+  FailWritesPastTheSizeLimit();
   // A style the user names for Qt programs (-style, QT_STYLE_OVERRIDE) is kept; else the window's own.
   bool styleChosen = !qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE");
   for (int i = 1; i < argc; ++i) {
@@ -62,12 +82,10 @@ int main(int argc, char** argv) {
   }
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      (void)Print(stdout, TranslatedBeforeStart("Program", kUsage));
-      return 0;
+      return Printed(Print(stdout, TranslatedBeforeStart("Program", kUsage)));
     }
     if (std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0) {
-      (void)Print(stdout, QStringLiteral("flashwright %1\n").arg(QLatin1String(ProgramVersion())));
-      return 0;
+      return Printed(Print(stdout, QStringLiteral("flashwright %1\n").arg(QLatin1String(ProgramVersion()))));
     }
   }
   // Without a display Qt aborts with advice to reinstall; one plain line says what is wrong. The

@@ -227,7 +227,23 @@ TEST(WindowProgram, IgnoresTheFileSizeSignalFromItsStart) {
     ::signal(SIGXFSZ, SIG_DFL);
   });
   EXPECT_FALSE(WIFSIGNALED(ended.status)) << "ended by signal " << WTERMSIG(ended.status);
-  EXPECT_TRUE(WIFEXITED(ended.status));
+  ASSERT_TRUE(WIFEXITED(ended.status));
+  EXPECT_EQ(WEXITSTATUS(ended.status), 3) << "the version could not be written";
+}
+
+// Help or a version that cannot be written is a failure, as for the command line: code 3 and
+// one line naming standard output and the cause.
+TEST(WindowProgram, HelpThatCannotBeWrittenIsAFailure) {
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    const Ended ended = RunProgram({option}, [] {
+      const int full = ::open("/dev/full", O_WRONLY);
+      if (full < 0 || ::dup2(full, 1) < 0) ::_exit(122);
+    });
+    ASSERT_TRUE(WIFEXITED(ended.status));
+    EXPECT_EQ(WEXITSTATUS(ended.status), 3);
+    EXPECT_EQ(ended.err, "flashwright: standard output: Erreur E/S 112 (code 112): the disk is full\n");
+  }
 }
 
 // A wrong option is wrong usage on any machine, one without a display too, where Qt's own
