@@ -188,6 +188,14 @@ flashwright-cli fait chaque travail sans fenêtre.
         <extracomment>The same, after an image made with a stand-in bios; %1 says that the image holds one.</extracomment>
         <translation>Lance l&apos;image qui vient d&apos;être créée dans l&apos;émulateur GP32 de MAME, dans sa propre fenêtre. %1</translation>
     </message>
+    <message>
+        <source>This file name cannot be used</source>
+        <translation>Ce nom de fichier ne peut pas être utilisé</translation>
+    </message>
+    <message>
+        <source>%1 stands for a name whose bytes are not UTF-8, each shown as �, which the file dialog cannot give back. Drop the file onto its field or name it when you start flashwright, which keep its bytes, or give it a name in UTF-8.</source>
+        <translation>%1 tient lieu d&apos;un nom dont les octets ne sont pas de l&apos;UTF-8, chacun affiché comme �, que la boîte de dialogue de fichiers ne peut pas rendre. Déposez le fichier sur son champ ou nommez-le au lancement de flashwright, qui gardent ses octets, ou donnez-lui un nom en UTF-8.</translation>
+    </message>
 </context>
 <context>
     <name>WindowSystem</name>

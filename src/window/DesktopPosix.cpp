@@ -1,5 +1,7 @@
-// The XDG base directories; the desktop file name, set by Qt, names the application.
+// The XDG base directories; the desktop file name, set by Qt, names the application; names as
+// the bytes the system gives.
 #include <QDir>
+#include <QUrl>
 
 #include "window/Desktop.h"
 
@@ -20,5 +22,18 @@ QString WithPathBreaks(const QString& text) { return text; }
 QStringList Drives() { return {}; }
 
 void DeclareApplicationId(const QString&) {}
+
+std::optional<PathName> LocalFileOf(const QUrl& url) {
+  if (!url.isLocalFile()) return std::nullopt;
+  // A name on another machine has no bytes here; Qt's text is all there is.
+  if (!url.host().isEmpty() && url.host() != QLatin1String("localhost")) return NameOfText(url.toLocalFile());
+  return NameOfBytes(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString());
+}
+
+std::vector<PathName> ProgramArguments(int argc, char** argv) {
+  std::vector<PathName> names;
+  for (int i = 1; i < argc; ++i) names.push_back(NameOfBytes(argv[i]));
+  return names;
+}
 
 }  // namespace flashwright::window

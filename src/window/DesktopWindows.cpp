@@ -5,7 +5,9 @@
 
 #include <shobjidl.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QUrl>
 
 #include "window/Desktop.h"
 
@@ -44,6 +46,17 @@ QStringList Drives() {
   QStringList drives;
   for (const QFileInfo& drive : QDir::drives()) drives << drive.absoluteFilePath();
   return drives;
+}
+
+std::optional<PathName> LocalFileOf(const QUrl& url) {
+  if (!url.isLocalFile()) return std::nullopt;
+  return NameOfText(url.toLocalFile());
+}
+
+std::vector<PathName> ProgramArguments(int, char**) {
+  std::vector<PathName> names;
+  for (const QString& argument : QCoreApplication::arguments().mid(1)) names.push_back(NameOfText(argument));
+  return names;
 }
 
 void DeclareApplicationId(const QString& id) {

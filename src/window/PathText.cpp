@@ -1,7 +1,9 @@
 #include "window/PathText.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QVariant>
 #include <cerrno>
 
 #include "window/Desktop.h"
@@ -25,6 +27,29 @@ int Print(std::FILE* stream, const QString& text) {
 // error) reads as the system writes paths: with backslashes on Windows.
 std::string CorePath(const QString& path) { return QDir::toNativeSeparators(path).toUtf8().toStdString(); }
 
-std::string PathOf(const QLineEdit* field) { return CorePath(TypedPath(field->text())); }
+namespace {
+
+// Where a field keeps the name ShowPath put in it.
+constexpr char kShown[] = "flashwright_shown", kPath[] = "flashwright_path";
+
+}  // namespace
+
+PathName NameOfBytes(std::string bytes) { return {QDir::toNativeSeparators(Text(bytes)), std::move(bytes)}; }
+
+PathName NameOfText(const QString& text) { return {QDir::toNativeSeparators(text), CorePath(text)}; }
+
+bool LostBytes(const QString& text) { return text.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(text); }
+
+void ShowPath(QLineEdit* field, const PathName& name) {
+  field->setText(name.shown);
+  field->setProperty(kShown, name.shown);
+  field->setProperty(kPath, QByteArray::fromStdString(name.path));
+}
+
+std::string PathOf(const QLineEdit* field) {
+  const QVariant shown = field->property(kShown);
+  if (shown.isValid() && shown.toString() == field->text()) return field->property(kPath).toByteArray().toStdString();
+  return CorePath(TypedPath(field->text()));
+}
 
 }  // namespace flashwright::window

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QStyle>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -114,15 +115,19 @@ int main(int argc, char** argv) {
   NameApplication();
   SpeakLanguage(ChosenLanguage());
   UseStyle(styleChosen ? QApplication::style()->name() : StyleName());
-  // Qt hands over the arguments as the system gave them, in any script, on every system,
-  // less the options it takes itself (-style, -platform, ...).
-  const QStringList arguments = QApplication::arguments().mid(1);
+  // The arguments as the system gave them, less the options Qt takes itself (-style,
+  // -platform, ...): their bytes on POSIX, which a name that is not UTF-8 keeps.
+  std::vector<PathName> files = ProgramArguments(argc, argv);
+  QStringList arguments;
+  for (const PathName& file : files) arguments << file.shown;
   if (const std::optional<QString> unknown = UnknownOption(arguments)) {
     (void)Print(stderr, texts::UnknownOption(*unknown));
     return 2;
   }
-  QStringList files = arguments;
-  files.removeOne(QStringLiteral("--"));
+  if (const auto end = std::find_if(files.begin(), files.end(),
+                                    [](const PathName& file) { return file.shown == QLatin1String("--"); });
+      end != files.end())
+    files.erase(end);
   TForm1 Form1;  // NOLINT(readability-identifier-naming): the form's own name
   Form1.show();
   for (const QString& left : Form1.PlaceFiles(files)) (void)Print(stderr, left + QLatin1Char('\n'));

@@ -505,9 +505,17 @@ bool TForm1::Browse(const QPushButton* button) {
   // The dialog proposes what it remembers, never the field's text, typed by hand or not.
   const auto path =
       browse.dialog->Run(tr(browse.title), FileDialog::NameOnOpening::Remembered, {}, TypedPath(browse.near->text()));
+  if (!path || !Usable(*path)) return false;
   // A path is shown as the system writes it: with backslashes on Windows.
-  if (path) field->setText(QDir::toNativeSeparators(*path));
-  return path.has_value();
+  ShowPath(field, NameOfText(*path));
+  return true;
+}
+
+bool TForm1::Usable(const QString& answer) {
+  if (!LostBytes(answer)) return true;
+  boxes::Show(this, texts::UnusableNameCaption(), texts::UnusableName(),
+              texts::UnusableNameDetail(QDir::toNativeSeparators(answer)));
+  return false;
 }
 
 std::array<TForm1::PathField, 6> TForm1::PathFields() const {
@@ -625,7 +633,7 @@ void TForm1::Button4Click() {
         return std::nullopt;
       const auto path = SaveDialog1->Run(tr("Firmware image to write"), FileDialog::NameOnOpening::Cleared, {},
                                          TypedPath(Edit2->text()));
-      if (!path) return std::nullopt;
+      if (!path || !Usable(*path)) return std::nullopt;
       image = CorePath(*path);
       return image;
     };
@@ -715,8 +723,10 @@ void TForm1::Button10Click() {
       return boxes::Show(this, texts::NothingCaption(), texts::NothingToExtract(),
                          texts::UnreadableSource(*unreadable));
     ExtractReport report;
-    // Each question after the first proposes the folder the answer before it chose.
-    QString folder = QFileInfo(TypedPath(Edit3->text())).absolutePath();
+    // Each question after the first proposes the folder the answer before it chose; the first,
+    // the source's, by its own bytes.
+    const std::string absolute = IsAbsolutePath(source) ? source : JoinPath(CorePath(QDir::currentPath()), source);
+    PathName folder{QFileInfo(TypedPath(Edit3->text())).absolutePath(), FolderOf(absolute)};
     try {
       // Enabled again before an error box is shown: the guard ends before the failure is caught.
       const DisabledWhileRunning extracting(Button10, holdingFocus_);
@@ -735,16 +745,24 @@ void TForm1::Button10Click() {
   });
 }
 
-std::optional<std::string> TForm1::AskForBlock(const std::string& source, const BlockAsk& ask, QString& folder) {
+std::optional<std::string> TForm1::AskForBlock(const std::string& source, const BlockAsk& ask, PathName& folder) {
   // An answer the extraction would not take is said, and the same block asked for again.
   if (ask.refused != nullptr) ShowOutcome(*ask.refused);
   // In the folder of the answer before, under the name the command line gives the block.
-  const QString proposal = QDir(folder).filePath(Text(BlockFileName(source, ask.block.number)));
+  const std::string name = BlockFileName(source, ask.block.number);
+  const QString proposal = QDir(folder.shown).filePath(Text(name));
   const auto path = SaveDialog4->Run(Text(BlockQuestion(ask.block, ask.number, ask.offered)),
                                      FileDialog::NameOnOpening::Proposed, proposal);
   if (!path) return std::nullopt;
-  folder = QFileInfo(*path).absolutePath();
-  return CorePath(*path);
+  const QFileInfo answer(*path);
+  // The name proposed, kept as it was, is written by its own bytes, which its text may not give
+  // back (a source whose name is not UTF-8): in the folder proposed, or in the one chosen instead.
+  const bool proposed = answer.fileName() == QFileInfo(proposal).fileName();
+  const bool sameFolder = answer.absolutePath() == QFileInfo(proposal).absolutePath();
+  if (!proposed && !Usable(*path)) return std::nullopt;
+  folder = sameFolder ? PathName{answer.absolutePath(), folder.path}
+                      : PathName{answer.absolutePath(), CorePath(answer.absolutePath())};
+  return proposed ? JoinPath(folder.path, name) : CorePath(*path);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -767,24 +785,25 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   }
   // A click into the custom bios field shows that the custom bios is wanted.
   if (field == Edit1 && event->type() == QEvent::MouseButtonPress) RadioButton5->setChecked(true);
+  // A drop's first URL, where it names a local file; by its bytes, which its text may not give back.
   const auto localFile = [](const QMimeData* mime) {
     const QList<QUrl> urls = mime ? mime->urls() : QList<QUrl>();
-    return !urls.isEmpty() && urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
+    return urls.isEmpty() ? std::nullopt : LocalFileOf(urls.first());
   };
   switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
       auto* drag = static_cast<QDragMoveEvent*>(event);
-      if (localFile(drag->mimeData()).isEmpty()) return false;
+      if (!localFile(drag->mimeData())) return false;
       drag->acceptProposedAction();
       return true;
     }
     case QEvent::Drop: {
       auto* drop = static_cast<QDropEvent*>(event);
-      const QString path = localFile(drop->mimeData());
-      if (path.isEmpty()) return false;
+      const std::optional<PathName> dropped = localFile(drop->mimeData());
+      if (!dropped) return false;
       drop->acceptProposedAction();
-      field->setText(QDir::toNativeSeparators(path));
+      ShowPath(field, *dropped);
       if (field == Edit1) RadioButton5->setChecked(true);
       if (field == Edit3) Guarded([this] { RefreshCount(); });
       return true;
@@ -794,10 +813,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
-TForm1::PathField TForm1::FieldFitting(const QString& path) const {
+TForm1::PathField TForm1::FieldFitting(const PathName& name) const {
   FileKind kind = FileKind::Other;
   try {
-    kind = ExamineFile(CorePath(path)).kind;
+    kind = ExamineFile(name.path).kind;
   } catch (const IoFailure&) {
     // A file that cannot be read goes to the extractor, whose count says why.
   }
@@ -805,25 +824,25 @@ TForm1::PathField TForm1::FieldFitting(const QString& path) const {
   return *std::find_if(fields.begin(), fields.end(), [kind](const PathField& field) { return field.takes == kind; });
 }
 
-void TForm1::Put(const PathField& field, const QString& path) {
-  field.edit->setText(path);
+void TForm1::Put(const PathField& field, const PathName& name) {
+  ShowPath(field.edit, name);
   if (field.edit == Edit1) RadioButton5->setChecked(true);
   if (field.edit == Edit3) Guarded([this] { RefreshCount(); });
 }
 
-void TForm1::PlaceFile(const QString& path) { Put(FieldFitting(path), path); }
+void TForm1::PlaceFile(const PathName& name) { Put(FieldFitting(name), name); }
 
-QStringList TForm1::PlaceFiles(const QStringList& paths) {
+QStringList TForm1::PlaceFiles(const std::vector<PathName>& names) {
   QStringList left;
   std::vector<const QLineEdit*> taken;
-  for (const QString& path : paths) {
-    const PathField field = FieldFitting(path);
+  for (const PathName& name : names) {
+    const PathField field = FieldFitting(name);
     if (std::find(taken.begin(), taken.end(), field.edit) != taken.end()) {
-      left << texts::LeftOut(path, FieldName(field), field.edit->text());
+      left << texts::LeftOut(name.shown, FieldName(field), field.edit->text());
       continue;
     }
     taken.push_back(field.edit);
-    Put(field, path);
+    Put(field, name);
   }
   return left;
 }

@@ -200,6 +200,16 @@ QString DescribeFile(const std::string& path, FileRole role, bool destination) {
   }
 }
 
+QString UnusableNameCaption() { return Texts::tr("Warning"); }
+QString UnusableName() { return Texts::tr("This file name cannot be used"); }
+QString UnusableNameDetail(const QString& name) {
+  return Texts::tr(
+             "%1 stands for a name whose bytes are not UTF-8, each shown as \uFFFD, which the file dialog cannot "
+             "give back. Drop the file onto its field or name it when you start flashwright, which keep its "
+             "bytes, or give it a name in UTF-8.")
+      .arg(name);
+}
+
 QString NoDisplay(const QString& cause) {
   // Said before the application exists, where no translator can be installed.
   return TranslatedBeforeStart("Texts", QT_TRANSLATE_NOOP("Texts",

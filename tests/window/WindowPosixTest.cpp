@@ -8,10 +8,14 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QToolTip>
 #include <QUrl>
@@ -21,6 +25,7 @@
 
 #include "MameFixture.h"
 #include "WindowFixture.h"
+#include "window/Desktop.h"
 
 namespace flashwright::test {
 namespace {
@@ -180,6 +185,78 @@ TEST_F(WindowTest, AFileSizeLimitIsAFailureShownInABox) {
             "Could not write " + Q(Path("out.bin")) + ": the file would be larger than the system allows (code 223).");
   EXPECT_EQ(Read("out.bin"), Pattern(10));
   EXPECT_EQ(Snapshot().size(), 2u) << "no temporary file is left";
+}
+
+// A name that is not UTF-8 (a FAT card mounted with a Latin-1 character set gives them) keeps
+// its bytes wherever the window is given them whole, on its command line and by a drop: it is
+// shown with U+FFFD for each such byte, and the job reads and writes the file by its own name,
+// as the command line does. A file dialog, which lists no such name and gives back none, says
+// that a name whose bytes it lost cannot be used. A block's name proposed from such a source
+// keeps the source's bytes.
+TEST_F(WindowTest, ANameThatIsNotUtf8KeepsItsBytes) {
+  const std::string bad = Path("bad\xff\xfe.gxb");
+  WriteFileAt(bad, Pattern(10));
+  const QString shown = Q(Path("bad")) + QString(2, QChar::ReplacementCharacter) + ".gxb";
+  const auto linked = [this](const std::string& out) {
+    const auto done = Click("Button4", Linking(BiosChoice::Stock157, {Confirm(Q(Path(out))), Ok()}));
+    EXPECT_EQ(done.size(), BiosIsStandIn(BiosChoice::Stock157) ? 3u : 2u);
+    EXPECT_TRUE(!done.empty() && done.back().text == "Done") << (done.empty() ? "" : done.back().text.toStdString());
+    EXPECT_EQ(Read(out), Image(BuiltIn(BiosChoice::Stock157), Pattern(10)));
+  };
+
+  char program[] = "flashwright";
+  std::string named = bad;
+  char* argv[] = {program, named.data()};
+  EXPECT_TRUE(form_->PlaceFiles(ProgramArguments(2, argv)).isEmpty());
+  EXPECT_EQ(Edit("Edit2")->text(), shown);
+  QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), Edit("Edit2")->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(Edit("Edit2"), &hover);
+  EXPECT_EQ(QToolTip::text(), "A gxb of 10 bytes: it fits an image, which takes at most 491,516 bytes.");
+  QToolTip::hideText();
+  linked("from-argument.bin");
+
+  // Dropped, as a file manager names it: a file URL with the bytes percent-encoded.
+  Edit("Edit2")->clear();
+  QMimeData data;
+  data.setData("text/uri-list", "file://" + QUrl::toPercentEncoding(Q(folder_), "/") + "/bad%FF%FE.gxb\r\n");
+  QDragEnterEvent enter(Edit("Edit2")->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Edit("Edit2"), &enter);
+  QDropEvent drop(Edit("Edit2")->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Edit("Edit2"), &drop);
+  EXPECT_EQ(Edit("Edit2")->text(), shown);
+  linked("from-drop.bin");
+
+  // Typed over, the field holds what is typed.
+  Edit("Edit2")->setText(shown + "x");
+  const auto typed = Click("Button4", Linking(BiosChoice::Stock157, {Confirm(Q(Path("typed.bin"))), Ok()}));
+  ASSERT_FALSE(typed.empty());
+  EXPECT_EQ(typed.back().text, "Fichier introuvable.");
+  EXPECT_FALSE(Exists("typed.bin"));
+
+  // A dialog's answer that shows the U+FFFD of a name it lost is no answer.
+  Edit("Edit2")->clear();
+  const auto dialog = Click("Button2", {Confirm(shown), Ok()});
+  ASSERT_EQ(dialog.size(), 2u);
+  ExpectBox(dialog[1], "This file name cannot be used", "Warning", QMessageBox::NoIcon);
+  EXPECT_EQ(dialog[1].informative, shown +
+                                       " stands for a name whose bytes are not UTF-8, each shown as \uFFFD, which "
+                                       "the file dialog cannot give back. Drop the file onto its field or name it "
+                                       "when you start flashwright, which keep its bytes, or give it a name in UTF-8.");
+  EXPECT_EQ(Edit("Edit2")->text(), "");
+
+  // A block's file, under the name proposed from its source's.
+  const std::string multi = Path("multi\xe9.bin");
+  WriteFileAt(multi, MultiFirmware(1000, {{100, Block(40, 1)}}));
+  std::string source = multi;
+  char* sourceArgv[] = {program, source.data()};
+  EXPECT_TRUE(form_->PlaceFiles(ProgramArguments(2, sourceArgv)).isEmpty());
+  EXPECT_EQ(Find<QLabel>("Label11")->text(), "1") << "counted by its bytes";
+  const QString proposed = Q(Path("multi")) + QChar::ReplacementCharacter + "-1.gxb";
+  const auto extracted = Click("Button10", {Confirm(proposed), Ok()});
+  ASSERT_EQ(extracted.size(), 2u);
+  EXPECT_EQ(extracted[0].text, QFileInfo(proposed).fileName()) << "the name proposed";
+  EXPECT_EQ(extracted[1].text, "Done");
+  EXPECT_EQ(ReadFileAt(Path("multi\xe9-1.gxb")), Block(40, 1));
 }
 
 // The window program itself, run with `args` after `prepare` in the child, its standard

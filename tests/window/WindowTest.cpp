@@ -735,7 +735,8 @@ TEST_F(WindowTest, EachFileNamedAtStartGoesIntoTheFieldItFits) {
   const auto bios = Write("mine.bin", Pattern(32'768, 2));
   const auto multi = Write("multi.dat", MultiFirmware(1000, {{100, Block(40, 1)}, {300, Block(40, 2)}}));
   const auto secondImage = Write("fw2.bin", Image(Pattern(32'768, 3), Pattern(20)));
-  const QStringList left = form_->PlaceFiles({Q(image), Q(gxb), Q(bios), Q(secondImage), Q(multi)});
+  const QStringList left = form_->PlaceFiles({NameOfText(Q(image)), NameOfText(Q(gxb)), NameOfText(Q(bios)),
+                                              NameOfText(Q(secondImage)), NameOfText(Q(multi))});
   EXPECT_EQ(left,
             QStringList{Q("flashwright: " + secondImage + " left out: the field 'Firmware to split (.bin)' holds " +
                           image + ", named before it")});

@@ -3,6 +3,12 @@
 // how it names itself to the task bar. One implementation per system, chosen by the build.
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "window/PathText.h"
+
+class QUrl;
 
 namespace flashwright::window {
 
@@ -28,6 +34,15 @@ namespace flashwright::window {
 /// The drives a file dialog's side bar lists besides the user's folders: every drive's root
 /// on Windows; none elsewhere, where one tree starts at "/".
 [[nodiscard]] QStringList Drives();
+
+/// The local file a URL names (a drop's), as the system names it: on POSIX the bytes of its
+/// path, percent-encoded bytes that are not UTF-8 kept as they are; on Windows, whose names are
+/// text, its text. Nothing for a URL of no local file.
+[[nodiscard]] std::optional<PathName> LocalFileOf(const QUrl& url);
+
+/// The program's arguments once Qt has taken its own, as the system gave them: argv's bytes on
+/// POSIX; on Windows Qt's own, from the wide command line, where argv is in the code page.
+[[nodiscard]] std::vector<PathName> ProgramArguments(int argc, char** argv);
 
 /// Tells the desktop the application id its windows belong to, before any is shown; on
 /// Windows it groups them on the task bar (the AppUserModelID). Elsewhere Qt's desktop file

@@ -11,10 +11,12 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "firmware/Firmware.h"
 #include "window/FileDialog.h"
 #include "window/Geometry.h"
+#include "window/PathText.h"
 
 class QLabel;
 class QLineEdit;
@@ -53,10 +55,10 @@ class TForm1 : public QWidget {
   /// Puts a file named on the command line into the field it fits: an image into the
   /// splitter, a gxb into the linker, a bios file beside the last bios button (checking
   /// it), any other file into the extractor, whose count it refreshes.
-  void PlaceFile(const QString& path);
+  void PlaceFile(const PathName& name);
   /// Puts each file into the field it fits, as PlaceFile does; a file whose field an earlier
   /// one took is left out. A line for each file left out, saying why.
-  [[nodiscard]] QStringList PlaceFiles(const QStringList& paths);
+  [[nodiscard]] QStringList PlaceFiles(const std::vector<PathName>& names);
 
   QLabel* Label1;
   QRadioButton* RadioButton1;
@@ -173,7 +175,10 @@ class TForm1 : public QWidget {
   void ShowErrorBox(const std::string& message, const QString& informative = {});
   /// Asks where to write one block, proposing the name the command line gives it in
   /// `folder`, which then becomes the folder of the answer.
-  std::optional<std::string> AskForBlock(const std::string& source, const flashwright::BlockAsk& ask, QString& folder);
+  std::optional<std::string> AskForBlock(const std::string& source, const flashwright::BlockAsk& ask, PathName& folder);
+  /// Whether a file dialog's answer can be used; one whose name's bytes were lost is said in a
+  /// box, and is no answer.
+  bool Usable(const QString& answer);
   /// One path field: the caption that names it (none for the custom bios field, whose row has
   /// none), what its file is to its job, whether it names a file to write, and which kind of
   /// file named at start goes into it.
@@ -195,9 +200,9 @@ class TForm1 : public QWidget {
   /// What the file named in a field is, for its tooltip.
   [[nodiscard]] QString FieldTip(const QLineEdit* edit) const;
   /// The field a file named at start fits, by what the file is.
-  [[nodiscard]] PathField FieldFitting(const QString& path) const;
+  [[nodiscard]] PathField FieldFitting(const PathName& name) const;
   /// Puts a file named at start into its field.
-  void Put(const PathField& field, const QString& path);
+  void Put(const PathField& field, const PathName& name);
   /// Puts the warning sign of the count just right of the count.
   void PlaceCountSign();
   /// Shows a failed file step in the error box, with the line in English below it.

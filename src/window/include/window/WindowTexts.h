@@ -84,6 +84,12 @@ QString CountOfUnreadable(const flashwright::IoFailure& failure);
 /// is told so first. `destination` is set for a field that names a file to write.
 QString DescribeFile(const std::string& path, flashwright::FileRole role, bool destination);
 
+/// The box shown for a file dialog's answer whose name lost its bytes (caption, text, the
+/// lines below, which name it).
+QString UnusableNameCaption();
+QString UnusableName();
+QString UnusableNameDetail(const QString& name);
+
 /// The line the program prints, with its end, when there is no display to show the window
 /// on; `cause` names why.
 QString NoDisplay(const QString& cause);
