@@ -134,8 +134,9 @@ TForm1::TForm1(QWidget* parent)
   // desktop cascades; its frame is not known until the window manager has put one round it.
   move(200, 178);
   FitFrame();
-  if (const QList<QPoint> taken = ProgramWindowCorners(); !taken.isEmpty())
-    move(Cascade(frameGeometry(), taken, 2 * QFontMetrics(font()).height(), Room()));
+  const int step = 2 * QFontMetrics(font()).height();
+  PlaceAmongProgramWindows(*this,
+                           [&](const QList<QPoint>& taken) { return Cascade(frameGeometry(), taken, step, Room()); });
   // Whether MAME has ended is asked now and then while it runs: it tells the window nothing.
   emulatorWatch_ = new QTimer(this);
   emulatorWatch_->setInterval(200);

@@ -8,6 +8,8 @@ void KeepEmptyTitleEmpty(QWidget&) {}
 
 QList<QPoint> ProgramWindowCorners() { return {}; }
 
+void PlaceAmongProgramWindows(QWidget&, const std::function<QPoint(const QList<QPoint>&)>&) {}
+
 QString MissingDisplay() { return {}; }
 
 NoDisplayGuard::NoDisplayGuard() = default;

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "window/PathText.h"
@@ -113,6 +114,67 @@ QList<QPoint> ProgramWindowCorners() {
     corners << (QPointF(corner) / screen->devicePixelRatio()).toPoint();
   }
   return corners;
+}
+
+namespace {
+
+// The place a window of the program was made at, on the window itself until it shows: its
+// frame's corner in Qt's coordinates, two 32-bit numbers.
+constexpr char kPlaceProperty[] = "_FLASHWRIGHT_PLACE";
+
+// The places of the windows of the program that are made but not shown yet: the root's children
+// that carry one and are not mapped (a shown one is among ProgramWindowCorners).
+QList<QPoint> PlacesHeld(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t placed) {
+  QList<QPoint> places;
+  xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
+  if (tree == nullptr) return places;
+  const xcb_window_t* children = xcb_query_tree_children(tree);
+  const int count = xcb_query_tree_children_length(tree);
+  // Every question goes out before the first answer is waited for: one wait for a desktop's
+  // hundreds of windows, not one each.
+  std::vector<xcb_get_property_cookie_t> properties;
+  std::vector<xcb_get_window_attributes_cookie_t> attributes;
+  for (int i = 0; i < count; ++i) {
+    properties.push_back(xcb_get_property(connection, 0, children[i], placed, XCB_ATOM_CARDINAL, 0, 2));
+    attributes.push_back(xcb_get_window_attributes(connection, children[i]));
+  }
+  for (int i = 0; i < count; ++i) {
+    xcb_get_property_reply_t* place =
+        xcb_get_property_reply(connection, properties[static_cast<std::size_t>(i)], nullptr);
+    xcb_get_window_attributes_reply_t* state =
+        xcb_get_window_attributes_reply(connection, attributes[static_cast<std::size_t>(i)], nullptr);
+    // A shown window is among ProgramWindowCorners.
+    if (place != nullptr && state != nullptr && state->map_state == XCB_MAP_STATE_UNMAPPED &&
+        xcb_get_property_value_length(place) >= 8) {
+      std::int32_t corner[2] = {};
+      std::memcpy(corner, xcb_get_property_value(place), sizeof corner);
+      places << QPoint(corner[0], corner[1]);
+    }
+    std::free(place);
+    std::free(state);
+  }
+  std::free(tree);
+  return places;
+}
+
+}  // namespace
+
+void PlaceAmongProgramWindows(QWidget& window, const std::function<QPoint(const QList<QPoint>&)>& place) {
+  xcb_connection_t* connection = Connection();
+  if (connection == nullptr) return;
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  const xcb_atom_t placed = Atom(connection, kPlaceProperty);
+  // Windows started together would each look before any shows and all stand on one spot: the
+  // server serves this program alone from the look until the window is made at its place.
+  xcb_grab_server(connection);
+  const QList<QPoint> taken = ProgramWindowCorners() + PlacesHeld(connection, root, placed);
+  if (!taken.isEmpty()) window.move(place(taken));
+  const QPoint at = window.pos();
+  const std::int32_t corner[2] = {at.x(), at.y()};
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, placed, XCB_ATOM_CARDINAL, 32, 2, corner);
+  xcb_ungrab_server(connection);
+  xcb_flush(connection);
 }
 
 QString MissingDisplay() {

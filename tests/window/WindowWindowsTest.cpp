@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <QWindow>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "WindowFixture.h"
@@ -118,6 +119,21 @@ TEST_F(WindowTest, APathInQuotesNamesTheFileWithinThem) {
   ASSERT_EQ(refused.size(), 1u);
   EXPECT_EQ(refused[0].icon, QMessageBox::Critical);
   EXPECT_TRUE(refused[0].informative.contains("\"" + NativePath("image.bin"))) << refused[0].informative.toStdString();
+}
+
+// Windows started together, each made before any shows (20 programs started at once), take
+// places off each other as one started after another does, not all one spot: each is made at
+// its place, which the next one made sees. (Wine places windows of its own accord once shown,
+// so the places are read as the program asks for them.)
+TEST_F(WindowTest, WindowsStartedTogetherTakePlacesApart) {
+  form_.reset();
+  std::vector<std::unique_ptr<TForm1>> forms;
+  std::set<std::pair<int, int>> places;
+  for (int i = 0; i < 3; ++i) {
+    forms.push_back(std::make_unique<TForm1>());
+    places.insert({forms.back()->x(), forms.back()->y()});
+  }
+  EXPECT_EQ(places.size(), forms.size()) << "each window a place of its own";
 }
 
 // What the program prints before it has a window (a line for an unknown option, here) is UTF-8,

@@ -411,6 +411,26 @@ TEST_F(X11Test, ASecondWindowStandsOffTheFirst) {
   EXPECT_GE(second.y(), form_->y());
 }
 
+// Windows started together, each made before any shows (20 programs started at once), stand
+// off each other as one started after another does, not all on one spot.
+TEST_F(X11Test, WindowsStartedTogetherStandApart) {
+  form_.reset();
+  std::vector<std::unique_ptr<TForm1>> forms(5);
+  for (auto& form : forms) form = std::make_unique<TForm1>();
+  for (const auto& form : forms) form->show();
+  for (const auto& form : forms) ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  QTest::qWait(100);
+  const QRect screen = forms.front()->screen()->availableGeometry();
+  const int step = 2 * QFontMetrics(forms.front()->font()).height();
+  // Where the screen has no room for the steps, the windows stand where the room ends.
+  if (forms.front()->frameGeometry().right() + 4 * step > screen.right() &&
+      forms.front()->frameGeometry().bottom() + 4 * step > screen.bottom())
+    GTEST_SKIP() << "the screen leaves no room for five steps";
+  std::set<std::pair<int, int>> places;
+  for (const auto& form : forms) places.insert({form->x(), form->y()});
+  EXPECT_EQ(places.size(), forms.size()) << "each window a place of its own";
+}
+
 // Run beside a window manager (a ctest entry of its own does), on screens too small for the
 // window at the user's scale: the frame the manager draws lies on the screen, and the form,
 // laid out smaller where it must, still shows every caption whole.

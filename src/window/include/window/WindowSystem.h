@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPoint>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -17,6 +18,13 @@ void KeepEmptyTitleEmpty(QWidget& window);
 /// Qt's coordinates: those of every process of the program, this one's included. None where
 /// the window system does not tell.
 [[nodiscard]] QList<QPoint> ProgramWindowCorners();
+
+/// Puts `window`, not shown yet, where `place` says for the corners the program's other windows
+/// take (none: it stays where it is): those on the screen, and those that other windows of the
+/// program have been put at but do not show yet, as when several start at once. The window
+/// system is asked and the window made at its place in one step that no other process of the
+/// program can come between; the window holds its place until it is gone.
+void PlaceAmongProgramWindows(QWidget& window, const std::function<QPoint(const QList<QPoint>& taken)>& place);
 
 /// Why no window can be shown (no display to connect to), in one line; empty when one can.
 /// Asked before the application object exists, which would abort without a display. Only
