@@ -88,6 +88,16 @@ class LinkCommand final : public Command {
                                  {{"slot", bios_}}));
         return std::nullopt;
       }
+      // A stand-in is one whether it comes from a slot or from a file.
+      if (standIn && custom && !allowStandIn_) {
+        refused = output.Refuse(
+            CliOutcome::StandInBios,
+            // TRANSLATORS: {file} is a path.
+            Format(Tr("{file} holds a stand-in bios of Flashwright's own, which boots no device and runs only in an "
+                      "emulator; give a bios dumped from your own GP32, or give --allow-stand-in to link anyway"),
+                   {{"file", customPath}}));
+        return std::nullopt;
+      }
       if (!toStandardOutput) {
         if (IsTerminalPath(destination)) {
           refused = output.Refuse(

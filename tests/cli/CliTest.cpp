@@ -42,6 +42,10 @@ TEST_F(CliTest, RefusalsLeaveEveryFileAsItWas) {
   Write("big.gxb", Pattern(491'517));
   Write("ok.gxb", Pattern(10));
   Write("bios.bin", Pattern(32'767));
+  Bytes standIn(32'768, 0);
+  const std::string notice = "Flashwright stand-in bios";
+  std::copy(notice.begin(), notice.end(), standIn.begin() + 16);
+  Write("stand-in.bin", standIn);
   const struct {
     const char* name;
     std::vector<std::string> args;
@@ -88,10 +92,15 @@ TEST_F(CliTest, RefusalsLeaveEveryFileAsItWas) {
        "only in an emulator; give a bios file with --bios FILE, put your own in place (see 'flashwright-cli bios'), or "
        "give "
        "--allow-stand-in to link anyway\n"},
+      {"stand-in bios file",
+       {"link", "ok.gxb", "--bios", "stand-in.bin", "-o", "new.bin"},
+       "stand-in-bios",
+       "flashwright-cli: stand-in.bin holds a stand-in bios of Flashwright's own, which boots no device and runs only "
+       "in an emulator; give a bios dumped from your own GP32, or give --allow-stand-in to link anyway\n"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    if (std::string(row.outcome) == "stand-in-bios" && !BuiltinBiosAreStandIns()) continue;
+    if (std::string(row.name) == "stand-in bios" && !BuiltinBiosAreStandIns()) continue;
     const auto before = Snapshot();
     const Ran run = Cli(row.args);
     EXPECT_EQ(run.exit, 1);

@@ -181,7 +181,9 @@ TEST_F(EmulationTest, ASplitImageLinkedAgainRunsAgain) {
   Write("picture.gxb", Picture());
   ASSERT_EQ(Cli({"link", "picture.gxb", "--bios", "monitor04", "--allow-stand-in", "-o", "fw.bin", "-q"}).exit, 0);
   ASSERT_EQ(Cli({"split", "fw.bin", "--bios", "parts.bios.bin", "--gxb", "parts.gxb", "-q"}).exit, 0);
-  ASSERT_EQ(Cli({"link", "parts.gxb", "--bios", "parts.bios.bin", "-o", "again.bin", "-q"}).exit, 0);
+  // The bios split off is the stand-in, from a file now: linked again as such.
+  ASSERT_EQ(Cli({"link", "parts.gxb", "--bios", "parts.bios.bin", "--allow-stand-in", "-o", "again.bin", "-q"}).exit,
+            0);
   EXPECT_EQ(Read("again.bin"), Read("fw.bin"));
   ExpectPicture(Boot(Path("again.bin")));
 }
