@@ -66,12 +66,20 @@ class WindowTest : public TempDirTest {
   /// A path in the test's folder as the window shows it: with the system's own separators.
   QString NativePath(const std::string& name) const { return QDir::toNativeSeparators(Q(Path(name))); }
 
-  /// Clicks a button while the script answers what comes up; returns what came up.
+  /// Clicks a button while the script answers what comes up; returns what came up. As many
+  /// windows as there are answers (and `expectedUnanswered` more) must come up, which this
+  /// checks before a test reads any of them: where fewer came, the failure is said here and the
+  /// list holds an empty window for each answer not used, so that reading them fails the case
+  /// and crashes none of the others.
   std::vector<Shown> Click(const char* button, Answers answers, int expectedUnanswered = 0) {
+    const std::size_t expected = answers.size() + static_cast<std::size_t>(expectedUnanswered);
     ModalScript script(std::move(answers));
     Find<QPushButton>(button)->click();
     EXPECT_EQ(script.unexpected(), expectedUnanswered) << "modal windows nobody expected after " << button;
-    return script.shown();
+    std::vector<Shown> shown = script.shown();
+    EXPECT_EQ(shown.size(), expected) << "modal windows that came up after " << button;
+    if (shown.size() < expected) shown.resize(expected);
+    return shown;
   }
 
   std::unique_ptr<TForm1> form_;
