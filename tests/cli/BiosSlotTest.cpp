@@ -78,6 +78,11 @@ TEST_F(BiosSlotTest, AFileOfTheUsersFillsItsSlotForEveryCommand) {
 }
 
 TEST_F(BiosSlotTest, TheFirstFileOfTheRightSizeIsTakenAndOthersAreSaid) {
+  // One byte too many is passed over as one too few is.
+  Place("data", "monitor04", Pattern(32'769));
+  EXPECT_EQ(RunJson({"bios", "list"}, 0)["slots"][1]["ignored"],
+            (json::array({{{"path", Path("data/flashwright/bios/monitor04.bin")}, {"size", 32'769}}})));
+  std::filesystem::remove(dir_ / "data/flashwright/bios/monitor04.bin");
   Place("data", "stock157", Pattern(100));
   const Bytes system = Pattern(32'768, 3);
   const std::string systemPath = Place("system", "stock157", system);

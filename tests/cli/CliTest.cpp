@@ -57,6 +57,10 @@ TEST_F(CliTest, RefusalsLeaveEveryFileAsItWas) {
        "bad-size",
        "flashwright-cli: short.bin holds 524,287 bytes; a firmware image holds exactly 524,288 bytes.\n"},
       {"empty image path", {"split", ""}, "empty-path", "flashwright-cli: The path of the firmware image is empty.\n"},
+      {"two empty paths, on one line",
+       {"emulate", "", "--snapshot", ""},
+       "empty-path",
+       "flashwright-cli: The path of the firmware image is empty. The path of the snapshot is empty.\n"},
       {"destination exists",
        {"split", "fw.bin", "--gxb", "old.gxb"},
        "exists",
@@ -409,6 +413,7 @@ TEST_F(CliTest, InfoTellsWhatAFileIsAndWhetherItIsSound) {
   Write("bios.bin", BuiltIn(BiosChoice::Monitor04));
   Write("game.gxb", gxb);
   Write("huge.GXB", Pattern(491'517));
+  Write("largest.gxb", Pattern(491'516));
   Write("multi.dat", MultiFirmware(3000, {{100, Block(40, 1)}, {500, Block(50, 2)}}));
 
   const json image = Json({"info", "good.bin"}, 0)["file"];
@@ -442,6 +447,9 @@ TEST_F(CliTest, InfoTellsWhatAFileIsAndWhetherItIsSound) {
   EXPECT_EQ(fits["kind"], "gxb");
   EXPECT_EQ(fits["fits"], true);
   EXPECT_EQ(Json({"info", "huge.GXB"}, 0)["file"]["fits"], false);
+  EXPECT_EQ(Json({"info", "largest.gxb"}, 0)["file"]["fits"], true) << "the largest gxb an image holds";
+  EXPECT_NE(Unwrapped(Cli({"info", "largest.gxb"}).out).find("fits an image     yes, at most 491,516 bytes"),
+            std::string::npos);
   const json other = Json({"info", "multi.dat"}, 0)["file"];
   EXPECT_EQ(other["kind"], "other");
   EXPECT_EQ(other["markers"], 2);

@@ -65,9 +65,8 @@ TEST_F(ScriptingTest, EveryOutcomeIsOneJsonDocumentUsageErrorsToo) {
     EXPECT_EQ(doc["exit_code"], row.exit);
     if (row.message) {
       EXPECT_EQ(doc["message"], *row.message);
-      const std::string err = Unwrapped(run.err);
-      EXPECT_EQ(err.substr(0, err.find('\n') + 1), "flashwright-cli: " + *row.message + "\n")
-          << "one sentence for people as well";
+      // The whole of standard error: one line, which a script reads, and no pointer to the help.
+      EXPECT_EQ(run.err, "flashwright-cli: " + *row.message + "\n") << "one sentence for people as well";
     }
   }
 }
@@ -97,6 +96,10 @@ TEST_F(ScriptingTest, UsageMessagesNameWhatIsWrongAndStayShort) {
       {"a bios word that is neither",
        {"link", "game.gxb", "--bios", "stock158"},
        "flashwright-cli: --bios stock158: neither a built-in bios (" + BuiltinBiosKeys() +
+           ") nor a file that exists\nRun 'flashwright-cli link --help' for its options.\n"},
+      {"a bios file in a folder that is not there",
+       {"link", "game.gxb", "--bios", Native("nodir/x.bin")},
+       "flashwright-cli: --bios " + Native("nodir/x.bin") + ": neither a built-in bios (" + BuiltinBiosKeys() +
            ") nor a file that exists\nRun 'flashwright-cli link --help' for its options.\n"},
       {"an unknown slot",
        {"bios", "remove", "mine"},

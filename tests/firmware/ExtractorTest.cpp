@@ -191,6 +191,13 @@ TEST_F(ExtractorTest, BlocksNotWhollyInsideTheWindowAreCountedButNotOffered) {
   EXPECT_EQ(Read("told.gxb"), Slice(file, 0, 36));
 }
 
+// A marker at offset 10, the first whose length lies wholly inside the file: bytes 0 to 2.
+TEST_F(ExtractorTest, AMarkerAtTenReadsItsLengthFromTheFirstBytes) {
+  Bytes file(100, 0);
+  PlantBlock(file, -20, 0x030201);
+  EXPECT_EQ(ScanFirmwares(Write("multi.bin", file)), (std::vector<FirmwareBlock>{{1, 10, -20, 0x030201, false}}));
+}
+
 TEST_F(ExtractorTest, ScanListsWhatTheCountCounts) {
   EXPECT_TRUE(ScanFirmwares("").empty());
   EXPECT_TRUE(ScanFirmwares(Path("missing.bin")).empty());

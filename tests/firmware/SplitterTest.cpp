@@ -70,6 +70,8 @@ TEST_F(SplitterTest, DoneSaysWhatWasWrittenAndTheZerosLeftOut) {
        "bios.bin: 32,768 bytes\nfw.gxb: 100,000 bytes, 3 trailing zero bytes left out"},
       {"ends in one zero", WithZeros(Pattern(10), 1),
        "bios.bin: 32,768 bytes\nfw.gxb: 10 bytes, 1 trailing zero byte left out"},
+      {"the largest header", WithZeros(Pattern(491'506), 10),
+       "bios.bin: 32,768 bytes\nfw.gxb: 491,506 bytes, 10 trailing zero bytes left out"},
       {"all zeros", Bytes(20), "bios.bin: 32,768 bytes\nfw.gxb: 0 bytes, 20 trailing zero bytes left out"},
   };
   for (const auto& row : rows) {

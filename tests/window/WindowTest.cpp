@@ -43,6 +43,21 @@
 namespace flashwright::test {
 namespace {
 
+// The user's data folder, in the test's own folder while the test runs; each system reads its own variable.
+struct UserData {
+  QByteArray posixData = qgetenv("XDG_DATA_HOME"), windowsData = qgetenv("APPDATA");
+  explicit UserData(const std::string& folder) {
+    for (const char* variable : {"XDG_DATA_HOME", "APPDATA"}) qputenv(variable, folder.c_str());
+  }
+  UserData(const UserData&) = delete;
+  UserData& operator=(const UserData&) = delete;
+  ~UserData() {
+    qputenv("XDG_DATA_HOME", posixData);
+    qputenv("APPDATA", windowsData);
+    LookAgainForBiosFiles();
+  }
+};
+
 TEST_F(WindowTest, StartsEmptyWithTheFirstBiosCheckedAndEverythingEnabled) {
   EXPECT_EQ(form_->objectName(), "Form1");
   EXPECT_EQ(form_->windowTitle(), "Flashwright 2");
@@ -596,23 +611,58 @@ TEST_F(WindowTest, ExtractQuestionsFollowTheFolderOfTheAnswerBefore) {
 }
 
 // A summary of many files lists the first ones and counts the rest, so its OK button stays
-// on a small screen.
+// on a small screen: twelve are all listed, from thirteen on the last lines count the rest.
 TEST_F(WindowTest, ALongSummaryListsTheFirstFilesAndCountsTheRest) {
-  std::vector<std::pair<std::size_t, Bytes>> blocks;
-  for (std::size_t i = 0; i < 40; ++i) blocks.emplace_back(100 + 100 * i, Block(40, static_cast<std::uint8_t>(i + 1)));
-  Edit("Edit3")->setText(Q(Write("multi.bin", MultiFirmware(5000, blocks))));
-  Answers answers;
-  for (int i = 1; i <= 40; ++i)
-    answers.push_back(Confirm(Q(dir_.string()) + QDir::separator() + QString("b%1.gxb").arg(i)));
-  answers.push_back(Ok());
-  const auto shown = Click("Button10", answers);
-  ASSERT_EQ(shown.size(), 41u);
-  QStringList expected;
-  for (int i = 1; i <= 11; ++i) expected << QString("b%1.gxb: 40 bytes").arg(i);
-  expected << "and 29 more"
-           << "40 firmwares written, 0 skipped.";
-  EXPECT_EQ(shown[40].informative, expected.join('\n'));
-  EXPECT_TRUE(Exists("b40.gxb"));
+  for (const int count : {12, 13, 40}) {
+    SCOPED_TRACE(count);
+    std::vector<std::pair<std::size_t, Bytes>> blocks;
+    blocks.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+      blocks.emplace_back(100 + 100 * static_cast<std::size_t>(i), Block(40, static_cast<std::uint8_t>(i + 1)));
+    Edit("Edit3")->setText(Q(Write("multi.bin", MultiFirmware(5000, blocks))));
+    Answers answers;
+    for (int i = 1; i <= count; ++i)
+      answers.push_back(Confirm(Q(dir_.string()) + QDir::separator() + QString("%1-b%2.gxb").arg(count).arg(i)));
+    answers.push_back(Ok());
+    const auto shown = Click("Button10", answers);
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(count + 1));
+    QStringList expected;
+    const int listed = count <= 12 ? count : 11;
+    for (int i = 1; i <= listed; ++i) expected << QString("%1-b%2.gxb: 40 bytes").arg(count).arg(i);
+    if (listed < count) expected << QString("and %1 more").arg(count - listed);
+    expected << QString("%1 firmwares written, 0 skipped.").arg(count);
+    EXPECT_EQ(shown.back().informative, expected.join('\n'));
+    EXPECT_TRUE(Exists(std::to_string(count) + "-b" + std::to_string(count) + ".gxb"));
+  }
+}
+
+// The name proposed for a block is the one the command line gives it, by its number among all
+// the markers: "multi-2.gxb" for the second, though the first is not offered.
+TEST_F(WindowTest, ABlockIsProposedByItsNumberAmongAllTheMarkers) {
+  Bytes file(2000, 0);
+  PlantBlock(file, -20, 40);  // a marker at 10: its block would start before the file
+  PlantBlock(file, 500, 40);
+  Edit("Edit3")->setText(Q(Write("multi.bin", file)));
+  const auto shown = Click("Button10", {Cancel(), Ok()});
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].text, "multi-2.gxb");
+  EXPECT_EQ(shown[0].title, "Save firmware 1 of 1 (40 bytes at 0x000001F4)");
+}
+
+// A bios file put in a slot while the window stays active counts at Make firmware, which looks
+// at the slots again, though the window was never left.
+TEST_F(WindowTest, ABiosFilePutInASlotWhileTheWindowIsActiveCountsAtMakeFirmware) {
+  const UserData data(Path("data"));
+  QApplication::setActiveWindow(form_.get());
+  const std::string folder = UserBiosFolder();
+  std::filesystem::create_directories(FsPath(folder));
+  WriteFileAt(JoinPath(folder, "stock157.bin"), Pattern(32'768, 8));
+  Write("in.gxb", Pattern(10));
+  Edit("Edit2")->setText(NativePath("in.gxb"));
+  const auto shown = Click("Button4", {Confirm(Q(Path("out.bin"))), Ok()});
+  ASSERT_EQ(shown.size(), 2u) << "no stand-in question: the slot holds the user's file now";
+  EXPECT_EQ(shown[1].text, "Done");
+  EXPECT_EQ(Read("out.bin"), Image(Pattern(32'768, 8), Pattern(10)));
 }
 
 // An empty gxb or a blank bios makes an image as asked, and the Done box says it will not
@@ -1086,21 +1136,6 @@ TEST_F(WindowTest, CtrlQClosesTheWindow) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
   EXPECT_FALSE(form_->isVisible());
 }
-
-// The user's data folder, in the test's own folder while the test runs; each system reads its own variable.
-struct UserData {
-  QByteArray posixData = qgetenv("XDG_DATA_HOME"), windowsData = qgetenv("APPDATA");
-  explicit UserData(const std::string& folder) {
-    for (const char* variable : {"XDG_DATA_HOME", "APPDATA"}) qputenv(variable, folder.c_str());
-  }
-  UserData(const UserData&) = delete;
-  UserData& operator=(const UserData&) = delete;
-  ~UserData() {
-    qputenv("XDG_DATA_HOME", posixData);
-    qputenv("APPDATA", windowsData);
-    LookAgainForBiosFiles();
-  }
-};
 
 // A dump of the user's may be the only copy there is: the slot's file that Make firmware reads
 // is an input, refused as the image to write with the words used for the gxb, and no file of a
