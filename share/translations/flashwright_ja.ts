@@ -186,6 +186,14 @@ flashwright-cliは、すべての処理をウィンドウなしで行う。
         <extracomment>The same, after an image made with a stand-in bios; %1 says that the image holds one.</extracomment>
         <translation>作成したばかりのイメージを、MAMEのGP32エミュレーターの専用ウィンドウで実行します。%1</translation>
     </message>
+    <message>
+        <source>This file name cannot be used</source>
+        <translation>このファイル名は使えません</translation>
+    </message>
+    <message>
+        <source>%1 stands for a name whose bytes are not UTF-8, each shown as �, which the file dialog cannot give back. Drop the file onto its field or name it when you start flashwright, which keep its bytes, or give it a name in UTF-8.</source>
+        <translation>%1は、UTF-8ではないバイトを含む名前を表しています（そのバイトはそれぞれ�と表示されます）。ファイルダイアログはその名前を元に戻せません。ファイルを欄にドロップするか、flashwrightの起動時に指定すると、バイトはそのまま保たれます。または、ファイルにUTF-8の名前を付けてください。</translation>
+    </message>
 </context>
 <context>
     <name>WindowSystem</name>
