@@ -186,6 +186,14 @@ flashwright-cli는 창 없이 모든 작업을 합니다.
         <extracomment>A warning box&apos;s text when MAME cannot start or ends with a failure; MAME&apos;s last line follows below.</extracomment>
         <translation>이미지를 에뮬레이터에서 실행하지 못했습니다.</translation>
     </message>
+    <message>
+        <source>This file name cannot be used</source>
+        <translation>이 파일 이름은 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 stands for a name whose bytes are not UTF-8, each shown as �, which the file dialog cannot give back. Drop the file onto its field or name it when you start flashwright, which keep its bytes, or give it a name in UTF-8.</source>
+        <translation>%1 이름에는 UTF-8이 아닌 바이트가 들어 있어 그 바이트마다 �로 표시되며, 파일 대화 상자는 이 이름을 되돌려 줄 수 없습니다. 파일을 입력란에 끌어다 놓거나 flashwright를 시작할 때 지정하면 바이트가 그대로 유지됩니다. 아니면 파일에 UTF-8 이름을 붙이십시오.</translation>
+    </message>
 </context>
 <context>
     <name>WindowSystem</name>
