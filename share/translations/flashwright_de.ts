@@ -188,6 +188,14 @@ flashwright-cli erledigt jeden Vorgang ohne Fenster.
         <extracomment>A warning box&apos;s text when MAME cannot start or ends with a failure; MAME&apos;s last line follows below.</extracomment>
         <translation>Das Image konnte im Emulator nicht ausgeführt werden.</translation>
     </message>
+    <message>
+        <source>This file name cannot be used</source>
+        <translation>Dieser Dateiname kann nicht verwendet werden</translation>
+    </message>
+    <message>
+        <source>%1 stands for a name whose bytes are not UTF-8, each shown as �, which the file dialog cannot give back. Drop the file onto its field or name it when you start flashwright, which keep its bytes, or give it a name in UTF-8.</source>
+        <translation>%1 steht für einen Namen, dessen Bytes kein UTF-8 sind, jedes als � angezeigt, und den der Dateidialog nicht zurückgeben kann. Ziehen Sie die Datei auf ihr Feld oder nennen Sie sie beim Start von flashwright, was ihre Bytes bewahrt, oder geben Sie ihr einen Namen in UTF-8.</translation>
+    </message>
 </context>
 <context>
     <name>WindowSystem</name>
