@@ -187,6 +187,14 @@ flashwright-cli esegue ogni operazione senza finestra.
         <extracomment>A warning box&apos;s text when MAME cannot start or ends with a failure; MAME&apos;s last line follows below.</extracomment>
         <translation>Impossibile eseguire l&apos;immagine nell&apos;emulatore.</translation>
     </message>
+    <message>
+        <source>This file name cannot be used</source>
+        <translation>Questo nome di file non si può usare</translation>
+    </message>
+    <message>
+        <source>%1 stands for a name whose bytes are not UTF-8, each shown as �, which the file dialog cannot give back. Drop the file onto its field or name it when you start flashwright, which keep its bytes, or give it a name in UTF-8.</source>
+        <translation>%1 sta per un nome i cui byte non sono UTF-8, ciascuno mostrato come �, che la finestra di selezione dei file non può restituire. Trascinare il file sul suo campo o indicarlo all&apos;avvio di flashwright, che ne conservano i byte, oppure dargli un nome in UTF-8.</translation>
+    </message>
 </context>
 <context>
     <name>WindowSystem</name>
