@@ -188,6 +188,14 @@ O flashwright-cli faz todas as operações sem janela.
         <extracomment>A warning box&apos;s text when MAME cannot start or ends with a failure; MAME&apos;s last line follows below.</extracomment>
         <translation>Não foi possível executar a imagem no emulador.</translation>
     </message>
+    <message>
+        <source>This file name cannot be used</source>
+        <translation>Este nome de arquivo não pode ser usado</translation>
+    </message>
+    <message>
+        <source>%1 stands for a name whose bytes are not UTF-8, each shown as �, which the file dialog cannot give back. Drop the file onto its field or name it when you start flashwright, which keep its bytes, or give it a name in UTF-8.</source>
+        <translation>%1 representa um nome cujos bytes não são UTF-8, cada um exibido como �, que a caixa de diálogo de arquivos não consegue devolver. Arraste o arquivo para o campo dele ou indique-o ao iniciar o flashwright, o que preserva os seus bytes, ou dê a ele um nome em UTF-8.</translation>
+    </message>
 </context>
 <context>
     <name>WindowSystem</name>
