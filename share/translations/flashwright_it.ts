@@ -94,7 +94,7 @@ flashwright-cli esegue ogni operazione senza finestra.
     </message>
     <message>
         <source>Type or choose the gxb to put in the image in the field under %1, then click %2 again.</source>
-        <translation>Digitare o scegliere il gxb da mettere nell&apos;immagine nel campo sotto %1, poi fare di nuovo clic su %2.</translation>
+        <translation>Nel campo sotto %1, digitare o scegliere il gxb da mettere nell&apos;immagine, poi fare di nuovo clic su %2.</translation>
     </message>
     <message>
         <source>A bios file is named beside the last bios button, but a built-in bios is checked. Check the last button to use that file; to use the built-in bios, empty the field, then check that bios again.</source>
@@ -175,12 +175,12 @@ flashwright-cli esegue ogni operazione senza finestra.
     <message>
         <source>Starts the image just made in MAME&apos;s GP32 emulator, in a window of its own.</source>
         <extracomment>What a screen reader says of the button &quot;Run in emulator&quot;, and its tooltip.</extracomment>
-        <translation>Avvia l&apos;immagine appena creata nell&apos;emulatore GP32 di MAME, in una finestra a sé.</translation>
+        <translation>Esegue l&apos;immagine appena creata nell&apos;emulatore GP32 di MAME, in una finestra a sé.</translation>
     </message>
     <message>
         <source>Starts the image just made in MAME&apos;s GP32 emulator, in a window of its own. %1</source>
         <extracomment>The same, after an image made with a stand-in bios; %1 says that the image holds one.</extracomment>
-        <translation>Avvia l&apos;immagine appena creata nell&apos;emulatore GP32 di MAME, in una finestra a sé. %1</translation>
+        <translation>Esegue l&apos;immagine appena creata nell&apos;emulatore GP32 di MAME, in una finestra a sé. %1</translation>
     </message>
     <message>
         <source>The image could not be run in the emulator.</source>
@@ -193,7 +193,7 @@ flashwright-cli esegue ogni operazione senza finestra.
     </message>
     <message>
         <source>%1 stands for a name whose bytes are not UTF-8, each shown as �, which the file dialog cannot give back. Drop the file onto its field or name it when you start flashwright, which keep its bytes, or give it a name in UTF-8.</source>
-        <translation>%1 sta per un nome i cui byte non sono UTF-8, ciascuno mostrato come �, che la finestra di selezione dei file non può restituire. Trascinare il file sul suo campo o indicarlo all&apos;avvio di flashwright, che ne conservano i byte, oppure dargli un nome in UTF-8.</translation>
+        <translation>%1 sta per un nome i cui byte non sono UTF-8, ciascuno mostrato come �, che la finestra di dialogo dei file non può restituire. Trascinare il file sul suo campo o indicarlo all&apos;avvio di flashwright, che ne conservano i byte, oppure dargli un nome in UTF-8.</translation>
     </message>
 </context>
 <context>
