@@ -10,7 +10,7 @@ LangString LicenceTitle ${LANG_ITALIAN} "Licenza"
 LangString LicenceSubtitle ${LANG_ITALIAN} "Leggere la licenza di $(^NameDA)."
 ; The licence page: the line above the licence, and the one below it (the licence asks for
 ; no agreement, so the button below is Next).
-LangString LicenceTop ${LANG_ITALIAN} "Le licenze delle librerie che lo accompagnano sono in THIRD-PARTY.txt, installato insieme al programma."
+LangString LicenceTop ${LANG_ITALIAN} "Le licenze delle librerie incluse sono nel file THIRD-PARTY.txt, installato insieme al programma."
 LangString LicenceBottom ${LANG_ITALIAN} "La licenza non richiede alcuna accettazione. Fare clic su Avanti per continuare."
 ; The components page: the one choice, unticked at first, below the program itself.
 LangString OnPath ${LANG_ITALIAN} "Riga di comando (flashwright-cli) nel PATH personale"
@@ -29,7 +29,7 @@ LangString PathFailed ${LANG_ITALIAN} "Impossibile modificare il PATH; aggiunger
 LangString PathNotCleaned ${LANG_ITALIAN} "Impossibile modificare il PATH; rimuovere manualmente $INSTDIR\bin dal PATH"
 ; A box with the buttons Retry and Cancel, shown by the installer and the uninstaller before
 ; they change anything, while Flashwright runs from the folder $Busy.
-LangString CloseProgram ${LANG_ITALIAN} "Flashwright è in esecuzione da $Busy. Chiuderne la finestra, e ogni flashwright-cli avviato da quella cartella, poi fare clic su Riprova. Annulla lascia tutto com'è."
+LangString CloseProgram ${LANG_ITALIAN} "Flashwright è in esecuzione dalla cartella $Busy. Chiuderne la finestra, e ogni flashwright-cli avviato da quella cartella, poi fare clic su Riprova. Annulla lascia tutto com'è."
 ; A box with the buttons Yes and No, before the first page, when the version installed,
 ; $OldVersion, is newer than this one.
 LangString Downgrade ${LANG_ITALIAN} "È installato $(^NameDA) $OldVersion, più recente di questa versione, ${VERSION}. Sostituirlo con questa versione precedente?"
