@@ -95,7 +95,7 @@ O flashwright-cli faz todas as operações sem janela.
     </message>
     <message>
         <source>Type or choose the gxb to put in the image in the field under %1, then click %2 again.</source>
-        <translation>Digite ou escolha o gxb a ser colocado na imagem no campo abaixo de %1 e clique em %2 de novo.</translation>
+        <translation>No campo abaixo de %1, digite ou escolha o gxb a ser colocado na imagem e clique em %2 de novo.</translation>
     </message>
     <message>
         <source>A bios file is named beside the last bios button, but a built-in bios is checked. Check the last button to use that file; to use the built-in bios, empty the field, then check that bios again.</source>
@@ -155,7 +155,7 @@ O flashwright-cli faz todas as operações sem janela.
     <message>
         <source>flashwright: no display: %1; the window needs one (flashwright-cli works without)
 </source>
-        <translation>flashwright: nenhuma tela: %1; a janela precisa de uma (o flashwright-cli funciona sem)
+        <translation>flashwright: não há tela: %1; a janela precisa de uma (o flashwright-cli funciona sem tela)
 </translation>
     </message>
     <message>
@@ -194,7 +194,7 @@ O flashwright-cli faz todas as operações sem janela.
     </message>
     <message>
         <source>%1 stands for a name whose bytes are not UTF-8, each shown as �, which the file dialog cannot give back. Drop the file onto its field or name it when you start flashwright, which keep its bytes, or give it a name in UTF-8.</source>
-        <translation>%1 representa um nome cujos bytes não são UTF-8, cada um exibido como �, que a caixa de diálogo de arquivos não consegue devolver. Arraste o arquivo para o campo dele ou indique-o ao iniciar o flashwright, o que preserva os seus bytes, ou dê a ele um nome em UTF-8.</translation>
+        <translation>%1 representa um nome cujos bytes não são UTF-8 (cada um exibido como �), e a caixa de diálogo de arquivo não consegue devolver esse nome. Arraste o arquivo para o campo ou indique-o ao iniciar o flashwright (as duas formas preservam os bytes do nome), ou dê a ele um nome em UTF-8.</translation>
     </message>
 </context>
 <context>
