@@ -13,7 +13,7 @@ LangString LicenceTitle ${LANG_PORTUGUESEBR} "Licença"
 LangString LicenceSubtitle ${LANG_PORTUGUESEBR} "Leia a licença do $(^NameDA)."
 ; The licence page: the line above the licence, and the one below it (the licence asks for
 ; no agreement, so the button below is Next).
-LangString LicenceTop ${LANG_PORTUGUESEBR} "As licenças das bibliotecas incluídas estão em THIRD-PARTY.txt, instalado com ele."
+LangString LicenceTop ${LANG_PORTUGUESEBR} "As licenças das bibliotecas incluídas estão em THIRD-PARTY.txt, instalado junto."
 LangString LicenceBottom ${LANG_PORTUGUESEBR} "A licença não pede nenhuma concordância. Clique em Próximo para continuar."
 ; The components page: the one choice, unticked at first, below the program itself.
 LangString OnPath ${LANG_PORTUGUESEBR} "Linha de comando (flashwright-cli) no meu PATH"
