@@ -196,6 +196,10 @@ flashwright-cli erledigt jeden Vorgang ohne Fenster.
         <source>%1 stands for a name whose bytes are not UTF-8, each shown as �, which the file dialog cannot give back. Drop the file onto its field or name it when you start flashwright, which keep its bytes, or give it a name in UTF-8.</source>
         <translation>%1 steht für einen Namen, dessen Bytes kein UTF-8 sind, jedes als � angezeigt, und den der Dateidialog nicht zurückgeben kann. Ziehen Sie die Datei auf ihr Feld oder nennen Sie sie beim Start von flashwright, was ihre Bytes bewahrt, oder geben Sie ihr einen Namen in UTF-8.</translation>
     </message>
+    <message>
+        <source>Could not use %1: a space follows its closing quote, so its quotes count as part of the name, and no Windows name can hold a quote (code %2).</source>
+        <translation>%1 konnte nicht verwendet werden: Nach dem schließenden Anführungszeichen folgt ein Leerzeichen, daher zählen die Anführungszeichen zum Namen, und kein Windows-Name darf ein Anführungszeichen enthalten (Code %2).</translation>
+    </message>
 </context>
 <context>
     <name>WindowSystem</name>

@@ -196,6 +196,10 @@ flashwright-cli hace cada operación sin ventana.
         <source>%1 stands for a name whose bytes are not UTF-8, each shown as �, which the file dialog cannot give back. Drop the file onto its field or name it when you start flashwright, which keep its bytes, or give it a name in UTF-8.</source>
         <translation>%1 representa un nombre cuyos bytes no son UTF-8, cada uno mostrado como �, que el diálogo de archivos no puede devolver. Arrastre el archivo a su campo o indíquelo al iniciar flashwright, dos formas que conservan sus bytes, o póngale un nombre en UTF-8.</translation>
     </message>
+    <message>
+        <source>Could not use %1: a space follows its closing quote, so its quotes count as part of the name, and no Windows name can hold a quote (code %2).</source>
+        <translation>No se pudo usar %1: después de las comillas de cierre hay un espacio, así que las comillas cuentan como parte del nombre, y ningún nombre de Windows puede contener comillas (código %2).</translation>
+    </message>
 </context>
 <context>
     <name>WindowSystem</name>

@@ -196,6 +196,10 @@ flashwright-cli fait chaque travail sans fenêtre.
         <source>%1 stands for a name whose bytes are not UTF-8, each shown as �, which the file dialog cannot give back. Drop the file onto its field or name it when you start flashwright, which keep its bytes, or give it a name in UTF-8.</source>
         <translation>%1 tient lieu d&apos;un nom dont les octets ne sont pas de l&apos;UTF-8, chacun affiché comme �, que la boîte de dialogue de fichiers ne peut pas rendre. Déposez le fichier sur son champ ou nommez-le au lancement de flashwright, qui gardent ses octets, ou donnez-lui un nom en UTF-8.</translation>
     </message>
+    <message>
+        <source>Could not use %1: a space follows its closing quote, so its quotes count as part of the name, and no Windows name can hold a quote (code %2).</source>
+        <translation>Impossible d&apos;utiliser %1&#xa0;: un espace suit son guillemet fermant, si bien que ses guillemets comptent dans le nom, et aucun nom Windows ne peut contenir de guillemet (code %2).</translation>
+    </message>
 </context>
 <context>
     <name>WindowSystem</name>

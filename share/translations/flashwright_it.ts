@@ -195,6 +195,10 @@ flashwright-cli esegue ogni operazione senza finestra.
         <source>%1 stands for a name whose bytes are not UTF-8, each shown as �, which the file dialog cannot give back. Drop the file onto its field or name it when you start flashwright, which keep its bytes, or give it a name in UTF-8.</source>
         <translation>%1 sta per un nome i cui byte non sono UTF-8, ciascuno mostrato come �, che la finestra di dialogo dei file non può restituire. Trascinare il file sul suo campo o indicarlo all&apos;avvio di flashwright, che ne conservano i byte, oppure dargli un nome in UTF-8.</translation>
     </message>
+    <message>
+        <source>Could not use %1: a space follows its closing quote, so its quotes count as part of the name, and no Windows name can hold a quote (code %2).</source>
+        <translation>Impossibile usare %1: dopo le virgolette di chiusura c&apos;è uno spazio, quindi le virgolette contano come parte del nome, e nessun nome di Windows può contenere virgolette (codice %2).</translation>
+    </message>
 </context>
 <context>
     <name>WindowSystem</name>

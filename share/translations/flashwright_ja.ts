@@ -194,6 +194,10 @@ flashwright-cliは、すべての処理をウィンドウなしで行う。
         <source>%1 stands for a name whose bytes are not UTF-8, each shown as �, which the file dialog cannot give back. Drop the file onto its field or name it when you start flashwright, which keep its bytes, or give it a name in UTF-8.</source>
         <translation>%1は、UTF-8ではないバイトを含む名前を表しています（そのバイトはそれぞれ�と表示されます）。ファイルダイアログはその名前を元に戻せません。ファイルを欄にドロップするか、flashwrightの起動時に指定すると、バイトはそのまま保たれます。または、ファイルにUTF-8の名前を付けてください。</translation>
     </message>
+    <message>
+        <source>Could not use %1: a space follows its closing quote, so its quotes count as part of the name, and no Windows name can hold a quote (code %2).</source>
+        <translation>%1を使用できませんでした：閉じ引用符の後にスペースがあるため、引用符が名前の一部として扱われますが、Windowsの名前には引用符を使用できません（コード%2）。</translation>
+    </message>
 </context>
 <context>
     <name>WindowSystem</name>

@@ -194,6 +194,10 @@ flashwright-cli는 창 없이 모든 작업을 합니다.
         <source>%1 stands for a name whose bytes are not UTF-8, each shown as �, which the file dialog cannot give back. Drop the file onto its field or name it when you start flashwright, which keep its bytes, or give it a name in UTF-8.</source>
         <translation>%1 이름에는 UTF-8이 아닌 바이트가 들어 있어 그 바이트마다 �로 표시되며, 파일 대화 상자는 이 이름을 되돌려 줄 수 없습니다. 파일을 입력란에 끌어다 놓거나 flashwright를 시작할 때 지정하면 바이트가 그대로 유지됩니다. 아니면 파일에 UTF-8 이름을 붙이십시오.</translation>
     </message>
+    <message>
+        <source>Could not use %1: a space follows its closing quote, so its quotes count as part of the name, and no Windows name can hold a quote (code %2).</source>
+        <translation>%1 파일을 사용할 수 없습니다. 닫는 따옴표 뒤에 공백이 있어 따옴표가 이름의 일부로 취급되는데, Windows 이름에는 따옴표를 쓸 수 없습니다(코드 %2).</translation>
+    </message>
 </context>
 <context>
     <name>WindowSystem</name>

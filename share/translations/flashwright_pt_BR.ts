@@ -196,6 +196,10 @@ O flashwright-cli faz todas as operações sem janela.
         <source>%1 stands for a name whose bytes are not UTF-8, each shown as �, which the file dialog cannot give back. Drop the file onto its field or name it when you start flashwright, which keep its bytes, or give it a name in UTF-8.</source>
         <translation>%1 representa um nome cujos bytes não são UTF-8 (cada um exibido como �), e a caixa de diálogo de arquivo não consegue devolver esse nome. Arraste o arquivo para o campo ou indique-o ao iniciar o flashwright (as duas formas preservam os bytes do nome), ou dê a ele um nome em UTF-8.</translation>
     </message>
+    <message>
+        <source>Could not use %1: a space follows its closing quote, so its quotes count as part of the name, and no Windows name can hold a quote (code %2).</source>
+        <translation>Não foi possível usar %1: há um espaço depois das aspas de fechamento, então as aspas contam como parte do nome, e nenhum nome do Windows pode conter aspas (código %2).</translation>
+    </message>
 </context>
 <context>
     <name>WindowSystem</name>

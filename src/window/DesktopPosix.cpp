@@ -17,6 +17,8 @@ QString StyleName() { return QStringLiteral("Fusion"); }
 
 QString TypedPath(const QString& text) { return text; }
 
+bool QuotedThenBlank(const QString&) { return false; }
+
 QString WithPathBreaks(const QString& text) { return text; }
 
 QStringList Drives() { return {}; }

@@ -26,6 +26,12 @@ QString TypedPath(const QString& text) {
   return text;
 }
 
+bool QuotedThenBlank(const QString& text) {
+  qsizetype end = text.size();
+  while (end > 0 && text[end - 1] == u' ') --end;
+  return end < text.size() && TypedPath(text.left(end)) != text.left(end);
+}
+
 QString WithPathBreaks(const QString& text) {
   constexpr char16_t kMayBreak = u'\u200B', kMayNotBreak = u'\u2060';  // zero width space, word joiner
   QString marked;

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "window/Desktop.h"
 #include "window/PathText.h"
 #include "window/Translation.h"
 
@@ -170,7 +171,19 @@ QString NothingCaption() { return Texts::tr("Warning"); }
 QString NothingToExtract() { return Texts::tr("No firmware to extract"); }
 QString EmptyField(const QString& field) { return Texts::tr("The field %1 is empty.").arg(Quoted(field)); }
 QString NothingWritten() { return Texts::tr("Nothing written"); }
-QString FailureSummary(const IoFailure& failure) { return Text(SummarizeFailure(failure)); }
+QString FailureSummary(const IoFailure& failure) {
+  // The core finds a character a name cannot hold; the window knows which one it was, and why
+  // it stayed: the quotes round a path are taken away only from a path that ends with them.
+  constexpr std::int32_t kInvalidName = 123;  // Windows' ERROR_INVALID_NAME
+  const QString path = Text(failure.path());
+  if (failure.code() == kInvalidName && QuotedThenBlank(path))
+    return Texts::tr(
+               "Could not use %1: a space follows its closing quote, so its quotes count as part of the name, "
+               "and no Windows name can hold a quote (code %2).")
+        .arg(path)
+        .arg(failure.code());
+  return Text(SummarizeFailure(failure));
+}
 // The French line the error box would show, then the English one, as every file-system error is told.
 QString UnreadableSource(const IoFailure& failure) {
   return Text(ErrorBoxText(failure.message())) + QStringLiteral("\n") + FailureSummary(failure);

@@ -1,5 +1,5 @@
 // What only Windows shows of the window: the title bar's text as Windows holds it, and
-// paths pasted with the quotes Explorer puts round them.
+// paths pasted with the quotes Explorer puts round them, a space after them included.
 #include <windows.h>
 
 #include <QApplication>
@@ -171,6 +171,27 @@ TEST(WindowProgram, PrintsItsLinesInUtf8WhateverTheCodePage) {
             "flashwright: unknown option '--fr\xc3\xb6"
             "b'; run 'flashwright --help' for the options\r\n")
       << "a line of text, as Windows ends one";
+}
+
+// A path pasted in quotes with a space after them keeps its quotes, which no name can hold:
+// it is refused, as a text typed is never trimmed, and the box says that the space after the
+// closing quote is why.
+TEST_F(WindowTest, APathInQuotesWithASpaceAfterThemIsRefusedForTheSpace) {
+  Write("image.bin", Image(Pattern(32768), Pattern(99)));
+  const QString typed = "\"" + NativePath("image.bin") + "\" ";
+  Edit("Edit4")->setText(typed);
+  Edit("Edit5")->setText(NativePath("bios.bin"));
+  Edit("Edit6")->setText(NativePath("fw.gxb"));
+  const auto refused = Click("Button3", {Ok()});
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(refused[0].informative.toStdString(),
+            ("Could not use " + typed +
+             ": a space follows its closing quote, so its quotes count as part of the name, and no Windows name "
+             "can hold a quote (code 123).")
+                .toStdString());
+  EXPECT_FALSE(Exists("bios.bin"));
+  EXPECT_FALSE(Exists("fw.gxb"));
 }
 
 }  // namespace

@@ -25,6 +25,11 @@ namespace flashwright::window {
 /// Windows name holds a quote; elsewhere exactly as typed, quotes being a name's own.
 [[nodiscard]] QString TypedPath(const QString& text);
 
+/// Whether a path as typed keeps its quotes only because blanks follow the closing one
+/// ("C:\GP32\fw.bin" then a space): on Windows, where the quotes then count as part of the
+/// name, which no name can hold; never elsewhere, where quotes are a name's own.
+[[nodiscard]] bool QuotedThenBlank(const QString& text);
+
 /// A text shown in a box, with the places a path may break at marked for the line breaker:
 /// on Windows after every backslash, and never after a drive's colon, where Unicode's
 /// rules would break "C:\GP32\fw.bin" and nowhere else; elsewhere the text itself, a slash
