@@ -5,6 +5,13 @@
 source scripts/packages.sh
 jobs=$(nproc)
 
+# export_source_date: SOURCE_DATE_EPOCH, the time that every file made carries instead of the
+# build's, is the last commit's unless it is given, so that the same sources give the same bytes.
+export_source_date() {
+  SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2> /dev/null || date +%s)}
+  export SOURCE_DATE_EPOCH
+}
+
 # The build folder of a preset: build/ for "default", build-PRESET/ for the others.
 preset_folder() { if [ "$1" = default ]; then echo build; else echo "build-$1"; fi; }
 

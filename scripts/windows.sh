@@ -6,56 +6,71 @@
 # the same bytes; and makes in dist/ two zips, flashwright-VERSION-windows-x64.zip (both
 # programs, with Qt's DLLs) and flashwright-cli-VERSION-windows-x64.zip (the command line
 # alone, one .exe), the installer flashwright-VERSION-windows-x64-setup.exe, and their
-# checksums in dist/SHA256SUMS. Extra arguments go to CMake's configure step for Windows.
+# checksums in dist/SHA256SUMS, each the same bytes from the same commit. Extra arguments go to
+# CMake's configure step for Windows.
+#   bash scripts/windows.sh                  # builds, tests, makes dist/
+#   bash scripts/windows.sh --package-only   # links the programs and makes dist/ again, no test
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
+package_only=false
+if [ "${1:-}" = --package-only ]; then
+  package_only=true
+  shift
+fi
 install_missing_packages windows
+# Every file made carries the time of the last commit, not the build's: strip writes it into
+# each program's and DLL's header, the zips into their entries and NSIS into the installer.
+export_source_date
+stamp=$SOURCE_DATE_EPOCH
 qt=$(bash scripts/qt-windows.sh)
 configure windows -DCMAKE_PREFIX_PATH="$qt" "$@"
-build windows
-# The Linux program the Windows one is compared with, built where the tests build it.
-[ -f build/CMakeCache.txt ] || configure default
-build default flashwright-cli
-
-# Wine takes its language from the Unix locale, where one is installed: the tests and checks
-# below read English, whatever the desktop speaks.
-export LC_ALL=C.UTF-8
-unset LANGUAGE
-# Wine keeps its prefix in the build folder, never in the user's ~/.wine; its first start
-# makes the prefix and, without a display, complains of windows it cannot open. Its windows
-# go to a virtual display of their own.
-export WINEPREFIX="$PWD/build-windows/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-start_virtual_display 1280x1024x24 96
-# Wine waits for a window manager's word before a window counts as shown and active, and
-# would wait seconds for each of the window's tests without one.
-openbox > /dev/null 2>&1 &
-window_manager=$!
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  wineboot --init > build-windows/wineboot.log 2>&1 || { cat build-windows/wineboot.log; exit 1; }
-fi
-# One Wine server and its services for every test, stopped at the end: started by a test,
-# they would keep ctest waiting for that test's output to close. The server wineboot left
-# ends first.
-wineserver --wait
-wineserver --persistent
-wine cmd /c exit > /dev/null 2>&1 < /dev/null
-trap 'wineserver --kill; kill "$window_manager" 2>/dev/null; stop_virtual_display' EXIT
-run_tests windows
-bash tests/crossbuild/same_bytes.sh build/src/cli/flashwright-cli build-windows/src/cli/flashwright-cli.exe
-
 version=$(sed -n 's/^project(Flashwright VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 # The languages the build found, and where it took Qt's own catalogues of them from.
 languages=build-windows/languages.txt
 qt_catalogues=$(sed -n 's/^FLASHWRIGHT_QT_TRANSLATIONS:PATH=//p' build-windows/CMakeCache.txt)
-# The same sources give the same zip: its files carry the last commit's time.
-stamp=$(git log -1 --format=%ct 2>/dev/null || date +%s)
+if $package_only; then
+  build windows flashwright flashwright-cli
+else
+  build windows
+  # The Linux program the Windows one is compared with, built where the tests build it.
+  [ -f build/CMakeCache.txt ] || configure default
+  build default flashwright-cli
+
+  # Wine takes its language from the Unix locale, where one is installed: the tests and checks
+  # below read English, whatever the desktop speaks.
+  export LC_ALL=C.UTF-8
+  unset LANGUAGE
+  # Wine keeps its prefix in the build folder, never in the user's ~/.wine; its first start
+  # makes the prefix and, without a display, complains of windows it cannot open. Its windows
+  # go to a virtual display of their own.
+  export WINEPREFIX="$PWD/build-windows/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  start_virtual_display 1280x1024x24 96
+  # Wine waits for a window manager's word before a window counts as shown and active, and
+  # would wait seconds for each of the window's tests without one.
+  openbox > /dev/null 2>&1 &
+  window_manager=$!
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    wineboot --init > build-windows/wineboot.log 2>&1 || { cat build-windows/wineboot.log; exit 1; }
+  fi
+  # One Wine server and its services for every test, stopped at the end: started by a test,
+  # they would keep ctest waiting for that test's output to close. The server wineboot left
+  # ends first.
+  wineserver --wait
+  wineserver --persistent
+  wine cmd /c exit > /dev/null 2>&1 < /dev/null
+  trap 'wineserver --kill; kill "$window_manager" 2>/dev/null; stop_virtual_display' EXIT
+  run_tests windows
+  bash tests/crossbuild/same_bytes.sh build/src/cli/flashwright-cli build-windows/src/cli/flashwright-cli.exe
+fi
+
 texts() {  # texts FOLDER: README.txt and LICENSE.txt with Windows' line ends
   sed -e "s/@VERSION@/$version/g" -e 's/$/\r/' packaging/windows/README.txt > "$1/README.txt"
   sed -e 's/$/\r/' packaging/copyright > "$1/LICENSE.txt"
 }
-pack() {  # pack FOLDER ZIP: the folder itself and every file in it, in a fixed order and time
+pack() {  # pack FOLDER ZIP: the folder itself and every file in it, in a fixed order, time and mode
   rm -f "$2"
+  chmod -R u=rwX,go=rX "$1"
   find "$1" -exec touch -d "@$stamp" {} +
   (cd "$(dirname "$1")" && find "$(basename "$1")" -type f | LC_ALL=C sort | TZ=UTC zip -q -X -D "$OLDPWD/$2" -@)
 }
@@ -68,7 +83,6 @@ mkdir -p "$staging"
 x86_64-w64-mingw32-strip -o "$staging/flashwright-cli.exe" build-windows/src/cli/flashwright-cli.exe
 texts "$staging"
 pack "$staging" "dist/flashwright-cli-$version-windows-x64.zip"
-bash tests/crossbuild/zip_test.sh "dist/flashwright-cli-$version-windows-x64.zip" "$languages" "$qt_catalogues"
 
 staging=build-windows/zip/flashwright-$version-windows-x64
 rm -rf "$(dirname "$staging")"
@@ -84,7 +98,6 @@ for licence in LGPL-3.0-only GPL-3.0-only; do
   sed -e 's/\r$//' -e 's/$/\r/' "$qt/LICENSES/$licence.txt" > "$staging/$licence.txt"
 done
 pack "$staging" "dist/flashwright-$version-windows-x64.zip"
-bash tests/crossbuild/zip_test.sh "dist/flashwright-$version-windows-x64.zip" "$languages" "$qt_catalogues"
 
 # The installer holds the zip's files, the command line alone in bin; the uninstaller deletes
 # each file the installer wrote, by one list made here from the folder.
@@ -107,5 +120,10 @@ setup=dist/flashwright-$version-windows-x64-setup.exe
 makensis -V2 -DVERSION="$version" -DSTAGING="$PWD/$staging" -DFILES="$PWD/$installer/files.nsh" \
   -DUNFILES="$PWD/$installer/unfiles.nsh" -DAPP_ID="$(sed -n 's/.*FLASHWRIGHT_APP_ID "\(.*\)".*/\1/p' CMakeLists.txt)" \
   -DICON="$PWD/share/icons/example.flashwright.Flashwright.ico" -DOUTFILE="$PWD/$setup" packaging/windows/installer.nsi
-bash tests/crossbuild/installer_test.sh "$setup" build/src/cli/flashwright-cli
+
+if ! $package_only; then
+  bash tests/crossbuild/zip_test.sh "dist/flashwright-cli-$version-windows-x64.zip" "$languages" "$qt_catalogues"
+  bash tests/crossbuild/zip_test.sh "dist/flashwright-$version-windows-x64.zip" "$languages" "$qt_catalogues"
+  bash tests/crossbuild/installer_test.sh "$setup" build/src/cli/flashwright-cli
+fi
 write_checksums
