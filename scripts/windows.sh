@@ -30,7 +30,7 @@ version=$(sed -n 's/^project(Flashwright VERSION \([0-9.]*\).*/\1/p' CMakeLists.
 languages=build-windows/languages.txt
 qt_catalogues=$(sed -n 's/^FLASHWRIGHT_QT_TRANSLATIONS:PATH=//p' build-windows/CMakeCache.txt)
 if $package_only; then
-  build windows flashwright flashwright-cli
+  build windows flashwright flashwright-cli userpath
 else
   build windows
   # The Linux program the Windows one is compared with, built where the tests build it.
@@ -124,6 +124,7 @@ makensis -V2 -DVERSION="$version" -DSTAGING="$PWD/$staging" -DFILES="$PWD/$insta
 if ! $package_only; then
   bash tests/crossbuild/zip_test.sh "dist/flashwright-cli-$version-windows-x64.zip" "$languages" "$qt_catalogues"
   bash tests/crossbuild/zip_test.sh "dist/flashwright-$version-windows-x64.zip" "$languages" "$qt_catalogues"
+  python3 tests/crossbuild/userpath_test.py build-windows/packaging/windows/userpath.exe build-windows/tests/installer_probe.exe
   bash tests/crossbuild/installer_test.sh "$setup" build/src/cli/flashwright-cli
 fi
 write_checksums
