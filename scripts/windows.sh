@@ -64,9 +64,16 @@ else
   bash tests/crossbuild/same_bytes.sh build/src/cli/flashwright-cli build-windows/src/cli/flashwright-cli.exe
 fi
 
-texts() {  # texts FOLDER: README.txt and LICENSE.txt with Windows' line ends
+# README.txt, and LICENSE.txt, Flashwright's licence itself (the copyright and the terms of the
+# Debian copyright file's paragraph for every file), with Windows' line ends.
+texts() {  # texts FOLDER
   sed -e "s/@VERSION@/$version/g" -e 's/$/\r/' packaging/windows/README.txt > "$1/README.txt"
-  sed -e 's/$/\r/' packaging/copyright > "$1/LICENSE.txt"
+  awk '/^Files: \*$/ { files = 1; next }
+       files && /^$/ { exit }
+       files && /^Copyright:/ { sub(/^Copyright: */, ""); print "Flashwright 2"; print ""; print "Copyright " $0; print "" }
+       files && /^License:/ { terms = 1; next }
+       files && terms && /^ / { sub(/^ /, ""); if ($0 == ".") $0 = ""; print }' packaging/copyright |
+    sed -e 's/$/\r/' > "$1/LICENSE.txt"
 }
 pack() {  # pack FOLDER ZIP: the folder itself and every file in it, in a fixed order, time and mode
   rm -f "$2"
@@ -100,12 +107,14 @@ done
 pack "$staging" "dist/flashwright-$version-windows-x64.zip"
 
 # The installer holds the zip's files, the command line alone in bin; the uninstaller deletes
-# each file the installer wrote, by one list made here from the folder.
+# each file the installer wrote, and both look at each for a running program, by lists made
+# here from the folder.
 installer=build-windows/installer
 rm -rf "$installer"
 mkdir -p "$installer"
 : > "$installer/files.nsh"
 : > "$installer/unfiles.nsh"
+: > "$installer/inuse.nsh"
 while IFS= read -r file; do
   target=$file
   [ "$file" != flashwright-cli.exe ] || target=bin/flashwright-cli.exe
@@ -113,18 +122,43 @@ while IFS= read -r file; do
   [ "$folder" = . ] && folder="" || folder="\\${folder//\//\\}"
   printf 'SetOutPath "$INSTDIR%s"\nFile "/oname=$INSTDIR\\%s" "%s"\n' "$folder" "${target//\//\\}" "$PWD/$staging/$file" >> "$installer/files.nsh"
   printf 'Delete "$INSTDIR\\%s"\n' "${target//\//\\}" >> "$installer/unfiles.nsh"
+  printf '!insertmacro InUse "%s"\n' "${target//\//\\}" >> "$installer/inuse.nsh"
 done < <(cd "$staging" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 (cd "$staging" && find . -mindepth 1 -type d | sed 's|^\./||' | LC_ALL=C sort -r) |
   while IFS= read -r folder; do printf 'RMDir "$INSTDIR\\%s"\n' "${folder//\//\\}"; done >> "$installer/unfiles.nsh"
+# It speaks English and every language the programs speak (the build's list), each from its
+# own file; a language of the programs with none stops the build rather than speak English.
+{
+  printf '!include "%s"\n' "$PWD/packaging/windows/languages/en.nsh"
+  while IFS= read -r language; do
+    [ -n "$language" ] || continue
+    words=packaging/windows/languages/$language.nsh
+    if [ ! -f "$words" ]; then
+      echo "windows.sh: the installer has no words in the language '$language': write $words (en.nsh says how)" >&2
+      exit 1
+    fi
+    printf '!include "%s"\n' "$PWD/$words"
+  done < "$languages"
+} > "$installer/languages.nsh"
+# Its own PATH editor, which it carries and never installs.
+x86_64-w64-mingw32-strip -o "$installer/userpath.exe" build-windows/packaging/windows/userpath.exe
+touch -d "@$stamp" "$installer/userpath.exe"
 setup=dist/flashwright-$version-windows-x64-setup.exe
-makensis -V2 -DVERSION="$version" -DSTAGING="$PWD/$staging" -DFILES="$PWD/$installer/files.nsh" \
-  -DUNFILES="$PWD/$installer/unfiles.nsh" -DAPP_ID="$(sed -n 's/.*FLASHWRIGHT_APP_ID "\(.*\)".*/\1/p' CMakeLists.txt)" \
-  -DICON="$PWD/share/icons/example.flashwright.Flashwright.ico" -DOUTFILE="$PWD/$setup" packaging/windows/installer.nsi
+nsis=(makensis -V2 -WX -DVERSION="$version" -DSTAGING="$PWD/$staging" -DLISTS="$PWD/$installer"
+      -DAPP_ID="$(sed -n 's/.*FLASHWRIGHT_APP_ID "\(.*\)".*/\1/p' CMakeLists.txt)"
+      -DHOMEPAGE="$(sed -n 's/^project(.*HOMEPAGE_URL "\([^"]*\)".*/\1/p' CMakeLists.txt)"
+      -DICON="$PWD/share/icons/example.flashwright.Flashwright.ico" -DUSERPATH="$PWD/$installer/userpath.exe")
+# The uninstaller first, alone, with a version record of its own; then the installer, which
+# carries it.
+"${nsis[@]}" -DUNINSTALLER="$PWD/$installer/uninstall.exe" packaging/windows/installer.nsi
+rm -f "$installer/uninstall.exe.maker.exe"
+touch -d "@$stamp" "$installer/uninstall.exe"
+"${nsis[@]}" -DUNINSTALLER_FILE="$PWD/$installer/uninstall.exe" -DOUTFILE="$PWD/$setup" packaging/windows/installer.nsi
 
 if ! $package_only; then
   bash tests/crossbuild/zip_test.sh "dist/flashwright-cli-$version-windows-x64.zip" "$languages" "$qt_catalogues"
   bash tests/crossbuild/zip_test.sh "dist/flashwright-$version-windows-x64.zip" "$languages" "$qt_catalogues"
-  python3 tests/crossbuild/userpath_test.py build-windows/packaging/windows/userpath.exe build-windows/tests/installer_probe.exe
+  python3 tests/crossbuild/userpath_test.py "$installer/userpath.exe" build-windows/tests/installer_probe.exe
   bash tests/crossbuild/installer_test.sh "$setup" build/src/cli/flashwright-cli
 fi
 write_checksums

@@ -1,22 +1,45 @@
 #!/usr/bin/env bash
-# The installer as a Windows user and a script meet it, under Wine: a silent install per user
-# puts both programs, the Start menu's shortcut, the uninstall entry and the App Paths entries
-# in place; the installed command line writes the bytes the Linux one writes; the installed
-# window opens; a second install goes over the first; /ADDTOPATH=1 puts the command line on
-# the user's PATH beside what was there; the silent uninstall leaves no file, shortcut or entry
-# of the program's, gives PATH back as it was, and keeps the user's bios slots.
-# Usage: installer_test.sh SETUP.EXE LINUX-CLI (WINEPREFIX set; the window needs DISPLAY).
+# The installer as a Windows user and a script meet it, under Wine, silently:
+# - an install per user puts both programs, the Start menu's shortcut, the uninstall entry (one
+#   publisher, support links) and the App Paths entries in place, with version records that
+#   call the installer and the uninstaller what they are; the installed command line writes the
+#   bytes the Linux one writes, and the installed window opens;
+# - /ADDTOPATH=1 adds the command line's folder to a user PATH of 4,000 characters with
+#   %USERPROFILE% entries, as the last entry, keeping the value's type and every other entry;
+# - with the window, or a command line, running from the folder, an install and an uninstall
+#   exit with code 2 and change nothing;
+# - an install over itself keeps the PATH entry where it was, one uninstall entry, the user's
+#   bios folder beside the programs and the bios slots;
+# - an older version over a newer one is refused with code 2, unless /ALLOWDOWNGRADE=1;
+# - the README's silent uninstall returns once it is done: nothing of the program stays, PATH
+#   is as it was (and a PATH the installer made is gone), the user's bios slots stay.
+# Every failure is told, not only the first. Usage: installer_test.sh SETUP.EXE LINUX-CLI
+# (WINEPREFIX set; the window needs DISPLAY).
 set -euo pipefail
 setup=$(realpath "$1")
 linux_cli=$(realpath "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+failed=0
+check() {  # check MESSAGE COMMAND...: tells MESSAGE when COMMAND fails, and goes on
+  local message=$1
+  shift
+  "$@" || { echo "$setup: $message" >&2; failed=1; }
+}
 fail() { echo "$setup: $*" >&2; exit 1; }
 unix() { winepath -u "$(wine cmd /c echo "%$1%" 2> /dev/null | tr -d '\r')" 2> /dev/null; }
 query() {  # query KEY [VALUE]: what `reg query` prints, with Unix line ends
   wine reg query "$@" 2> /dev/null | tr -d '\r'
 }
 value() {  # value KEY NAME: one value's data, empty when there is none
-  query "$1" /v "$2" | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
+  { query "$1" /v "$2" || true; } | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
 }
+path_value() {  # PATH's type and data, or nothing when there is none
+  { query 'HKCU\Environment' /v Path || true; } | sed -n 's/^ *Path *\(REG_[A-Z_]*\) *\(.*\)$/\1 \2/p'
+}
+path_is() {  # path_is TYPE DATA
+  [ "$(path_value)" = "$1 $2" ]
+}
+equal() { [ "$1" = "$2" ]; }
 
 installed=$(unix LOCALAPPDATA)/Programs/Flashwright
 shortcut="$(unix APPDATA)/Microsoft/Windows/Start Menu/Programs/Flashwright 2.lnk"
@@ -24,63 +47,166 @@ slots=$(unix APPDATA)/Flashwright/bios
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Flashwright'
 app_paths='HKCU\Software\Microsoft\Windows\CurrentVersion\App Paths'
 folder='C:\users\'"$(wine cmd /c echo %USERNAME% 2> /dev/null | tr -d '\r')"'\AppData\Local\Programs\Flashwright'
+version=$(basename "$setup" | sed -n 's/^flashwright-\([0-9.]*\)-windows-x64-setup\.exe$/\1/p')
 [ ! -e "$installed" ] || fail "a Flashwright is installed already in $installed"
 [ ! -e "$slots" ] || fail "$slots is there already, and would change what the command line writes"
-# The slot and the PATH this test makes are taken away however it ends.
-trap 'rm -rf "$(dirname "$slots")"; wine reg delete "HKCU\Environment" /v Path /f > /dev/null 2>&1 || true' EXIT
+window=""
+# The slot, the PATH and any program this test starts are taken away however it ends.
+trap 'set +e; [ -z "$window" ] || kill "$window" 2> /dev/null; wine taskkill /f /im flashwright.exe > /dev/null 2>&1
+      wine taskkill /f /im flashwright-cli.exe > /dev/null 2>&1; rm -rf "$(dirname "$slots")"
+      wine reg delete "HKCU\Environment" /v Path /f > /dev/null 2>&1 || true' EXIT
 
-# A user's PATH of their own, which the installer must keep as it is.
-wine reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d 'C:\Tools;%USERPROFILE%\bin' /f > /dev/null 2>&1
+# What an install or an uninstall could change: each file of the program's folder and the
+# shortcut (size, times), its registry entries and PATH.
+snapshot() {
+  find "$installed" "$shortcut" -printf '%p %s %T@ %C@\n' 2> /dev/null | LC_ALL=C sort
+  local key
+  for key in "$uninstall_key" "$app_paths\\flashwright.exe" "$app_paths\\flashwright-cli.exe" 'HKCU\Environment'; do
+    echo "[$key]"
+    query "$key" || echo "none"
+  done
+}
+start_window() {  # the installed window, left open until stop_window
+  (cd "$installed" && exec wine flashwright.exe) > /dev/null 2>&1 &
+  window=$!
+  for _ in $(seq 150); do
+    # grep reads the whole list: left writing to a pipe closed early, xwininfo would fail it.
+    xwininfo -root -tree 2> /dev/null | grep '"Flashwright 2"' > /dev/null && return 0
+    sleep 0.2
+  done
+  xwininfo -root -tree | grep 'flashwright' >&2
+  return 1
+}
+stop_window() {
+  kill "$window" 2> /dev/null || true
+  wine taskkill /f /im flashwright.exe > /dev/null 2>&1 || true
+  wait "$window" 2> /dev/null || true
+  window=""
+}
+# The silent uninstall as the README gives it, for cmd: the uninstaller run from a copy, so that
+# it can remove itself and its folder, and waited for; its exit code is this one's.
+readme_uninstall() {
+  local script
+  script=$(mktemp --suffix=.cmd)
+  sed -n '/^ *```bat$/,/^ *```$/p' "$here/../../README.md" | sed -n '/uninstall\.exe/,/```/p' | grep -v '```' |
+    sed -e 's/^ *//' -e 's/$/\r/' > "$script"
+  grep -q '_?=' "$script" || fail "the README gives no silent uninstall"
+  local status=0
+  wine cmd /c "$(winepath -w "$script")" > /dev/null 2>&1 || status=$?
+  rm -f "$script"
+  return "$status"
+}
+exits() {  # exits CODE COMMAND...: whether COMMAND exits with CODE
+  local wanted=$1 status=0
+  shift
+  "$@" > /dev/null 2>&1 || status=$?
+  [ "$status" -eq "$wanted" ]
+}
+
+# A user's PATH of their own, long, of text (REG_SZ) and with entries of variables, which the
+# installer keeps as it is, adding its folder last.
+long_path=$(for i in $(seq 150); do printf 'C:\\Tools\\tool-%04d;%%USERPROFILE%%\\bin\\%04d;' "$i" "$i"; done)
+long_path=${long_path:0:3999}x
+wine reg add 'HKCU\Environment' /v Path /t REG_SZ /d "$long_path" /f > /dev/null 2>&1
+check "PATH could not be set to 4,000 characters" path_is REG_SZ "$long_path"
 wine "$setup" /S /ADDTOPATH=1 || fail "the silent install failed with status $?"
 for file in flashwright.exe bin/flashwright-cli.exe uninstall.exe Qt6Core.dll platforms/qwindows.dll LICENSE.txt; do
   [ -f "$installed/$file" ] || fail "installed no $file"
 done
-[ ! -e "$installed/flashwright-cli.exe" ] || fail "the command line stands beside the DLLs, which PATH would offer to other programs"
-[ -f "$shortcut" ] || fail "made no Start menu shortcut"
-strings -el "$shortcut" | grep -qF "$folder\\flashwright.exe" || fail "the shortcut does not start $folder\\flashwright.exe"
-for name in DisplayName:'Flashwright 2' Publisher:Flashwright DisplayVersion:"$(wine "$installed/bin/flashwright-cli.exe" --version | tr -d '\r' | grep -o '[0-9][0-9.]*' | head -1)" \
+check "the command line stands beside the DLLs, which PATH would offer to other programs" \
+  test ! -e "$installed/flashwright-cli.exe"
+check "the installer's PATH editor was installed" test ! -e "$installed/userpath.exe"
+check "made no Start menu shortcut" test -f "$shortcut"
+strings -el "$shortcut" | grep -qF "$folder\\flashwright.exe" || check "the shortcut does not start $folder\\flashwright.exe" false
+for name in DisplayName:'Flashwright 2' Publisher:'The Flashwright developers' DisplayVersion:"$version" \
             DisplayIcon:"$folder\\flashwright.exe,0" QuietUninstallString:"\"$folder\\uninstall.exe\" /S" \
-            UninstallString:"\"$folder\\uninstall.exe\""; do
+            UninstallString:"\"$folder\\uninstall.exe\"" URLInfoAbout:'https://flashwright.example/' \
+            HelpLink:"$folder\\README.txt"; do
   got=$(value "$uninstall_key" "${name%%:*}")
-  [ "$got" = "${name#*:}" ] || fail "the uninstall entry's ${name%%:*} is '$got', not '${name#*:}'"
+  check "the uninstall entry's ${name%%:*} is '$got', not '${name#*:}'" equal "$got" "${name#*:}"
 done
 size=$(value "$uninstall_key" EstimatedSize)
-[ $((size)) -gt 10000 ] || fail "the uninstall entry's EstimatedSize is $size KB"
-[ "$(value "$app_paths\\flashwright.exe" '(Default)')" = "$folder\\flashwright.exe" ] ||
-  query "$app_paths\\flashwright.exe" | grep -qF "$folder\\flashwright.exe" || fail "no App Paths entry for flashwright.exe"
-path=$(value 'HKCU\Environment' Path)
-[ "$path" = 'C:\Tools;%USERPROFILE%\bin;'"$folder"'\bin' ] || fail "PATH is '$path' after the install"
+check "the uninstall entry's EstimatedSize is $size KB" test $((size)) -gt 10000
+query "$app_paths\\flashwright.exe" | grep -qF "$folder\\flashwright.exe" || check "no App Paths entry for flashwright.exe" false
+check "PATH is '$(path_value | cut -c1-80)...' after the install, not the user's with the folder last" \
+  path_is REG_SZ "$long_path;$folder\\bin"
+# Each program says what it is in its version record, under one publisher.
+for program in "$setup|Flashwright 2 setup" "$installed/uninstall.exe|Flashwright 2 uninstaller"; do
+  file=${program%%|*}
+  record=$(wrestool -x --raw --type=16 "$file" | strings -el | tr '\n' '|') || true
+  check "$(basename "$file")'s version record says $record" grep -qF "|FileDescription|${program#*|}|" <<< "|$record"
+  check "$(basename "$file")'s version record names another publisher: $record" \
+    grep -qF '|CompanyName|The Flashwright developers|' <<< "|$record"
+done
 
-# The installed command line, where PATH finds it, writes what the Linux one writes.
-bash "$(dirname "$0")/same_bytes.sh" "$linux_cli" "$installed/bin/flashwright-cli.exe" > /dev/null ||
-  fail "the installed command line writes other bytes than the Linux one"
-# The installed window shows and stays up until it is closed.
-bash "$(dirname "$0")/window_shows.sh" "$installed" || fail "the installed flashwright.exe showed no window"
+# The installed command line writes what the Linux one writes; the window shows.
+bash "$here/same_bytes.sh" "$linux_cli" "$installed/bin/flashwright-cli.exe" > /dev/null ||
+  check "the installed command line writes other bytes than the Linux one" false
+bash "$here/window_shows.sh" "$installed" || check "the installed flashwright.exe showed no window" false
 
-# Installed again over itself, as an upgrade is: the same files, one entry, PATH once.
-mkdir -p "$slots"
+# A running program's files cannot be replaced: with the window open, or a command line at
+# work, neither an install nor an uninstall changes anything; both say so with code 2.
+check "the installed window did not open" start_window
+before=$(snapshot)
+check "an install with the window open did not exit with code 2" exits 2 wine "$setup" /S
+check "an install with the window open changed the install" equal "$(snapshot)" "$before"
+check "an uninstall with the window open did not exit with code 2" exits 2 readme_uninstall
+check "an uninstall with the window open changed the install" equal "$(snapshot)" "$before"
+stop_window
+# The command line reads its standard input until it ends, which it does once this script
+# lets the pipe go.
+input=$(mktemp -u)
+mkfifo "$input"
+wine "$installed/bin/flashwright-cli.exe" info - < "$input" > /dev/null 2>&1 &
+reader=$!
+exec 9> "$input"
+sleep 2
+check "an install with flashwright-cli at work did not exit with code 2" exits 2 wine "$setup" /S
+check "an install with flashwright-cli at work changed the install" equal "$(snapshot)" "$before"
+exec 9>&-
+wait "$reader" 2> /dev/null || true
+rm -f "$input"
+
+# Installed again over itself, as an upgrade is: the same files, one entry, PATH untouched
+# (its entry stays where it was, before one the user added since), the user's files kept.
+mkdir -p "$slots" "$installed/bios"
 head -c 32768 /dev/urandom > "$slots/stock157.bin"
+head -c 32768 /dev/urandom > "$installed/bios/monitor04.bin"
+wine reg add 'HKCU\Environment' /v Path /t REG_SZ /d "$long_path;$folder\\bin;C:\\Later" /f > /dev/null 2>&1
 wine "$setup" /S || fail "the second install failed with status $?"
 [ -f "$installed/flashwright.exe" ] && [ -f "$installed/bin/flashwright-cli.exe" ] || fail "the second install lost a program"
-[ "$(value 'HKCU\Environment' Path)" = "$path" ] || fail "PATH is '$(value 'HKCU\Environment' Path)' after the second install"
-[ "$(query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' | grep -c 'Uninstall\\Flashwright$')" -eq 1 ] ||
-  fail "more than one uninstall entry"
+check "PATH is '$(path_value | cut -c1-80)...' after the second install" path_is REG_SZ "$long_path;$folder\\bin;C:\\Later"
+check "more than one uninstall entry" \
+  test "$(query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' | grep -c 'Uninstall\\Flashwright$')" -eq 1
+check "the second install took the bios folder beside the programs" test -f "$installed/bios/monitor04.bin"
+check "the second install lost the shortcut" test -f "$shortcut"
 
-# The quiet uninstall string, as Settings and scripts run it; the uninstaller copies itself
-# away and returns at once, so its work is waited for.
-quiet=$(value "$uninstall_key" QuietUninstallString)
-program=${quiet#\"}
-program=${program%%\"*}
-wine "$program" ${quiet##*\" } > /dev/null 2>&1 || fail "the quiet uninstall ($quiet) failed"
-for _ in $(seq 150); do
-  [ -e "$installed" ] || break
-  sleep 0.2
-done
-[ ! -e "$installed" ] || fail "the uninstall left $(cd "$installed" && find . -mindepth 1 | head -5 | tr '\n' ' ')"
-[ ! -e "$shortcut" ] || fail "the uninstall left the shortcut"
-! query "$uninstall_key" > /dev/null || fail "the uninstall left its entry"
-! query "$app_paths\\flashwright.exe" > /dev/null || fail "the uninstall left the App Paths entry"
-[ "$(value 'HKCU\Environment' Path)" = 'C:\Tools;%USERPROFILE%\bin' ] ||
-  fail "PATH is '$(value 'HKCU\Environment' Path)' after the uninstall"
-[ -f "$slots/stock157.bin" ] || fail "the uninstall took the user's bios slot"
-echo "$setup: installs, upgrades and uninstalls per user; $(du -k "$setup" | cut -f1) KB"
+# An older version is not put over a newer one without being asked for.
+wine reg add "$uninstall_key" /v DisplayVersion /d 99.0.0.0 /f > /dev/null 2>&1
+before=$(snapshot)
+check "an install over a newer version did not exit with code 2" exits 2 wine "$setup" /S
+check "an install over a newer version changed the install" equal "$(snapshot)" "$before"
+check "an install with /ALLOWDOWNGRADE=1 failed" exits 0 wine "$setup" /S /ALLOWDOWNGRADE=1
+check "/ALLOWDOWNGRADE=1 did not install version $version" equal "$(value "$uninstall_key" DisplayVersion)" "$version"
+
+# The README's silent uninstall has removed everything once it returns.
+rm -rf "$installed/bios"
+check "the README's silent uninstall failed" exits 0 readme_uninstall
+check "the uninstall left $(cd "$installed" 2> /dev/null && find . -mindepth 1 | head -5 | tr '\n' ' ')" test ! -e "$installed"
+check "the uninstall left the shortcut" test ! -e "$shortcut"
+query "$uninstall_key" > /dev/null && check "the uninstall left its entry" false
+query "$app_paths\\flashwright.exe" > /dev/null && check "the uninstall left the App Paths entry" false
+check "PATH is '$(path_value | cut -c1-80)...' after the uninstall" path_is REG_SZ "$long_path;C:\\Later"
+check "the uninstall took the user's bios slot" test -f "$slots/stock157.bin"
+check "the README's uninstall left its copy of the uninstaller" test ! -e "$(unix TEMP)/flashwright-uninstall.exe"
+
+# A user with no PATH of their own gets one with the folder alone, and none once it is uninstalled.
+wine reg delete 'HKCU\Environment' /v Path /f > /dev/null 2>&1 || true
+wine "$setup" /S /ADDTOPATH=1 || fail "the install without a PATH failed with status $?"
+check "PATH is '$(path_value)' after an install where there was none" path_is REG_EXPAND_SZ "$folder\\bin"
+check "the README's silent uninstall failed" exits 0 readme_uninstall
+check "PATH is '$(path_value)' after uninstalling where there was none" test -z "$(path_value)"
+check "the second uninstall left the folder" test ! -e "$installed"
+
+[ "$failed" -eq 0 ] || exit 1
+echo "$setup: installs, refuses and upgrades per user, keeps PATH whole, uninstalls; $(du -k "$setup" | cut -f1) KB"
