@@ -18,7 +18,7 @@ if [ "${1:-}" = --package-only ]; then
   package_only=true
   shift
 fi
-install_missing_packages windows
+install_missing_packages windows ${FLASHWRIGHT_INSTALLER_SHOTS:+look}
 # Every file made carries the time of the last commit, not the build's: strip writes it into
 # each program's and DLL's header, the zips into their entries and NSIS into the installer.
 export_source_date
@@ -160,5 +160,8 @@ if ! $package_only; then
   bash tests/crossbuild/zip_test.sh "dist/flashwright-$version-windows-x64.zip" "$languages" "$qt_catalogues"
   python3 tests/crossbuild/userpath_test.py "$installer/userpath.exe" build-windows/tests/installer_probe.exe
   bash tests/crossbuild/installer_test.sh "$setup" build/src/cli/flashwright-cli
+  # FLASHWRIGHT_INSTALLER_SHOTS=FOLDER keeps a picture of every page in every language there.
+  bash tests/crossbuild/installer_pages.sh "$setup" build-windows/tests/installer_probe.exe \
+    "$languages" ${FLASHWRIGHT_INSTALLER_SHOTS:+"$FLASHWRIGHT_INSTALLER_SHOTS"}
 fi
 write_checksums

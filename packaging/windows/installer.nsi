@@ -37,7 +37,9 @@ AllowSkipFiles off
 !include Win\COM.nsh
 !include Win\Propkey.nsh
 
-Name "${TITLE}"
+; The name in the pages' sentences, with a space that never breaks: "2" never stands alone
+; on a line of a title.
+Name "${PRODUCT}${U+00A0}2"
 Caption "$(Caption)"
 InstallDir "$LOCALAPPDATA\Programs\${PRODUCT}"
 ; An upgrade goes where the version before it went.
@@ -83,6 +85,7 @@ VIAddVersionKey LegalCopyright "Copyright 2026 ${PUBLISHER}"
   !insertmacro MUI_PAGE_FINISH
 !else
   !define MUI_UNCONFIRMPAGE_TEXT_TOP "$(UninstallKeeps)"
+  !define MUI_UNCONFIRMPAGE_TEXT_LOCATION "$(UninstallFrom)"
   !insertmacro MUI_UNPAGE_CONFIRM
   !insertmacro MUI_UNPAGE_INSTFILES
 !endif

@@ -9,7 +9,7 @@
 ; language of the programs that has no file here, and on a file that lacks one of these texts.
 ;
 ; In a text: $\r$\n breaks the line; ${TITLE} is "Flashwright 2", ${PRODUCT} "Flashwright",
-; ${VERSION} "2.0.0.3"; $(^NameDA) is "Flashwright 2"; $INSTDIR, $APPDATA, $Busy
+; ${VERSION} "2.0.0.3"; $(^NameDA) is "Flashwright 2" on one line; $INSTDIR, $APPDATA, $Busy
 ; and $OldVersion are filled in as each text's comment says; $$ writes a $. Keep these as
 ; they are, and the file in UTF-8.
 !insertmacro MUI_LANGUAGE "English"
@@ -49,3 +49,6 @@ LangString Downgrade ${LANG_ENGLISH} "${TITLE} $OldVersion is installed, which i
 ; The uninstaller's first page, above the folder it removes. $APPDATA: the user's roaming
 ; application data folder.
 LangString UninstallKeeps ${LANG_ENGLISH} "$(^NameDA) will be removed from the folder below. Your bios slots and settings stay, in $APPDATA\${PRODUCT}: they are yours. Click Uninstall to continue."
+; The uninstaller's first page: the caption beside the folder it removes (a short one: its
+; room is a fifth of the page's width).
+LangString UninstallFrom ${LANG_ENGLISH} "Uninstalling from:"

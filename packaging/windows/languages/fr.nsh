@@ -13,7 +13,7 @@ LangString LicenceSubtitle ${LANG_FRENCH} "Veuillez lire la licence de $(^NameDA
 LangString LicenceTop ${LANG_FRENCH} "Les licences de ses bibliothèques sont dans THIRD-PARTY.txt, installé avec lui."
 LangString LicenceBottom ${LANG_FRENCH} "La licence ne demande aucune acceptation. Cliquez sur Suivant pour continuer."
 ; The components page: the one choice, unticked at first, below the program itself.
-LangString OnPath ${LANG_FRENCH} "Mettre la ligne de commande (flashwright-cli) dans mon PATH"
+LangString OnPath ${LANG_FRENCH} "Ligne de commande (flashwright-cli) dans mon PATH"
 ; The last page: the tick box that starts the window when Setup closes.
 LangString StartProgram ${LANG_FRENCH} "Lancer ${TITLE}"
 ; The Start menu shortcut's description, shown when the pointer rests on it.
@@ -36,3 +36,6 @@ LangString Downgrade ${LANG_FRENCH} "${TITLE} $OldVersion est installé, plus r�
 ; The uninstaller's first page, above the folder it removes. $APPDATA: the user's roaming
 ; application data folder.
 LangString UninstallKeeps ${LANG_FRENCH} "$(^NameDA) va être retiré du dossier ci-dessous. Vos emplacements de bios et vos réglages restent, dans $APPDATA\${PRODUCT} : ils sont à vous. Cliquez sur Désinstaller pour continuer."
+; The uninstaller's first page: the caption beside the folder it removes (a short one: its
+; room is a fifth of the page's width).
+LangString UninstallFrom ${LANG_FRENCH} "Dossier :"
