@@ -3,7 +3,8 @@
 # - an install per user puts both programs, the Start menu's shortcut, the uninstall entry (one
 #   publisher, support links) and the App Paths entries in place, with version records that
 #   call the installer and the uninstaller what they are; the installed command line writes the
-#   bytes the Linux one writes, and the installed window opens;
+#   bytes the Linux one writes, and the installed window opens, and lies on the screen, its
+#   frame included, started from the Start menu at 144 dots per inch;
 # - /ADDTOPATH=1 adds the command line's folder to a user PATH of 4,000 characters with
 #   %USERPROFILE% entries, as the last entry, keeping the value's type and every other entry;
 # - with the window, or a command line, running from the folder, an install and an uninstall
@@ -143,6 +144,39 @@ done
 bash "$here/same_bytes.sh" "$linux_cli" "$installed/bin/flashwright-cli.exe" > /dev/null ||
   check "the installed command line writes other bytes than the Linux one" false
 bash "$here/window_shows.sh" "$installed" || check "the installed flashwright.exe showed no window" false
+
+# Started from the Start menu on a screen of 144 dots per inch, the window lies on the screen,
+# its frame included.
+frame() {  # the window's frame on the X screen, as "LEFT RIGHT TOP BOTTOM", its last pixels included
+  local id="" window parent root
+  for _ in $(seq 150); do
+    id=$(xwininfo -root -tree 2> /dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) "Flashwright 2": ("flashwright.exe".*/\1/p' | head -1)
+    [ -n "$id" ] && break
+    sleep 0.2
+  done
+  [ -n "$id" ] || return 0
+  sleep 2  # the window fits itself to the screen once it is shown
+  root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+  window=$id
+  while parent=$(xwininfo -children -id "$window" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p') &&
+    [ -n "$parent" ] && [ "$parent" != "$root" ]; do
+    window=$parent
+  done
+  xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, x + w - 1, y, y + h - 1 }'
+}
+on_screen() {  # on_screen LEFT RIGHT TOP BOTTOM
+  local size
+  size=$(xwininfo -root | awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w, h }')
+  [ $# -eq 4 ] && [ "$1" -ge 0 ] && [ "$3" -ge 0 ] && [ "$2" -lt "${size% *}" ] && [ "$4" -lt "${size#* }" ]
+}
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f > /dev/null 2>&1
+wine start "$(winepath -w "$shortcut")" > /dev/null 2>&1
+span=$(frame)
+check "started from the Start menu at 144 dpi, the window's frame spans '$span' (left right top bottom)" on_screen $span
+wine taskkill /f /im flashwright.exe > /dev/null 2>&1 || true
+wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f > /dev/null 2>&1 || true
+sleep 1  # the window's X windows go a moment after its process
 
 # A running program's files cannot be replaced: with the window open, or a command line at
 # work, neither an install nor an uninstall changes anything; both say so with code 2.
