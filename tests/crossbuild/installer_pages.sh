@@ -3,8 +3,10 @@
 # and each of LANGUAGES-FILE, one code a line), as Wine shows them to a user of that language
 # at 96 and at 192 dots per inch, clicked through by installer_probe: no text cut short, no
 # caption past its control's edge, and the name "Flashwright 2" never broken over two lines.
-# What a user is asked is checked too: with the window open, Retry asks again and Cancel ends
-# the installer with code 2, changing nothing; over a newer version, No does the same.
+# What a user is asked and told is checked too, in English: with the window open, Retry asks
+# again and Cancel ends the installer with code 2, changing nothing; over a newer version, No
+# does the same; the licence page asks for no agreement; the uninstaller says that the user's
+# bios slots and settings stay.
 # With a SHOTS folder, every page and every box of every language is kept there as a picture,
 # SHOTS/LANGUAGE-DPI-STEP/NN.png, to be looked at; the boxes are then asked in each language.
 # Usage: installer_pages.sh SETUP.EXE INSTALLER_PROBE.EXE LANGUAGES-FILE [SHOTS]
@@ -95,6 +97,13 @@ for language in "${languages[@]}"; do
     uninstall "$language-$dpi-uninstall"
   done
   wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f > /dev/null 2>&1
+  if [ "$language" = en ]; then
+    # The licence asks for no agreement, and the user's data stays: the pages say so.
+    ! grep -q '^Button "I &Agree"' "$work/en-96-install/pages.txt" ||
+      { echo "$setup: en-96-install: the licence page asks to agree" >&2; failed=1; }
+    grep -q '^Static ".*Your bios slots and settings stay' "$work/en-96-uninstall/pages.txt" ||
+      { echo "$setup: en-96-uninstall: the uninstaller does not say the user's data stays" >&2; failed=1; }
+  fi
   [ "$language" != en ] && [ -z "$shots" ] || boxes
 done
 [ "$failed" -eq 0 ] || exit 1

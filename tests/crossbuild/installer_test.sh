@@ -117,6 +117,10 @@ done
 check "the command line stands beside the DLLs, which PATH would offer to other programs" \
   test ! -e "$installed/flashwright-cli.exe"
 check "the installer's PATH editor was installed" test ! -e "$installed/userpath.exe"
+# The licence shown and installed is the licence itself, not a packaging file about it.
+check "LICENSE.txt is not the licence itself: $(head -c 80 "$installed/LICENSE.txt" | tr -d '\r' | tr '\n' '|')" \
+  grep -qx $'All rights reserved.\r' "$installed/LICENSE.txt"
+check "LICENSE.txt holds a packaging file's fields" test "$(grep -c '^[A-Za-z-]*: ' "$installed/LICENSE.txt")" -eq 0
 check "made no Start menu shortcut" test -f "$shortcut"
 strings -el "$shortcut" | grep -qF "$folder\\flashwright.exe" || check "the shortcut does not start $folder\\flashwright.exe" false
 for name in DisplayName:'Flashwright 2' Publisher:'The Flashwright developers' DisplayVersion:"$version" \
