@@ -4,7 +4,7 @@
 ; The title bar of the installer's window.
 LangString Caption ${LANG_GERMAN} "Installation von ${PRODUCT} ${VERSION}"
 ; The first page, below its title.
-LangString Welcome ${LANG_GERMAN} "Dieser Assistent installiert ${TITLE}, Version ${VERSION}, nur für Sie, in einen Ordner Ihres Benutzerkontos: Er braucht keine Administratorrechte. Eine ältere Version wird ersetzt; Ihre BIOS-Slots und Einstellungen bleiben erhalten.$\r$\n$\r$\nKlicken Sie auf Weiter, um fortzufahren."
+LangString Welcome ${LANG_GERMAN} "Dieser Assistent installiert $(^NameDA), Version ${VERSION}, nur für Sie, in einen Ordner Ihres Benutzerkontos: Er braucht keine Administratorrechte. Eine ältere Version wird ersetzt; Ihre BIOS-Slots und Einstellungen bleiben erhalten.$\r$\n$\r$\nKlicken Sie auf Weiter, um fortzufahren."
 ; The licence page: its title, and the line below it, at the top of the window.
 LangString LicenceTitle ${LANG_GERMAN} "Lizenz"
 LangString LicenceSubtitle ${LANG_GERMAN} "Bitte lesen Sie die Lizenz von $(^NameDA)."
@@ -15,7 +15,7 @@ LangString LicenceBottom ${LANG_GERMAN} "Die Lizenz verlangt keine Zustimmung. K
 ; The components page: the one choice, unticked at first, below the program itself.
 LangString OnPath ${LANG_GERMAN} "Befehlszeile (flashwright-cli) in meinen PATH aufnehmen"
 ; The last page: the tick box that starts the window when Setup closes.
-LangString StartProgram ${LANG_GERMAN} "${TITLE} starten"
+LangString StartProgram ${LANG_GERMAN} "$(^NameDA) starten"
 ; The Start menu shortcut's description, shown when the pointer rests on it.
 LangString Shortcut ${LANG_GERMAN} "GP32-Firmware aufteilen, zusammenfügen und extrahieren"
 ; The installing page: the line shown while the version installed before is removed.
@@ -32,7 +32,7 @@ LangString PathNotCleaned ${LANG_GERMAN} "Ihr PATH konnte nicht geändert werden
 LangString CloseProgram ${LANG_GERMAN} "Flashwright wird gerade aus $Busy ausgeführt. Schließen Sie sein Fenster und jedes aus diesem Ordner gestartete flashwright-cli und klicken Sie dann auf Wiederholen. Abbrechen lässt alles, wie es ist."
 ; A box with the buttons Yes and No, before the first page, when the version installed,
 ; $OldVersion, is newer than this one.
-LangString Downgrade ${LANG_GERMAN} "${TITLE} $OldVersion ist installiert und neuer als diese Version, ${VERSION}. Durch diese ältere Version ersetzen?"
+LangString Downgrade ${LANG_GERMAN} "$(^NameDA) $OldVersion ist installiert und neuer als diese Version, ${VERSION}. Durch diese ältere Version ersetzen?"
 ; The uninstaller's first page, above the folder it removes. $APPDATA: the user's roaming
 ; application data folder.
 LangString UninstallKeeps ${LANG_GERMAN} "$(^NameDA) wird aus dem unten stehenden Ordner entfernt. Ihre BIOS-Slots und Einstellungen bleiben in $APPDATA\${PRODUCT} erhalten: Sie gehören Ihnen. Klicken Sie auf Deinstallieren, um fortzufahren."

@@ -8,16 +8,16 @@
 ; in each ${LANG_...}; and translate each text between its quotes. The build stops on a
 ; language of the programs that has no file here, and on a file that lacks one of these texts.
 ;
-; In a text: $\r$\n breaks the line; ${TITLE} is "Flashwright 2", ${PRODUCT} "Flashwright",
-; ${VERSION} "2.0.0.3"; $(^NameDA) is "Flashwright 2" on one line; $INSTDIR, $APPDATA, $Busy
-; and $OldVersion are filled in as each text's comment says; $$ writes a $. Keep these as
-; they are, and the file in UTF-8.
+; In a text: $\r$\n breaks the line; $(^NameDA) is the name "Flashwright 2", kept on one
+; line, ${PRODUCT} "Flashwright", ${VERSION} "2.0.0.3"; $INSTDIR, $APPDATA, $Busy and
+; $OldVersion are filled in as each text's comment says; $$ writes a $. Keep these as they
+; are, and the file in UTF-8.
 !insertmacro MUI_LANGUAGE "English"
 
 ; The title bar of the installer's window.
 LangString Caption ${LANG_ENGLISH} "${PRODUCT} ${VERSION} Setup"
 ; The first page, below its title.
-LangString Welcome ${LANG_ENGLISH} "Setup will install ${TITLE}, version ${VERSION}, for you alone, in a folder of yours: it asks for no administrator's rights. An older version is replaced; your bios slots and settings are kept.$\r$\n$\r$\nClick Next to continue."
+LangString Welcome ${LANG_ENGLISH} "Setup will install $(^NameDA), version ${VERSION}, for you alone, in a folder of yours: it asks for no administrator's rights. An older version is replaced; your bios slots and settings are kept.$\r$\n$\r$\nClick Next to continue."
 ; The licence page: its title, and the line below it, at the top of the window.
 LangString LicenceTitle ${LANG_ENGLISH} "Licence"
 LangString LicenceSubtitle ${LANG_ENGLISH} "Please read the licence of $(^NameDA)."
@@ -28,7 +28,7 @@ LangString LicenceBottom ${LANG_ENGLISH} "The licence asks for no agreement. Cli
 ; The components page: the one choice, unticked at first, below the program itself.
 LangString OnPath ${LANG_ENGLISH} "Put the command line (flashwright-cli) on my PATH"
 ; The last page: the tick box that starts the window when Setup closes.
-LangString StartProgram ${LANG_ENGLISH} "Start ${TITLE}"
+LangString StartProgram ${LANG_ENGLISH} "Start $(^NameDA)"
 ; The Start menu shortcut's description, shown when the pointer rests on it.
 LangString Shortcut ${LANG_ENGLISH} "Split, link and extract GP32 firmware"
 ; The installing page: the line shown while the version installed before is removed.
@@ -45,7 +45,7 @@ LangString PathNotCleaned ${LANG_ENGLISH} "Your PATH could not be changed; take 
 LangString CloseProgram ${LANG_ENGLISH} "Flashwright is running from $Busy. Close its window, and any flashwright-cli started from that folder, then click Retry. Cancel leaves everything as it is."
 ; A box with the buttons Yes and No, before the first page, when the version installed,
 ; $OldVersion, is newer than this one.
-LangString Downgrade ${LANG_ENGLISH} "${TITLE} $OldVersion is installed, which is newer than this version, ${VERSION}. Replace it with this older version?"
+LangString Downgrade ${LANG_ENGLISH} "$(^NameDA) $OldVersion is installed, which is newer than this version, ${VERSION}. Replace it with this older version?"
 ; The uninstaller's first page, above the folder it removes. $APPDATA: the user's roaming
 ; application data folder.
 LangString UninstallKeeps ${LANG_ENGLISH} "$(^NameDA) will be removed from the folder below. Your bios slots and settings stay, in $APPDATA\${PRODUCT}: they are yours. Click Uninstall to continue."

@@ -4,7 +4,7 @@
 ; The title bar of the installer's window.
 LangString Caption ${LANG_JAPANESE} "${PRODUCT} ${VERSION} セットアップ"
 ; The first page, below its title.
-LangString Welcome ${LANG_JAPANESE} "${TITLE}（バージョン${VERSION}）を、現在のユーザー専用として、ユーザーのフォルダーにインストールします。管理者権限は必要ありません。古いバージョンは置き換えられますが、BIOSスロットと設定はそのまま残ります。$\r$\n$\r$\n続けるには「次へ」をクリックしてください。"
+LangString Welcome ${LANG_JAPANESE} "$(^NameDA)（バージョン${VERSION}）を、現在のユーザー専用として、ユーザーのフォルダーにインストールします。管理者権限は必要ありません。古いバージョンは置き換えられますが、BIOSスロットと設定はそのまま残ります。$\r$\n$\r$\n続けるには「次へ」をクリックしてください。"
 ; The licence page: its title, and the line below it, at the top of the window.
 LangString LicenceTitle ${LANG_JAPANESE} "ライセンス"
 LangString LicenceSubtitle ${LANG_JAPANESE} "$(^NameDA)のライセンスをお読みください。"
@@ -15,7 +15,7 @@ LangString LicenceBottom ${LANG_JAPANESE} "このライセンスへの同意は�
 ; The components page: the one choice, unticked at first, below the program itself.
 LangString OnPath ${LANG_JAPANESE} "コマンドライン（flashwright-cli）をPATHに追加"
 ; The last page: the tick box that starts the window when Setup closes.
-LangString StartProgram ${LANG_JAPANESE} "${TITLE}を起動"
+LangString StartProgram ${LANG_JAPANESE} "$(^NameDA)を起動"
 ; The Start menu shortcut's description, shown when the pointer rests on it.
 LangString Shortcut ${LANG_JAPANESE} "GP32ファームウェアの分割、結合、抽出"
 ; The installing page: the line shown while the version installed before is removed.
@@ -32,7 +32,7 @@ LangString PathNotCleaned ${LANG_JAPANESE} "PATHを変更できませんでし�
 LangString CloseProgram ${LANG_JAPANESE} "Flashwrightが$Busyから実行されています。そのウィンドウと、そのフォルダーから起動したflashwright-cliをすべて閉じてから、「再試行」をクリックしてください。「キャンセル」をクリックすると、何も変更されません。"
 ; A box with the buttons Yes and No, before the first page, when the version installed,
 ; $OldVersion, is newer than this one.
-LangString Downgrade ${LANG_JAPANESE} "このバージョン（${VERSION}）より新しい${TITLE} $OldVersionがインストールされています。この古いバージョンで置き換えますか？"
+LangString Downgrade ${LANG_JAPANESE} "このバージョン（${VERSION}）より新しい$(^NameDA) $OldVersionがインストールされています。この古いバージョンで置き換えますか？"
 ; The uninstaller's first page, above the folder it removes. $APPDATA: the user's roaming
 ; application data folder.
 LangString UninstallKeeps ${LANG_JAPANESE} "$(^NameDA)を下のフォルダーから削除します。BIOSスロットと設定はユーザーのデータとして$APPDATA\${PRODUCT}に残ります。続けるには「アンインストール」をクリックしてください。"
