@@ -10,10 +10,10 @@ LangString LicenceTitle ${LANG_GERMAN} "Lizenz"
 LangString LicenceSubtitle ${LANG_GERMAN} "Bitte lesen Sie die Lizenz von $(^NameDA)."
 ; The licence page: the line above the licence, and the one below it (the licence asks for
 ; no agreement, so the button below is Next).
-LangString LicenceTop ${LANG_GERMAN} "Die Lizenzen der mitgelieferten Bibliotheken stehen in der Datei THIRD-PARTY.txt, die mit installiert wird."
+LangString LicenceTop ${LANG_GERMAN} "Die Lizenzen der mitgelieferten Bibliotheken stehen in der Datei THIRD-PARTY.txt."
 LangString LicenceBottom ${LANG_GERMAN} "Die Lizenz verlangt keine Zustimmung. Klicken Sie auf Weiter, um fortzufahren."
 ; The components page: the one choice, unticked at first, below the program itself.
-LangString OnPath ${LANG_GERMAN} "Befehlszeile (flashwright-cli) in meinen PATH aufnehmen"
+LangString OnPath ${LANG_GERMAN} "Befehlszeile (flashwright-cli) in den PATH aufnehmen"
 ; The last page: the tick box that starts the window when Setup closes.
 LangString StartProgram ${LANG_GERMAN} "$(^NameDA) starten"
 ; The Start menu shortcut's description, shown when the pointer rests on it.

@@ -10,7 +10,7 @@ LangString LicenceTitle ${LANG_ITALIAN} "Licenza"
 LangString LicenceSubtitle ${LANG_ITALIAN} "Leggere la licenza di $(^NameDA)."
 ; The licence page: the line above the licence, and the one below it (the licence asks for
 ; no agreement, so the button below is Next).
-LangString LicenceTop ${LANG_ITALIAN} "Le licenze delle librerie incluse sono nel file THIRD-PARTY.txt, installato insieme al programma."
+LangString LicenceTop ${LANG_ITALIAN} "Le licenze delle librerie incluse sono nel file THIRD-PARTY.txt."
 LangString LicenceBottom ${LANG_ITALIAN} "La licenza non richiede alcuna accettazione. Fare clic su Avanti per continuare."
 ; The components page: the one choice, unticked at first, below the program itself.
 LangString OnPath ${LANG_ITALIAN} "Riga di comando (flashwright-cli) nel PATH personale"
