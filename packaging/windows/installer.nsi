@@ -21,6 +21,10 @@ RequestExecutionLevel user
 SetCompressor /SOLID lzma
 ; A file that cannot be written stops the installer; it is never skipped into a mixed install.
 AllowSkipFiles off
+; The installing pages show what is done, the installer's own lines among them (the version
+; before removed, PATH left alone), with no "Show details" button to find them behind.
+ShowInstDetails show
+ShowUninstDetails show
 
 !define PRODUCT "Flashwright"
 !define TITLE "Flashwright 2"
@@ -100,7 +104,9 @@ Var Busy
 ; installed, on the command line's folder; its exit code (or "error") is left in $0.
 !macro UserPath ACTION OPTIONS
   InitPluginsDir
+  SetDetailsPrint none
   File "/oname=$PLUGINSDIR\userpath.exe" "${USERPATH}"
+  SetDetailsPrint lastused
   nsExec::Exec '"$PLUGINSDIR\userpath.exe" ${ACTION} "$INSTDIR\bin" ${OPTIONS}'
   Pop $0
 !macroend
