@@ -57,64 +57,18 @@ class LinkCommand final : public Command {
     if (!customPath.empty()) customInput.emplace(output, customPath, kWholeInput);
     const std::string customRead = customInput ? customInput->path() : customPath;
     const bool standIn = custom ? !customPath.empty() && FileIsStandIn(customRead) : BiosIsStandIn(choice);
-    if (custom) {
-      output.doc()["bios"] = {{"file", customPath}, {"stand_in", standIn}};
-    } else {
-      const BiosSlot& slot = BiosSlotOf(choice);
-      for (const IgnoredBiosFile& ignored : slot.ignored)
-        // TRANSLATORS: {slot} is a bios slot's name; {file} a file it passed over, "PATH (100 bytes, not 32,768)";
-        // {rule} the size a bios file must have.
-        output.Warn(Format(Tr("{slot}: passed over {file}: {rule}"),
-                           {{"slot", bios_}, {"file", PassedOver(ignored)}, {"rule", SizeRule(FileRole::Bios)}}));
-      output.doc()["bios"] = {
-          {"builtin", bios_},
-          {"source", BiosSourceKey(slot.source)},
-          {"path", slot.path.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(slot.path)},
-          {"stand_in", standIn}};
-    }
+    TellBios(output, choice, customPath, standIn);
 
     // The command line's own refusals come where the window asks its questions: once the
     // operation has checked its inputs, before anything is read or written.
     std::optional<int> refused;
     std::optional<PrivateFolder> folder;
     const auto choose = [&]() -> std::optional<std::string> {
-      if (standIn && !custom && !allowStandIn_) {
-        refused =
-            output.Refuse(CliOutcome::StandInBios,
-                          // TRANSLATORS: {slot} is a bios slot's name, "stock157".
-                          Format(Tr("the bios {slot} is a stand-in built into the program, which boots no device and "
-                                    "runs only in an emulator; give a bios file with --bios FILE, put your own in "
-                                    "place (see 'flashwright-cli bios'), or give --allow-stand-in to link anyway"),
-                                 {{"slot", bios_}}));
+      if (const std::optional<int> refusal = Refusal(output, standIn, custom, destination)) {
+        refused = refusal;
         return std::nullopt;
       }
-      // A stand-in is one whether it comes from a slot or from a file.
-      if (standIn && custom && !allowStandIn_) {
-        refused = output.Refuse(
-            CliOutcome::StandInBios,
-            // TRANSLATORS: {file} is a path.
-            Format(Tr("{file} holds a stand-in bios of Flashwright's own, which boots no device and runs only in an "
-                      "emulator; give a bios dumped from your own GP32, or give --allow-stand-in to link anyway"),
-                   {{"file", customPath}}));
-        return std::nullopt;
-      }
-      if (!toStandardOutput) {
-        if (IsTerminalPath(destination)) {
-          refused = output.Refuse(
-              CliOutcome::Terminal,
-              // TRANSLATORS: {file} is a path.
-              Format(Tr("{file} is a terminal; send the image to a file or a pipe"), {{"file", destination}}));
-          return std::nullopt;
-        }
-        return destination;
-      }
-      if (output.json())
-        throw UsageError{Tr("-o - writes the image to standard output, which --json needs for itself")};
-      if (CurrentDisk().IsTerminal(CurrentDisk().StandardStream(1))) {
-        refused = output.Refuse(CliOutcome::Terminal,
-                                Tr("standard output is a terminal; send the image to a file or a pipe"));
-        return std::nullopt;
-      }
+      if (!toStandardOutput) return destination;
       // An image on its way to standard output is made in a folder of its own first.
       output.LinesToErrors();
       folder.emplace("stdout");
@@ -125,19 +79,7 @@ class LinkCommand final : public Command {
     if (!outcome) return output.Refuse(CliOutcome::Error, Tr("nothing was linked"));
     if (outcome->kind != OutcomeKind::Done) return output.Refuse(*outcome);
 
-    if (standIn)
-      output.Warn(
-          // TRANSLATORS: {slot} is a bios slot's name, "stock157".
-          Format(Tr("the image holds the stand-in bios {slot}, which boots no device and runs only in an emulator"),
-                 {{"slot", bios_}}));
-    for (const std::string& blank : BlankInputs(*outcome)) output.Warn(blank);
-    for (const FileFact& file : outcome->files) {
-      if (file.role != FileRole::Gxb || file.trailingZeros == 0) continue;
-      // TRANSLATORS: {gxb} is a path; {zeros} a size, "3 bytes".
-      output.Warn(Format(Tr("{gxb} ends in {zeros} of zeros, which a split of the image leaves out: it gives the gxb "
-                            "back {zeros} shorter, and info says the image does not give back the same bytes"),
-                         {{"gxb", gxb_}, {"zeros", ByteCount(file.trailingZeros)}}));
-    }
+    WarnOfImage(output, *outcome, standIn);
     const std::string written = outcome->files.front().path;
     if (toStandardOutput)
       WriteStandardOutput(ReadWholeFile(written, static_cast<std::size_t>(FirmwareImageSize)).bytes);
@@ -146,6 +88,77 @@ class LinkCommand final : public Command {
   }
 
  private:
+  // Which bios the image takes, in the document: the file --bios named, or the slot with where
+  // its bytes come from; a slot warns of each file it passed over.
+  void TellBios(Output& output, BiosChoice choice, const std::string& customPath, bool standIn) const {
+    if (choice == BiosChoice::CustomFile) {
+      output.doc()["bios"] = {{"file", customPath}, {"stand_in", standIn}};
+      return;
+    }
+    const BiosSlot& slot = BiosSlotOf(choice);
+    for (const IgnoredBiosFile& ignored : slot.ignored)
+      // TRANSLATORS: {slot} is a bios slot's name; {file} a file it passed over, "PATH (100 bytes, not 32,768)";
+      // {rule} the size a bios file must have.
+      output.Warn(Format(Tr("{slot}: passed over {file}: {rule}"),
+                         {{"slot", bios_}, {"file", PassedOver(ignored)}, {"rule", SizeRule(FileRole::Bios)}}));
+    output.doc()["bios"] = {
+        {"builtin", bios_},
+        {"source", BiosSourceKey(slot.source)},
+        {"path", slot.path.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(slot.path)},
+        {"stand_in", standIn}};
+  }
+
+  // Why the command line will not write the image, asked once the operation has checked its
+  // inputs: a stand-in bios not allowed, or a terminal to write to; its exit code, having said
+  // so. An image for standard output with --json is wrong usage.
+  std::optional<int> Refusal(Output& output, bool standIn, bool custom, const std::string& destination) const {
+    if (standIn && !custom && !allowStandIn_)
+      return output.Refuse(CliOutcome::StandInBios,
+                           // TRANSLATORS: {slot} is a bios slot's name, "stock157".
+                           Format(Tr("the bios {slot} is a stand-in built into the program, which boots no device and "
+                                     "runs only in an emulator; give a bios file with --bios FILE, put your own in "
+                                     "place (see 'flashwright-cli bios'), or give --allow-stand-in to link anyway"),
+                                  {{"slot", bios_}}));
+    // A stand-in is one whether it comes from a slot or from a file.
+    if (standIn && custom && !allowStandIn_)
+      return output.Refuse(
+          CliOutcome::StandInBios,
+          // TRANSLATORS: {file} is a path.
+          Format(Tr("{file} holds a stand-in bios of Flashwright's own, which boots no device and runs only in an "
+                    "emulator; give a bios dumped from your own GP32, or give --allow-stand-in to link anyway"),
+                 {{"file", bios_}}));
+    if (destination != "-") {
+      if (!IsTerminalPath(destination)) return std::nullopt;
+      return output.Refuse(
+          CliOutcome::Terminal,
+          // TRANSLATORS: {file} is a path.
+          Format(Tr("{file} is a terminal; send the image to a file or a pipe"), {{"file", destination}}));
+    }
+    if (output.json()) throw UsageError{Tr("-o - writes the image to standard output, which --json needs for itself")};
+    if (CurrentDisk().IsTerminal(CurrentDisk().StandardStream(1)))
+      return output.Refuse(CliOutcome::Terminal,
+                           Tr("standard output is a terminal; send the image to a file or a pipe"));
+    return std::nullopt;
+  }
+
+  // What the image made will not do, in warnings: boot a device with a stand-in bios or a blank
+  // input, or give its gxb back whole from a split where the gxb ends in zeros.
+  void WarnOfImage(Output& output, const OutcomeBox& done, bool standIn) const {
+    if (standIn)
+      output.Warn(
+          // TRANSLATORS: {slot} is a bios slot's name, "stock157".
+          Format(Tr("the image holds the stand-in bios {slot}, which boots no device and runs only in an emulator"),
+                 {{"slot", bios_}}));
+    for (const std::string& blank : BlankInputs(done)) output.Warn(blank);
+    for (const FileFact& file : done.files) {
+      if (file.role != FileRole::Gxb || file.trailingZeros == 0) continue;
+      // TRANSLATORS: {gxb} is a path; {zeros} a size, "3 bytes".
+      output.Warn(Format(Tr("{gxb} ends in {zeros} of zeros, which a split of the image leaves out: it gives the gxb "
+                            "back {zeros} shorter, and info says the image does not give back the same bytes"),
+                         {{"gxb", gxb_}, {"zeros", ByteCount(file.trailingZeros)}}));
+    }
+  }
+
   std::string gxb_;
   std::string bios_ = std::string(BiosKey(kDefaultBios));
   std::optional<std::string> output_;
