@@ -378,6 +378,101 @@ std::string ParseErrorText(const CLI::ParseError& error, const CLI::App& app, co
   return AsFragment(text);
 }
 
+// Whether a script asks for JSON: --json anywhere before "--", before or after the command.
+bool AsksForJson(int argc, const char* const* argv) {
+  bool json = false;
+  for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i)
+    json = json || std::string_view(argv[i]) == "--json";
+  return json;
+}
+
+// The first argument that is not an option: the command meant, before the parser looks.
+std::string NamedCommand(int argc, const char* const* argv) {
+  std::string named;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (named.empty() && !arg.empty() && arg[0] != '-') named = arg;
+  }
+  return named;
+}
+
+// The program's own part of its help, its --version and its rule of one command, in the
+// language spoken, its lines `width` columns at most.
+void DescribeProgram(CLI::App& app, std::size_t width) {
+  app.formatter(std::make_shared<HelpFormatter>(width));
+  // Options begin with "-" everywhere; on Windows CLI11 would also take "/x" for one, and a
+  // path that begins with "/" would be read as an option.
+  app.allow_windows_style_options(false);
+  // Where each bios slot comes from is looked up only when --version asks.
+  // Its lines fit the output's width as the help's do: a language's are longer than English ones.
+  app.set_version_flag("--version", std::function<std::string()>([width] { return FitColumns(VersionText(), width); }),
+                       Tr("Display program version information and exit"));
+  app.require_subcommand(1);
+  app.footer(Tr(kExamples));
+}
+
+// A command of the table, as the parser knows it.
+struct Selected {
+  CLI::App* app;
+  std::unique_ptr<Command> command;
+};
+
+// Each command of the table, with what it declares, as a command of `app`.
+std::vector<Selected> AddCommands(CLI::App& app) {
+  std::vector<Selected> commands;
+  for (const CommandEntry& entry : Commands()) {
+    Selected selected{app.add_subcommand(entry.name, Tr(entry.summary)), entry.make()};
+    selected.app->footer(Tr(entry.examples));
+    Arguments args(*selected.app);
+    selected.command->Define(args);
+    commands.push_back(std::move(selected));
+  }
+  return commands;
+}
+
+// A script asks for the version as for anything else: one document, with each slot.
+int VersionDocument(Output& output) {
+  output.doc()["version"] = FLASHWRIGHT_VERSION;
+  output.doc()["system"] = FLASHWRIGHT_SYSTEM;
+  output.doc()["stand_ins"] = BuiltinBiosAreStandIns();
+  nlohmann::ordered_json slots = nlohmann::ordered_json::array();
+  for (BiosChoice choice : kBuiltinBiosChoices) slots.push_back(SlotDocument(choice));
+  output.doc()["slots"] = std::move(slots);
+  return output.Done();
+}
+
+// What is wrong where the parser found no command: options the program does not know, or none.
+std::string NoCommandText(const CLI::App& app, int argc, const char* const* argv) {
+  const std::vector<std::string> unknown = UnknownBeforeCommand(app, argc, argv);
+  const char* text =
+      unknown.empty()
+          // TRANSLATORS: {commands} is the list of commands, "split, link, scan, extract, info, bios, emulate".
+          ? Tr("a command is required: {commands}")
+          // TRANSLATORS: {options} is the list of the options the program does not know, each quoted; {commands}
+          // the list of its commands.
+          : TrPlural(unknown.size(), "unknown option {options}; a command is required: {commands}",
+                     "unknown options {options}; a command is required: {commands}");
+  return Format(text, {{"options", QuotedList(unknown)}, {"commands", CommandNames()}});
+}
+
+// Runs the command the parser chose; what leaves it becomes its exit code, said as the
+// command line says each kind of end. `hint` points to the command's help.
+int RunCommand(Command& command, Output& output, const std::string& hint, bool quiet, std::ostream& err) {
+  try {
+    return command.Run(output);
+  } catch (const UsageError& wrong) {
+    return output.Usage(wrong.text, hint);
+  } catch (const IoFailure& failure) {
+    return output.Fail(failure);
+  } catch (const emulator::ProgramStopped& stopped) {
+    // Told to stop: what it ran has ended and what it made is gone; the caller ends by the signal.
+    if (!quiet) err << "flashwright-cli: " << emulator::StoppedBy(stopped.signal) << "\n";
+    return 128 + stopped.signal;
+  } catch (const std::exception& error) {
+    return output.Refuse(CliOutcome::Error, error.what());
+  }
+}
+
 }  // namespace
 
 Columns StandardColumns() {
@@ -392,49 +487,21 @@ Columns StandardColumns() {
 int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err, Columns columns) {
   // The language is the user's, but never a script's: with --json every word of the document and
   // of the error stream is English, so that what a script reads does not depend on the desktop.
-  bool json = false;
-  for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i)
-    json = json || std::string_view(argv[i]) == "--json";
+  const bool json = AsksForJson(argc, argv);
   SpeakCoreLanguage(json ? std::string(kSourceLanguage) : ChooseLanguage(UserLanguages(), CoreLanguages()));
 
   CLI::App app(Tr("Prepares GP32 firmware: splits an image into its bios and gxb, links a gxb and a bios "
                   "into an image, lists and extracts the firmwares of a multi-firmware file."),
                "flashwright-cli");
-  app.formatter(std::make_shared<HelpFormatter>(columns.out));
-  // Options begin with "-" everywhere; on Windows CLI11 would also take "/x" for one, and a
-  // path that begins with "/" would be read as an option.
-  app.allow_windows_style_options(false);
-  // Where each bios slot comes from is looked up only when --version asks.
-  // Its lines fit the output's width as the help's do: a language's are longer than English ones.
-  app.set_version_flag("--version",
-                       std::function<std::string()>([width = columns.out] { return FitColumns(VersionText(), width); }),
-                       Tr("Display program version information and exit"));
-  app.require_subcommand(1);
-  app.footer(Tr(kExamples));
-
-  struct Selected {
-    CLI::App* app;
-    std::unique_ptr<Command> command;
-  };
-  std::vector<Selected> commands;
-  for (const CommandEntry& entry : Commands()) {
-    Selected selected{app.add_subcommand(entry.name, Tr(entry.summary)), entry.make()};
-    selected.app->footer(Tr(entry.examples));
-    Arguments args(*selected.app);
-    selected.command->Define(args);
-    commands.push_back(std::move(selected));
-  }
+  DescribeProgram(app, columns.out);
+  std::vector<Selected> commands = AddCommands(app);
   Flags flags;
   AddCommonFlags(app, flags);
   SayParserWords(app);
 
   // Before the parser, whose own words for these are vague: which command was meant, and
   // whether a script asked for JSON (a usage error is then one JSON document too).
-  std::string named;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (named.empty() && !arg.empty() && arg[0] != '-') named = arg;
-  }
+  const std::string named = NamedCommand(argc, argv);
   const bool known = std::any_of(commands.begin(), commands.end(),
                                  [&](const Selected& selected) { return selected.app->get_name() == named; });
   const auto usage = [&](const std::string& command, const std::string& text, const std::string& hint) {
@@ -457,48 +524,18 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
     return app.exit(help, out, err) == 0 ? ExitDone : ExitUsage;
   } catch (const CLI::CallForVersion& version) {
     if (!json) return app.exit(version, out, err) == 0 ? ExitDone : ExitUsage;
-    // A script asks for the version as for anything else: one document.
     Output output(out, err, {}, true, false, columns);
-    output.doc()["version"] = FLASHWRIGHT_VERSION;
-    output.doc()["system"] = FLASHWRIGHT_SYSTEM;
-    output.doc()["stand_ins"] = BuiltinBiosAreStandIns();
-    nlohmann::ordered_json slots = nlohmann::ordered_json::array();
-    for (BiosChoice choice : kBuiltinBiosChoices) slots.push_back(SlotDocument(choice));
-    output.doc()["slots"] = std::move(slots);
-    return output.Done();
+    return VersionDocument(output);
   } catch (const CLI::ParseError& error) {
-    if (named.empty()) {
-      const std::vector<std::string> unknown = UnknownBeforeCommand(app, argc, argv);
-      const char* text =
-          unknown.empty()
-              // TRANSLATORS: {commands} is the list of commands, "split, link, scan, extract, info, bios, emulate".
-              ? Tr("a command is required: {commands}")
-              // TRANSLATORS: {options} is the list of the options the program does not know, each quoted; {commands}
-              // the list of its commands.
-              : TrPlural(unknown.size(), "unknown option {options}; a command is required: {commands}",
-                         "unknown options {options}; a command is required: {commands}");
-      return usage({}, Format(text, {{"options", QuotedList(unknown)}, {"commands", CommandNames()}}),
-                   Tr("Run 'flashwright-cli --help' for what each does."));
-    }
+    if (named.empty())
+      return usage({}, NoCommandText(app, argc, argv), Tr("Run 'flashwright-cli --help' for what each does."));
     return usage(named, ParseErrorText(error, app, *Parsed(app)), HelpHint(CommandPath(app, named)));
   }
 
   for (Selected& selected : commands) {
     if (!selected.app->parsed()) continue;
     Output output(out, err, selected.app->get_name(), flags.json, flags.quiet, columns);
-    try {
-      return selected.command->Run(output);
-    } catch (const UsageError& wrong) {
-      return output.Usage(wrong.text, HelpHint(CommandPath(app, named)));
-    } catch (const IoFailure& failure) {
-      return output.Fail(failure);
-    } catch (const emulator::ProgramStopped& stopped) {
-      // Told to stop: what it ran has ended and what it made is gone; the caller ends by the signal.
-      if (!flags.quiet) err << "flashwright-cli: " << emulator::StoppedBy(stopped.signal) << "\n";
-      return 128 + stopped.signal;
-    } catch (const std::exception& error) {
-      return output.Refuse(CliOutcome::Error, error.what());
-    }
+    return RunCommand(*selected.command, output, HelpHint(CommandPath(app, named)), flags.quiet, err);
   }
   return ExitUsage;
 }
