@@ -92,61 +92,73 @@ class EmulateCommand final : public Command {
     // MAME speaks the user's language where it has a catalogue for it, but English to a script.
     const std::vector<std::string> languages = output.json() ? std::vector<std::string>() : UserLanguages();
 
-    if (!snapshot_) {
-      if (const std::optional<emulator::DisplayProblem> problem = emulator::MissingDisplay())
-        return output.Refuse(CliOutcome::NoDisplay, NoDisplayForMame(*problem));
-      if (output.json()) throw UsageError{Tr("--json needs --snapshot: MAME's window tells a script nothing")};
-      const emulator::EmulatorFolder folder(image.bytes);
-      // TRANSLATORS: {image} is a path.
-      output.Line(Format(Tr("MAME's window opens with {image} as the GP32's flash. It first warns, in red, that the "
-                            "system's ROMs are incorrect, since the bios in the image is not the one MAME knows, and "
-                            "that its GP32 is unfinished. Press a key to go on; Esc quits."),
-                         {{"image", image_}}));
-      output.Line(
-          Tr("Note: an image that runs in the emulator is no proof that it suits a device: the emulator sets "
-             "up no memory, clock or watchdog, which a device's bios must."));
-      std::string log;
-      if (const int status = folder.RunInWindow(*mame, log, languages); status != 0)
-        return output.Refuse(CliOutcome::EmulatorFailed, emulator::EndedSentence(status, log));
-      return output.Done();
-    }
+    if (!snapshot_) return RunInWindow(output, image, *mame, languages);
+    if (const std::optional<int> refused = RefuseSnapshot(output)) return *refused;
+    const emulator::EmulatorFolder folder(image.bytes);
+    const emulator::EmulatorRun run = folder.TakeSnapshot(*mame, seconds_, languages);
+    if (run.snapshotPath.empty()) return output.Refuse(CliOutcome::EmulatorFailed, NoSnapshot(run));
+    const std::vector<std::uint8_t> bytes = ReadWholeFile(run.snapshotPath, 64u << 20).bytes;
+    if (*snapshot_ == "-")
+      WriteStandardOutput(bytes);
+    else
+      WriteWholeFile(*snapshot_, bytes, ExistingWith(force_));
+    return TellSnapshot(output, bytes, run.black);
+  }
 
-    const bool toStandardOutput = *snapshot_ == "-";
-    if (toStandardOutput) {
+ private:
+  // MAME's window on the image, with what the user will see first, until the user quits it.
+  int RunInWindow(Output& output, const FileBytes& image, const std::string& mame,
+                  const std::vector<std::string>& languages) const {
+    if (const std::optional<emulator::DisplayProblem> problem = emulator::MissingDisplay())
+      return output.Refuse(CliOutcome::NoDisplay, NoDisplayForMame(*problem));
+    if (output.json()) throw UsageError{Tr("--json needs --snapshot: MAME's window tells a script nothing")};
+    const emulator::EmulatorFolder folder(image.bytes);
+    // TRANSLATORS: {image} is a path.
+    output.Line(Format(Tr("MAME's window opens with {image} as the GP32's flash. It first warns, in red, that the "
+                          "system's ROMs are incorrect, since the bios in the image is not the one MAME knows, and "
+                          "that its GP32 is unfinished. Press a key to go on; Esc quits."),
+                       {{"image", image_}}));
+    output.Line(
+        Tr("Note: an image that runs in the emulator is no proof that it suits a device: the emulator sets "
+           "up no memory, clock or watchdog, which a device's bios must."));
+    std::string log;
+    if (const int status = folder.RunInWindow(mame, log, languages); status != 0)
+      return output.Refuse(CliOutcome::EmulatorFailed, emulator::EndedSentence(status, log));
+    return output.Done();
+  }
+
+  // Why the snapshot will not be written where it is asked for, before MAME starts: standard
+  // output a terminal, or a file that is the image, a slot's or one that exists; its exit
+  // code, having said so. Standard output with --json is wrong usage.
+  std::optional<int> RefuseSnapshot(Output& output) const {
+    if (*snapshot_ == "-") {
       if (output.json())
         throw UsageError{Tr("--snapshot - writes the picture to standard output, which --json needs for itself")};
       if (CurrentDisk().IsTerminal(CurrentDisk().StandardStream(1)))
         return output.Refuse(CliOutcome::Terminal,
                              Tr("standard output is a terminal; send the picture to a file or a pipe"));
       output.LinesToErrors();
-    } else {
-      if (SameFile(*snapshot_, image_))
-        return output.Refuse(
-            Outcome(OutcomeKind::DestinationIsInput, {{.role = FileRole::Snapshot, .path = *snapshot_}}));
-      if (const std::optional<BiosChoice> slot = SlotPlaces().SlotAt(*snapshot_)) {
-        OutcomeBox refused =
-            Outcome(OutcomeKind::DestinationIsSlot, {{.role = FileRole::Snapshot, .path = *snapshot_}});
-        refused.bios = slot;
-        return output.Refuse(refused);
-      }
-      if (StagedFile(*snapshot_, ExistingWith(force_)).Refused())
-        return output.Refuse(
-            Outcome(OutcomeKind::DestinationExists, {{.role = FileRole::Snapshot, .path = *snapshot_}}));
-      if (!EndsInPng(*snapshot_))
-        output.Warn(
-            // TRANSLATORS: {file} is a path.
-            Format(Tr("{file} will hold a PNG picture, though its name does not end in .png"), {{"file", *snapshot_}}));
+      return std::nullopt;
     }
-    const emulator::EmulatorFolder folder(image.bytes);
-    const emulator::EmulatorRun run = folder.TakeSnapshot(*mame, seconds_, languages);
-    if (run.snapshotPath.empty()) return output.Refuse(CliOutcome::EmulatorFailed, NoSnapshot(run));
+    if (SameFile(*snapshot_, image_))
+      return output.Refuse(
+          Outcome(OutcomeKind::DestinationIsInput, {{.role = FileRole::Snapshot, .path = *snapshot_}}));
+    if (const std::optional<BiosChoice> slot = SlotPlaces().SlotAt(*snapshot_)) {
+      OutcomeBox refused = Outcome(OutcomeKind::DestinationIsSlot, {{.role = FileRole::Snapshot, .path = *snapshot_}});
+      refused.bios = slot;
+      return output.Refuse(refused);
+    }
+    if (StagedFile(*snapshot_, ExistingWith(force_)).Refused())
+      return output.Refuse(Outcome(OutcomeKind::DestinationExists, {{.role = FileRole::Snapshot, .path = *snapshot_}}));
+    if (!EndsInPng(*snapshot_))
+      output.Warn(
+          // TRANSLATORS: {file} is a path.
+          Format(Tr("{file} will hold a PNG picture, though its name does not end in .png"), {{"file", *snapshot_}}));
+    return std::nullopt;
+  }
 
-    const std::vector<std::uint8_t> bytes = ReadWholeFile(run.snapshotPath, 64u << 20).bytes;
-    if (toStandardOutput)
-      WriteStandardOutput(bytes);
-    else
-      WriteWholeFile(*snapshot_, bytes, ExistingWith(force_));
-
+  // The picture written: its size, what it shows and what it does not prove.
+  int TellSnapshot(Output& output, const std::vector<std::uint8_t>& bytes, bool black) const {
     // A PNG's width and height stand big-endian in its header chunk, from byte 16.
     const auto word = [&](std::size_t at) {
       return bytes.size() < at + 4
@@ -155,14 +167,14 @@ class EmulateCommand final : public Command {
     };
     output.doc()["seconds"] = seconds_;
     output.doc()["snapshot"] = {{"path", *snapshot_},   {"width", word(16)},          {"height", word(20)},
-                                {"size", bytes.size()}, {"sha256", Sha256Hex(bytes)}, {"black", run.black}};
+                                {"size", bytes.size()}, {"sha256", Sha256Hex(bytes)}, {"black", black}};
     output.doc()["note"] = Tr(kNoProof);
     output.Wrote(*snapshot_, static_cast<std::int64_t>(bytes.size()), *snapshot_);
     output.Line(
         // TRANSLATORS: {seconds} is a time, "2 seconds", "1.5 seconds"; {width} and {height} are in pixels.
         Format(Tr("the screen after {seconds} of the machine's time, {width} x {height}"),
                {{"seconds", Seconds()}, {"width", std::to_string(word(16))}, {"height", std::to_string(word(20))}}));
-    if (run.black)
+    if (black)
       // TRANSLATORS: {seconds} is a time, "2 seconds", "1.5 seconds"; {width} and {height} are in pixels.
       output.Warn(Format(Tr("the screen stayed black: the image drew nothing in {seconds} of the machine's time"),
                          {{"seconds", Seconds()}}));
@@ -170,7 +182,6 @@ class EmulateCommand final : public Command {
     return output.Done();
   }
 
- private:
   // "2 seconds", "1.5 seconds" in English, "1,5 seconde" in French. gettext's plural rules take
   // whole numbers: a number with decimals takes the form its whole part takes, from texts of
   // their own, in which each language writes what a number with decimals takes in each form
