@@ -24,6 +24,40 @@ void CopyAfter(ByteFile& input, ByteFile& out, std::span<std::uint8_t> buffer, s
   }
 }
 
+// Writes the bios area, from the custom bios file or from the built-in image of `bios`; what
+// blank bytes fill it, if any.
+BlankFill WriteBios(BiosChoice bios, std::optional<ByteFile>& customBios, ByteFile& out) {
+  if (!customBios) {
+    out.WriteAll(BiosImage(bios));
+    return BlankFillOf(BiosImage(bios));
+  }
+  std::array<std::uint8_t, BiosAreaSize> area;
+  CopyAfter(*customBios, out, area, 0, area.size());
+  out.WriteAll(area);
+  return BlankFillOf(area);
+}
+
+// Writes the payload header, the gxb's `payloadSize` bytes and the zero fill up to the image's
+// end; how many zero bytes the gxb ends in, which a split gives it back that much shorter.
+std::int64_t WritePayload(ByteFile& gxb, ByteFile& out, std::size_t payloadSize) {
+  const std::array<std::uint8_t, 3> length = {static_cast<std::uint8_t>(payloadSize),
+                                              static_cast<std::uint8_t>(payloadSize >> 8),
+                                              static_cast<std::uint8_t>(payloadSize >> 16)};
+  out.WriteBytes(length);
+
+  // The header's zero byte, the payload and the zero fill go out in one write.
+  const std::size_t tailSize = 1 + MaxPayloadSize;
+  const auto tail = std::make_unique<std::uint8_t[]>(tailSize);
+  const std::span<std::uint8_t> tailBytes(tail.get(), tailSize);
+  CopyAfter(gxb, out, tailBytes, 1, payloadSize);
+  out.WriteAll(tailBytes);
+
+  const auto payload = tailBytes.subspan(1, payloadSize);
+  std::size_t trailing = 0;
+  while (trailing < payloadSize && payload[payloadSize - 1 - trailing] == 0) ++trailing;
+  return static_cast<std::int64_t>(trailing);
+}
+
 }  // namespace
 
 OperationOutcome LinkFirmware(BiosChoice bios, const std::string& customBiosPath, const std::string& gxbPath,
@@ -76,38 +110,12 @@ OperationOutcome LinkFirmware(BiosChoice bios, const std::string& customBiosPath
   }
   const auto payloadSize = static_cast<std::size_t>(gxbSize);
 
-  BlankFill biosFill = BlankFill::None;
-  if (customBios) {
-    std::array<std::uint8_t, BiosAreaSize> area;
-    CopyAfter(*customBios, out, area, 0, area.size());
-    out.WriteAll(area);
-    biosFill = BlankFillOf(area);
-  } else {
-    out.WriteAll(BiosImage(bios));
-    biosFill = BlankFillOf(BiosImage(bios));
-  }
-
-  const std::array<std::uint8_t, 3> length = {static_cast<std::uint8_t>(payloadSize),
-                                              static_cast<std::uint8_t>(payloadSize >> 8),
-                                              static_cast<std::uint8_t>(payloadSize >> 16)};
-  out.WriteBytes(length);
-
-  // The header's zero byte, the payload and the zero fill go out in one write.
-  const std::size_t tailSize = 1 + MaxPayloadSize;
-  const auto tail = std::make_unique<std::uint8_t[]>(tailSize);
-  const std::span<std::uint8_t> tailBytes(tail.get(), tailSize);
-  CopyAfter(gxb, out, tailBytes, 1, payloadSize);
-  out.WriteAll(tailBytes);
-
+  const BlankFill biosFill = WriteBios(bios, customBios, out);
+  const std::int64_t trailing = WritePayload(gxb, out, payloadSize);
   image.Close();
   gxb.Close();
   if (customBios) customBios->Close();
   image.Commit();
-
-  // How many zero bytes the gxb ends in: a split gives it back that much shorter.
-  const auto payload = tailBytes.subspan(1, payloadSize);
-  std::int64_t trailing = 0;
-  while (trailing < gxbSize && payload[payloadSize - 1 - static_cast<std::size_t>(trailing)] == 0) ++trailing;
 
   OutcomeBox done =
       Outcome(OutcomeKind::Done,
