@@ -184,7 +184,7 @@ QString FailureSummary(const IoFailure& failure) {
         .arg(failure.code());
   return Text(SummarizeFailure(failure));
 }
-// The French line the error box would show, then the English one, as every file-system error is told.
+// The French line of the error box, then the sentence that says it, as every file-system error is told.
 QString UnreadableSource(const IoFailure& failure) {
   return Text(ErrorBoxText(failure.message())) + QStringLiteral("\n") + FailureSummary(failure);
 }

@@ -58,7 +58,8 @@ class DiskInterface {
   /// Whether this program may start the file at `path` as a program.
   virtual bool MayRun(const std::string& path) = 0;
   /// What the system itself says of a code it reported that the program has no words for,
-  /// in English, without a full stop; empty when it says nothing.
+  /// without a full stop; empty when it says nothing. Windows says it in English; the C
+  /// library in the language of the program's locale (the window sets the desktop's).
   virtual std::string CodeText(std::int32_t code) = 0;
   /// A text that two paths share exactly when they lead to the same place: absolute, with
   /// the links of the folders that exist resolved (and in one case where names ignore case).

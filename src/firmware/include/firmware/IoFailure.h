@@ -1,6 +1,6 @@
 #pragma once
-// The error of a failed checked file step: its code, the French message the window shows,
-// a short English explanation for other front ends, and the path of the step that failed.
+// The error of a failed checked file step: its code, the French message of the error box,
+// a short explanation in the language spoken, and the path of the step that failed.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -77,7 +77,8 @@ class IoFailure : public std::runtime_error {
 /// The message for a code, e.g. 2 -> "Fichier introuvable", 32 -> "Erreur E/S 32".
 [[nodiscard]] std::string IoFailureMessage(std::int32_t code);
 
-/// A short English explanation for a code, e.g. 3 -> "a folder on its path does not exist".
+/// A short explanation of a code in the language spoken, e.g. 3 -> "a folder on its path
+/// does not exist".
 [[nodiscard]] std::string IoFailureExplanation(std::int32_t code);
 
 /// The error box text: a "." is appended when the message is not empty and its last

@@ -39,19 +39,19 @@ using NameOf = std::function<std::string(const std::string& path)>;
 /// The size a file of a role must have: "a bios file holds exactly 32,768 bytes".
 [[nodiscard]] std::string SizeRule(FileRole role);
 
-/// The English lines (joined by newlines, no final one) that say what lies behind an
-/// outcome: which file, its size and the limit for a refusal; what was written for "Done".
+/// The lines (joined by newlines, no final one) that say what lies behind an outcome: which
+/// file, its size and the limit for a refusal; what was written for "Done".
 [[nodiscard]] std::string ExplainOutcome(const OutcomeBox& box, const NameOf& name = PathAsGiven);
 
 /// `text` with its first letter small, to follow a colon: a sentence made a fragment of a
 /// longer one. A word in capitals (MAME, a marker's "ED") keeps them.
 [[nodiscard]] std::string AsFragment(std::string text);
 
-/// Why a file step failed, in a few English words: "the file does not exist", "the file is
+/// Why a file step failed, in a few words: "the file does not exist", "the file is
 /// read-only", ...
 [[nodiscard]] std::string ExplainFailure(const IoFailure& failure);
-/// A failed file step in one English sentence for a person: "Could not create /out/a.gxb:
-/// a folder on its path does not exist (code 3)."
+/// A failed file step in one sentence for a person: "Could not create /out/a.gxb: a folder
+/// on its path does not exist (code 3)."
 [[nodiscard]] std::string SummarizeFailure(const IoFailure& failure);
 
 /// What a stand-in bios does ("boots no device and runs only in an emulator"), in whole
@@ -67,7 +67,7 @@ using NameOf = std::function<std::string(const std::string& path)>;
 /// bios; none for an image that may. The image is made all the same.
 [[nodiscard]] std::vector<std::string> BlankInputs(const OutcomeBox& box, Said said = Said::AsPart);
 
-/// The English lines that say what an extraction wrote and how many blocks it skipped.
+/// The lines that say what an extraction wrote and how many blocks it skipped.
 [[nodiscard]] std::string ExplainExtraction(const ExtractReport& report, const NameOf& name = PathAsGiven);
 
 /// The question for one block's file: "Save firmware 2 of 3 (40,960 bytes at 0x0001F000)".

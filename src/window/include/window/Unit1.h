@@ -205,7 +205,7 @@ class TForm1 : public QWidget {
   void Put(const PathField& field, const PathName& name);
   /// Puts the warning sign of the count just right of the count.
   void PlaceCountSign();
-  /// Shows a failed file step in the error box, with the line in English below it.
+  /// Shows a failed file step in the error box, with the sentence that says it below.
   void ShowFailure(const flashwright::IoFailure& failure);
   /// Runs a handler's work; whatever error leaves it is shown in the error box.
   void Guarded(const std::function<void()>& work);

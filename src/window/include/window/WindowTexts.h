@@ -70,7 +70,7 @@ QString StoppedText();
 QString NothingCaption();
 QString NothingToExtract();
 QString EmptyField(const QString& field);
-/// A failed file step in one English sentence, naming its file.
+/// A failed file step in one sentence, naming its file.
 QString FailureSummary(const flashwright::IoFailure& failure);
 QString UnreadableSource(const flashwright::IoFailure& failure);
 QString NoBlockOffered(const flashwright::ExtractReport& report, const std::string& source);
