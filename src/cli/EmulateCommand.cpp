@@ -31,7 +31,7 @@ std::string NoSnapshot(const emulator::EmulatorRun& run) {
     // TRANSLATORS: {status} is the exit status MAME ended with.
     return Format(Tr("MAME took no snapshot; it printed nothing and ended with status {status}"),
                   {{"status", std::to_string(run.status)}});
-  // TRANSLATORS: {status} is the exit status MAME ended with; {line} the last line it printed, in English.
+  // TRANSLATORS: {line} is the last line MAME printed, in English.
   return Format(Tr("MAME took no snapshot: {line}"), {{"line", last}});
 }
 
@@ -175,7 +175,7 @@ class EmulateCommand final : public Command {
         Format(Tr("the screen after {seconds} of the machine's time, {width} x {height}"),
                {{"seconds", Seconds()}, {"width", std::to_string(word(16))}, {"height", std::to_string(word(20))}}));
     if (black)
-      // TRANSLATORS: {seconds} is a time, "2 seconds", "1.5 seconds"; {width} and {height} are in pixels.
+      // TRANSLATORS: {seconds} is a time, "2 seconds", "1.5 seconds".
       output.Warn(Format(Tr("the screen stayed black: the image drew nothing in {seconds} of the machine's time"),
                          {{"seconds", Seconds()}}));
     output.Warn(Tr(kNoProof));
