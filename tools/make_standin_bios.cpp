@@ -1,10 +1,10 @@
-// Writes the stand-in bios images, one for each built-in slot, that the build embeds when no real dumps are
-// given. Each holds the project's open boot loader behind its reset vector (the source is
-// src/unitbios/loader/standin_loader.S), so an image linked with it starts its payload in
-// MAME's gp32 machine; a plain-text notice near its start says what it is. Elsewhere it
-// looks like the real set where the tests can see it (a shared ARM vector table, a monitor
-// patch over the first image, two close European images) and holds pseudo-random bytes.
-// It sets up nothing a device needs and starts no GP32.
+// Writes the stand-in bios images, one for each built-in slot, that the build embeds when no
+// real dumps are given. Each holds the project's open boot loader behind its reset vector (the
+// source is src/unitbios/loader/standin_loader.S), so an image linked with it starts its
+// payload in MAME's gp32 machine; a plain-text notice near its start says what it is.
+// Elsewhere it looks like the real set where the tests can see it (a shared ARM vector table,
+// a monitor patch over the first image, two close European images) and holds pseudo-random
+// bytes. It sets up nothing a device needs and starts no GP32.
 //
 // Usage: make_standin_bios <folder>
 #include <cstdint>
