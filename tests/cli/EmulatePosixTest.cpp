@@ -26,7 +26,13 @@ int RunningIn(pid_t group) {
   for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
     const std::string name = entry.path().filename().string();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    const std::string stat = Text(ReadFileAt(entry.path().string() + "/stat"));
+    // A process that ends between the listing and the read fails the read: it runs no more.
+    std::string stat;
+    try {
+      stat = Text(ReadFileAt(entry.path().string() + "/stat"));
+    } catch (const std::ios_base::failure&) {
+      continue;
+    }
     // pid (command) state ppid pgrp ...: the command may hold spaces, so it is read from its last ')'.
     std::istringstream fields(stat.substr(stat.rfind(')') + 1));
     char state = 0;
