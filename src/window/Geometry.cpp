@@ -38,13 +38,21 @@ std::array<ScaleNeed, 2> ButtonNeeds(const QAbstractButton& button, int width, i
   const QRect contents =
       style.subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, &button);
   const QFontMetrics metrics(button.font());
-  int textWidth = button.text().isEmpty() ? 0 : metrics.horizontalAdvance(button.text()) + 2;
+  const QString& text = button.text();
+  int textWidth = text.isEmpty() ? 0 : metrics.horizontalAdvance(text);
   if (iconRoom || !button.icon().isNull())
     textWidth += button.iconSize().width() + 4;  // the icon stands before the text
-  const double down =
-      radio ? style.pixelMetric(QStyle::PM_ExclusiveIndicatorHeight) : metrics.height() + 1000.0 - contents.height();
-  return {ScaleNeed{textWidth + 1000.0 - contents.width(), static_cast<double>(width)},
-          ScaleNeed{down, static_cast<double>(height)}};
+  // A caption in a face of taller lines than the window's own (Hangul, kana, Han) needs their height.
+  const int line = std::max(metrics.height(), text.isEmpty() ? 0 : metrics.boundingRect(text).height());
+  if (radio)
+    return {ScaleNeed{textWidth + (text.isEmpty() ? 0 : 2) + 1000.0 - contents.width(), static_cast<double>(width)},
+            ScaleNeed{static_cast<double>(std::max(style.pixelMetric(QStyle::PM_ExclusiveIndicatorHeight), line)),
+                      static_cast<double>(height)}};
+  // A push button's caption keeps the margins the style gives it inside its frame, as the
+  // button's own size hint does: a caption as wide as the contents touches the frame.
+  const QSize framed = style.sizeFromContents(QStyle::CT_PushButton, &option, QSize(1000, 1000), &button);
+  return {ScaleNeed{textWidth + framed.width() - 1000.0, static_cast<double>(width)},
+          ScaleNeed{line + 1000.0 - contents.height(), static_cast<double>(height)}};
 }
 
 double LayoutScale(double textHeight, std::span<const ScaleNeed> needs) {

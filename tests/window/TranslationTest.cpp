@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTranslator>
+#include <cmath>
+#include <tuple>
 
 #include "WindowFixture.h"
 #include "language/Catalogue.h"
@@ -149,18 +151,68 @@ TEST_F(FrenchWindowTest, TheCoresSentencesAreFrenchToo) {
   }
 }
 
-// The layout grows with its captions: each French caption shows whole.
-TEST_F(FrenchWindowTest, TheLayoutHoldsEveryFrenchCaption) {
+// The window in each language found, English, its source, first.
+class EveryLanguageTest : public WindowTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  void SetUp() override {
+    SpeakLanguage(GetParam());
+    WindowTest::SetUp();
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    SpeakLanguage("en");
+  }
+};
+
+std::vector<std::string> LanguagesFound() {
+  std::vector<std::string> languages{"en"};
+  for (const std::string& language : BuiltLanguages()) languages.push_back(language);
+  return languages;
+}
+
+std::string LanguageName(const ::testing::TestParamInfo<std::string>& language) { return language.param; }
+
+INSTANTIATE_TEST_SUITE_P(Found, EveryLanguageTest, ::testing::ValuesIn(LanguagesFound()), LanguageName);
+
+// The layout grows with its captions, in proportion, where a language needs more room: each
+// caption shows whole, across and down, in the faces that really draw it (a face of Hangul,
+// kana or Han lays out taller lines than the window's own), with a glyph for every letter,
+// and no control runs into another.
+TEST_P(EveryLanguageTest, TheLayoutHoldsEveryCaptionWholeInTheFacesThatDrawIt) {
+  const double scale = form_->layoutScale();
+  const auto scaled = [scale](int unit) { return static_cast<int>(std::lround(unit * scale)); };
+  EXPECT_EQ(form_->size(), QSize(scaled(679), scaled(234)));
+  for (const auto& [name, left, top] : {std::tuple("Button4", 520, 200), std::tuple("RadioButton2", 464, 72),
+                                        std::tuple("Label10", 232, 88), std::tuple("Bevel2", 440, -4)})
+    EXPECT_EQ(Find(name)->pos(), QPoint(scaled(left), scaled(top))) << name;
+  std::vector<QWidget*> controls;
   int seen = 0;
   for (QWidget* control : Find("Label1")->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control->isWindow() || control->isHidden()) continue;
+    controls.push_back(control);
     SCOPED_TRACE(control->objectName().toStdString());
     const auto [text, room] = CaptionOf(control);
     if (text.isEmpty()) continue;
     ++seen;
-    EXPECT_LE(QFontMetrics(control->font()).horizontalAdvance(text), room.width()) << text.toStdString();
-    EXPECT_TRUE(form_->rect().contains(control->geometry()));
+    const QFontMetrics metrics(control->font());
+    EXPECT_LE(metrics.horizontalAdvance(text), room.width()) << text.toStdString();
+    EXPECT_LE(metrics.boundingRect(text).height(), room.height()) << text.toStdString();
+    EXPECT_FALSE(FacesOf(text, control->font()).missing)
+        << "no face has a glyph for a letter of " << text.toStdString();
+    if (!control->objectName().startsWith("Bevel")) {
+      EXPECT_TRUE(form_->rect().contains(control->geometry()));
+    }
   }
   EXPECT_EQ(seen, 28);
+  // The custom bios button and its field share a row, as drawn.
+  const QStringList sharedRow{"RadioButton5", "Edit1"};
+  for (QWidget* a : controls) {
+    for (QWidget* b : controls) {
+      if (a >= b || (sharedRow.contains(a->objectName()) && sharedRow.contains(b->objectName()))) continue;
+      EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+          << a->objectName().toStdString() << " overlaps " << b->objectName().toStdString();
+    }
+  }
 }
 
 // The window in the pseudo-language of tests/window/pseudo_language_test.sh, which names its

@@ -3,14 +3,18 @@
 // controls found by name, its buttons clicked, the dialogs and boxes it opens answered.
 #include <QAbstractButton>
 #include <QDir>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QString>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextLayout>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -87,7 +91,8 @@ class WindowTest : public TempDirTest {
 };
 
 /// A control's caption and the room its style leaves the caption: a label's whole rectangle, a
-/// button's contents beside its indicator or within its frame; no caption for other controls.
+/// radio button's contents beside its indicator, a push button's contents less the margins its
+/// style keeps round a caption inside the frame; no caption for other controls.
 struct Caption {
   QString text;
   QRect room;
@@ -100,8 +105,31 @@ inline Caption CaptionOf(QWidget* control) {
   option.initFrom(button);
   option.text = button->text();
   const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
-  return {button->text(), button->style()->subElementRect(
-                              radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, button)};
+  const QRect contents = button->style()->subElementRect(
+      radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, button);
+  if (radio) return {button->text(), contents};
+  const int margins =
+      button->style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(1000, 1000), button).width() - 1000;
+  return {button->text(), QRect(margins / 2, contents.top(), button->width() - margins, contents.height())};
+}
+
+/// The faces that draw a text in a font, one for each run of glyphs, in order, and whether a
+/// letter has no glyph in any of them (an empty box where it should be).
+struct Faces {
+  QStringList families;
+  bool missing = false;
+};
+inline Faces FacesOf(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  Faces faces;
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    faces.families << run.rawFont().familyName();
+    faces.missing = faces.missing || run.glyphIndexes().contains(0);
+  }
+  return faces;
 }
 
 inline void ExpectBox(const Shown& shown, const QString& text, const QString& title, QMessageBox::Icon icon) {

@@ -31,10 +31,12 @@
 
 #include "MameFixture.h"
 #include "ModalScript.h"
+#include "WindowFixture.h"
 #include "support/TestSupport.h"
 #include "window/Desktop.h"
 #include "window/FocusStyle.h"
 #include "window/Identity.h"
+#include "window/Translation.h"
 #include "window/Unit1.h"
 
 namespace flashwright::test {
@@ -431,10 +433,34 @@ TEST_F(X11Test, WindowsStartedTogetherStandApart) {
   EXPECT_EQ(places.size(), forms.size()) << "each window a place of its own";
 }
 
+// The window in each language found, English, its source, first.
+class X11LanguageTest : public X11Test, public ::testing::WithParamInterface<std::string> {
+ protected:
+  void SetUp() override {
+    SpeakLanguage(GetParam());
+    X11Test::SetUp();
+  }
+  void TearDown() override {
+    X11Test::TearDown();
+    SpeakLanguage("en");
+  }
+};
+
+std::vector<std::string> LanguagesFound() {
+  std::vector<std::string> languages{"en"};
+  for (const std::string& language : BuiltLanguages()) languages.push_back(language);
+  return languages;
+}
+
+std::string LanguageName(const ::testing::TestParamInfo<std::string>& language) { return language.param; }
+
+INSTANTIATE_TEST_SUITE_P(Found, X11LanguageTest, ::testing::ValuesIn(LanguagesFound()), LanguageName);
+
 // Run beside a window manager (a ctest entry of its own does), on screens too small for the
-// window at the user's scale: the frame the manager draws lies on the screen, and the form,
-// laid out smaller where it must, still shows every caption whole.
-TEST_F(X11Test, TheWholeFrameLiesOnTheScreenAndEveryCaptionIsWhole) {
+// window at the user's scale, in every language: the frame the manager draws lies on the
+// screen, and the form, laid out smaller where it must, still shows every caption whole, in
+// faces that have every letter of it.
+TEST_P(X11LanguageTest, TheWholeFrameLiesOnTheScreenAndEveryCaptionIsWhole) {
   const std::optional<QRect> frame = FrameOf(form_.get());
   if (!frame) GTEST_SKIP() << "no window manager frames the window";
   const QRect screen = ScreenRect();
@@ -458,21 +484,20 @@ TEST_F(X11Test, TheWholeFrameLiesOnTheScreenAndEveryCaptionIsWhole) {
     EXPECT_GE(bottom, screen.height() - slack) << "the whole height is used";
     EXPECT_GE(right, screen.width() - slack) << "the whole width is used";
   }
+  int seen = 0;
   for (QWidget* control : surface->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    QString text;
-    QRect room = control->rect();
-    if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
-    if (auto* button = qobject_cast<QPushButton*>(control)) {
-      text = button->text();
-      room = room.adjusted(4, 0, -4, 0);  // the button's frame
-    }
+    const auto [text, room] = CaptionOf(control);
     if (text.isEmpty() || control->isHidden()) continue;
+    ++seen;
     SCOPED_TRACE(control->objectName().toStdString());
     EXPECT_LE(metrics.horizontalAdvance(text), room.width()) << text.toStdString();
+    EXPECT_LE(metrics.boundingRect(text).height(), room.height()) << text.toStdString();
+    EXPECT_FALSE(FacesOf(text, form_->font()).missing) << "no face has a glyph for a letter of " << text.toStdString();
     EXPECT_TRUE(surface->rect().contains(control->geometry()) || control->objectName().startsWith("Bevel"));
     scroller->ensureWidgetVisible(control, 0, 0);
     EXPECT_TRUE(form_->rect().contains(QRect(control->mapTo(form_.get(), QPoint(0, 0)), control->size())));
   }
+  EXPECT_EQ(seen, 28);
 }
 
 }  // namespace
