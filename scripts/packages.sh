@@ -6,11 +6,12 @@
 # Building the program and its tests; Qt Linguist's tools compile the window's catalogues,
 # GNU gettext's the core's (and check both against the sources) and translate the desktop
 # entry and the AppStream metadata (whose rules come with appstream), po4a the manual pages,
-# and Qt's own catalogues go beside the Windows window.
+# and Qt's own catalogues go beside the Windows window; fontconfig tells the window which face
+# draws the letters of the language it speaks.
 FLASHWRIGHT_PACKAGES=(cmake ninja-build ccache g++ libgtest-dev libgmock-dev libbenchmark-dev
                       libcli11-dev nlohmann-json3-dev libssl-dev zlib1g-dev gettext po4a
                       desktop-file-utils appstream xvfb xauth
-                      qt6-base-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libxcb1-dev
+                      qt6-base-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libxcb1-dev libfontconfig-dev
                       fonts-dejavu-core fonts-dejavu-extra)
 # What only the tests need: the GP32 emulator the images are booted in, the ARM assembler
 # for the test program and the stand-ins' boot loader, a window manager (with xprop to

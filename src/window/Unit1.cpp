@@ -28,11 +28,13 @@
 #include <utility>
 
 #include "emulator/Emulator.h"
+#include "language/Catalogue.h"
 #include "language/Language.h"
 #include "window/Accessible.h"
 #include "window/Boxes.h"
 #include "window/Desktop.h"
 #include "window/Identity.h"
+#include "window/LanguageFont.h"
 #include "window/PathText.h"
 #include "window/WarningSign.h"
 #include "window/WindowSystem.h"
@@ -60,11 +62,16 @@ double DesktopScale() {
   return DesktopTextScale(points);
 }
 
-// The small sans serif face of old dialogs: DejaVu's on Linux, Tahoma on Windows; `scale`
-// times its own size.
+// The small sans serif face of old dialogs: DejaVu's on Linux, Tahoma on Windows, and for the
+// letters they lack the face the system gives the language spoken; `scale` times its own size.
 QFont WindowFont(double scale) {
+  QStringList families{"DejaVu Sans Condensed", "DejaVu Sans"};
+  if (const QString spoken = QString::fromStdString(SpokenLanguage()); spoken != QLatin1String(kSourceLanguage))
+    if (const QString own = LanguageFamily(spoken); !own.isEmpty() && !families.contains(own)) families << own;
+  families << "Tahoma"
+           << "Sans Serif";
   QFont font;
-  font.setFamilies({"DejaVu Sans Condensed", "DejaVu Sans", "Tahoma", "Sans Serif"});
+  font.setFamilies(families);
   font.setPointSizeF(kWindowPoints * scale);
   font.setStyleHint(QFont::SansSerif);
   return font;

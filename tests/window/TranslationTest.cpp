@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +16,7 @@
 
 #include "WindowFixture.h"
 #include "language/Catalogue.h"
+#include "window/LanguageFont.h"
 #include "window/Translation.h"
 
 namespace flashwright::test {
@@ -212,6 +214,24 @@ TEST_P(EveryLanguageTest, TheLayoutHoldsEveryCaptionWholeInTheFacesThatDrawIt) {
       EXPECT_FALSE(a->geometry().intersects(b->geometry()))
           << a->objectName().toStdString() << " overlaps " << b->objectName().toStdString();
     }
+  }
+}
+
+// The letters the window's own face lacks are drawn in one face per language, the one the
+// system gives that language, whatever the desktop speaks: Japanese Han beside kana in one
+// Japanese face, not in the Korean one a fallback for the desktop's language would pick.
+TEST_P(EveryLanguageTest, ALanguagesOwnLettersAreDrawnInOneFaceOfThatLanguage) {
+  const QString own = QFontInfo(form_->font()).family();
+  QStringList others;
+  for (QWidget* control : Find("Label1")->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const QString text = CaptionOf(control).text;
+    for (const QString& family : FacesOf(text, control->font()).families)
+      if (family != own && !others.contains(family)) others << family;
+  }
+  EXPECT_LE(others.size(), 1) << others.join(", ").toStdString();
+  const QString chosen = LanguageFamily(QString::fromStdString(GetParam()));
+  if (!others.isEmpty() && !chosen.isEmpty()) {
+    EXPECT_EQ(others.first(), chosen);
   }
 }
 
