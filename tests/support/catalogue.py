@@ -7,6 +7,9 @@ entries), so no test carries a reader of its own.
                                         places ({file}) are not its English's; fails if any
   catalogue.py pseudo IN.po OUT.po      IN with every translation the pseudo-language's: the
                                         English bracketed and a third longer ("[Open~~]")
+  catalogue.py wide IN.po OUT.po        IN with every translation the wide pseudo-language's: the
+                                        English in full-width letters, in full-width brackets
+                                        ("【Ｏｐｅｎ】"), as wide as a script of Han is
 """
 import re
 import sys
@@ -14,12 +17,28 @@ import sys
 import polib
 
 PLACE = re.compile(r"\{\w+\}")
+# A place of either catalogue, the core's ({file}) or the window's (%1, %L1, %n).
+ANY_PLACE = re.compile(r"\{\w+\}|%L?\d|%n")
 
 
 def pseudo(text):
     """The pseudo-language's form of an English text; a line end stays at its end."""
     core = text[:-1] if text.endswith("\n") else text
     return "[" + core + "~" * ((len(core) + 2) // 3) + "]" + text[len(core):]
+
+
+def wide(text):
+    """The wide pseudo-language's form of an English text: each printable ASCII character in its
+    full-width form (U+FF01 on) and each space an ideographic one, places as they are; a line
+    end stays at its end."""
+    core = text[:-1] if text.endswith("\n") else text
+    widened = lambda part: "".join(
+        chr(ord(c) + 0xFEE0) if "!" <= c <= "~" else "\u3000" if c == " " else c for c in part)
+    pieces, start = [], 0
+    for place in ANY_PLACE.finditer(core):
+        pieces += [widened(core[start:place.start()]), place.group()]
+        start = place.end()
+    return "\u3010" + "".join(pieces) + widened(core[start:]) + "\u3011" + text[len(core):]
 
 
 def forms(entry):
@@ -34,8 +53,8 @@ def places_differ(entry):
     return any(text and frozenset(PLACE.findall(text)) not in english for text in forms(entry))
 
 
-def write_pseudo(source, target):
-    """The catalogue `source` in the pseudo-language, written to `target`."""
+def write_pseudo(source, target, form=pseudo):
+    """The catalogue `source` in a pseudo-language, each text in its `form`, written to `target`."""
     catalogue = polib.pofile(source)
     for entry in catalogue:
         # A text with a context is the language's own setting (its separator of thousands), not
@@ -43,10 +62,10 @@ def write_pseudo(source, target):
         if entry.obsolete or entry.msgctxt:
             continue
         if entry.msgid_plural:
-            entry.msgstr_plural = {form: pseudo(entry.msgid if form == 0 else entry.msgid_plural)
-                                   for form in entry.msgstr_plural}
+            entry.msgstr_plural = {n: form(entry.msgid if n == 0 else entry.msgid_plural)
+                                   for n in entry.msgstr_plural}
         else:
-            entry.msgstr = pseudo(entry.msgid)
+            entry.msgstr = form(entry.msgid)
         if "fuzzy" in entry.flags:
             entry.flags.remove("fuzzy")
     catalogue.save(target)
@@ -74,5 +93,7 @@ if __name__ == "__main__":
         sys.exit(1 if problems else 0)
     elif len(sys.argv) == 4 and sys.argv[1] == "pseudo":
         write_pseudo(sys.argv[2], sys.argv[3])
+    elif len(sys.argv) == 4 and sys.argv[1] == "wide":
+        write_pseudo(sys.argv[2], sys.argv[3], wide)
     else:
         sys.exit(__doc__)

@@ -235,13 +235,16 @@ TEST_P(EveryLanguageTest, ALanguagesOwnLettersAreDrawnInOneFaceOfThatLanguage) {
   }
 }
 
-// The window in the pseudo-language of tests/window/pseudo_language_test.sh, which names its
-// catalogue: every text shown is bracketed, so comes from the catalogue, and shows whole.
+// The window in a pseudo-language of tests/window/pseudo_language_test.sh, which names its
+// catalogue and the marks round each of its texts: every text shown is marked, so comes from
+// the catalogue, and shows whole, in faces that have each of its letters.
 class PseudoLanguageTest : public WindowTest {
  protected:
   void SetUp() override {
     const QString catalogue = qEnvironmentVariable("FLASHWRIGHT_PSEUDO_CATALOGUE");
     if (catalogue.isEmpty()) GTEST_SKIP() << "run by pseudo_language_test.sh, which makes the catalogue";
+    marks_ = qEnvironmentVariable("FLASHWRIGHT_PSEUDO_MARKS");
+    ASSERT_EQ(marks_.size(), 2) << "the marks that open and close each text";
     ASSERT_TRUE(translator_.load(catalogue));
     QCoreApplication::installTranslator(&translator_);
     QFile core(qEnvironmentVariable("FLASHWRIGHT_PSEUDO_CORE_CATALOGUE"));
@@ -255,10 +258,10 @@ class PseudoLanguageTest : public WindowTest {
     QCoreApplication::removeTranslator(&translator_);
     SpeakCoreLanguage("en");
   }
+  bool Marked(const QString& text) const { return text.startsWith(marks_[0]) && text.endsWith(marks_[1]); }
   QTranslator translator_;
+  QString marks_;
 };
-
-bool Bracketed(const QString& text) { return text.startsWith('[') && text.endsWith(']'); }
 
 TEST_F(PseudoLanguageTest, EveryTextComesFromTheCatalogueAndShowsWhole) {
   int seen = 0;
@@ -268,20 +271,24 @@ TEST_F(PseudoLanguageTest, EveryTextComesFromTheCatalogueAndShowsWhole) {
     if (text.isEmpty() || control->objectName() == "Label11" || control->objectName() == "Label12") continue;
     SCOPED_TRACE(control->objectName().toStdString());
     ++seen;
-    EXPECT_TRUE(Bracketed(text)) << text.toStdString();
-    EXPECT_LE(QFontMetrics(control->font()).horizontalAdvance(text), room.width()) << text.toStdString();
+    EXPECT_TRUE(Marked(text)) << text.toStdString();
+    const QFontMetrics metrics(control->font());
+    EXPECT_LE(metrics.horizontalAdvance(text), room.width()) << text.toStdString();
+    EXPECT_LE(metrics.boundingRect(text).height(), room.height()) << text.toStdString();
+    EXPECT_FALSE(FacesOf(text, control->font()).missing)
+        << "no face has a glyph for a letter of " << text.toStdString();
   }
   EXPECT_EQ(seen, 26);
   for (const char* button : {"Button1", "Button2", "Button5", "Button6", "Button7", "Button8"}) {
     SCOPED_TRACE(button);
     const auto shown = Click(button, {Cancel()});
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_TRUE(Bracketed(shown[0].title)) << shown[0].title.toStdString();
-    EXPECT_TRUE(Bracketed(shown[0].filter)) << shown[0].filter.toStdString();
+    EXPECT_TRUE(Marked(shown[0].title)) << shown[0].title.toStdString();
+    EXPECT_TRUE(Marked(shown[0].filter)) << shown[0].filter.toStdString();
   }
   const auto empty = Click("Button3", {Ok()});
   ASSERT_EQ(empty.size(), 1u);
-  EXPECT_TRUE(Bracketed(empty[0].informative)) << empty[0].informative.toStdString();
+  EXPECT_TRUE(Marked(empty[0].informative)) << empty[0].informative.toStdString();
 }
 
 }  // namespace
