@@ -41,8 +41,9 @@ set(CPACK_DEBIAN_CLI_PACKAGE_NAME flashwright-cli)
 # `flashwright-cli emulate` runs an image in MAME's gp32 machine when MAME is there.
 set(CPACK_DEBIAN_CLI_PACKAGE_SUGGESTS mame)
 set(CPACK_DEBIAN_WINDOW_PACKAGE_NAME flashwright)
-# Qt's own words (its dialogs' buttons) in the user's language, beside the window's catalogues.
-set(CPACK_DEBIAN_WINDOW_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# Qt's own words (its dialogs' buttons) in the user's language, beside the window's catalogues,
+# and a face for the letters of Korean and Japanese (Hangul, kana, Han), which DejaVu lacks.
+set(CPACK_DEBIAN_WINDOW_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-noto-cjk")
 set(CPACK_COMPONENT_CLI_DESCRIPTION "prepare GP32 firmware from the command line
 flashwright-cli splits a GP32 firmware image into its bios and its gxb
 executable, links a gxb and a bios into an image, lists and extracts the

@@ -15,6 +15,10 @@ held=$(cd dist && find . -maxdepth 1 -type f ! -name 'SHA256SUMS*' -printf '%f\n
 (cd dist && sha256sum --check --quiet SHA256SUMS)
 # Warnings are shown; errors fail. lintian refuses to run as root without being told.
 lintian --allow-root --fail-on error --info dist/flashwright-cli_*.deb dist/flashwright_*.deb
+# What the window recommends (Qt's words, a face for CJK letters) is Debian's to install.
+for recommended in $(dpkg-deb -f dist/flashwright_*.deb Recommends | tr -d ' ' | tr ',' ' '); do
+  apt-cache show "$recommended" > /dev/null 2>&1 || { echo "the window recommends $recommended, which Debian does not have"; exit 1; }
+done
 export DEBIAN_FRONTEND=noninteractive
 apt_get install -y --no-install-recommends ./dist/flashwright-cli_*.deb ./dist/flashwright_*.deb
 files=$(dpkg -L flashwright-cli flashwright | grep '^/usr/' | while read -r path; do [ -d "$path" ] || echo "$path"; done)

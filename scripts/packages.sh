@@ -17,22 +17,27 @@ FLASHWRIGHT_PACKAGES=(cmake ninja-build ccache g++ libgtest-dev libgmock-dev lib
 # for the test program and the stand-ins' boot loader, a window manager (with xprop to
 # see it ready) that frames the window as a desktop does, the accessibility bus with the
 # library a screen reader reads the window through, a screen reader, Orca, with the speech
-# server it speaks through, and the library that reads the catalogues for their tests.
+# server it speaks through, the library that reads the catalogues for their tests, and a face
+# for the letters of Korean and Japanese (and of the wide pseudo-language), which the window's
+# own faces lack: the window's Debian package recommends it.
 FLASHWRIGHT_TEST_PACKAGES=(mame binutils-arm-none-eabi openbox x11-utils
-                           dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher python3-polib)
+                           dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher python3-polib
+                           fonts-noto-cjk)
 # The Windows build: the cross compiler, zlib built for Windows, GoogleTest's sources, apt's
-# source tools for Qt's source, Wine to run the tests with fonts for the window, a window
-# manager beside it (and xwininfo to see it), zip, wrestool to read the programs' resources,
-# and NSIS to make the installer.
+# source tools for Qt's source, Wine to run the tests with fonts for the window (Wine enters
+# the system's faces into its prefix's font table at each start: Noto Sans CJK for Japanese and
+# Korean, Nanum for Korean), a window manager beside it (and xwininfo to see it), zip, wrestool
+# to read the programs' resources, and NSIS to make the installer.
 FLASHWRIGHT_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 libz-mingw-w64-dev googletest dpkg-dev wine wine64
-                              fonts-wine fonts-nanum openbox x11-utils zip unzip icoutils nsis)
+                              fonts-wine fonts-nanum fonts-noto-cjk openbox x11-utils zip unzip icoutils nsis)
 # The checks beside the tests: clang with its sanitizer and libFuzzer runtimes, clang-tidy,
 # clang-format (which scripts/format.sh runs), the tools that build and judge the Debian
 # packages, and glibc's locale sources, for the tests on a desktop in another language.
 FLASHWRIGHT_CHECK_PACKAGES=(clang libclang-rt-14-dev clang-tidy clang-format-14 dpkg-dev file lintian locales)
 # Looking at the window (scripts/screenshot.sh: xdotool clicks and types for the Done box, whose
-# "Run in emulator" shows where MAME is) and drawing its icons (scripts/render_icons.sh).
-FLASHWRIGHT_LOOK_PACKAGES=(x11-apps imagemagick openbox x11-utils xdotool mame librsvg2-bin)
+# "Run in emulator" shows where MAME is; a face for Korean and Japanese) and drawing its icons
+# (scripts/render_icons.sh).
+FLASHWRIGHT_LOOK_PACKAGES=(x11-apps imagemagick openbox x11-utils xdotool mame librsvg2-bin fonts-noto-cjk)
 
 # install_missing_packages [GROUP...]: the build's packages and those of each group named
 # (test, windows, check, look) that are not installed yet, with one refresh of the
