@@ -2,9 +2,13 @@
 // each language; Qt asks it by the language of the desktop only, for Han.
 #include <fontconfig/fontconfig.h>
 
+#include <QFontDatabase>
+#include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include "window/LanguageFont.h"
+#include "window/PathText.h"
 
 namespace flashwright::window {
 
@@ -25,19 +29,24 @@ QString EnglishFamily(FcPattern* face) {
     if (i == 0) first = name;
     if (FcPatternGetString(face, FC_FAMILYLANG, i, &language) == FcResultMatch &&
         FcStrCmpIgnoreCase(language, reinterpret_cast<const FcChar8*>("en")) == 0)
-      return QString::fromUtf8(reinterpret_cast<const char*>(name));
+      return Text(reinterpret_cast<const char*>(name));
   }
-  return first != nullptr ? QString::fromUtf8(reinterpret_cast<const char*>(first)) : QString();
+  return first != nullptr ? Text(reinterpret_cast<const char*>(first)) : QString();
 }
 
 }  // namespace
 
-QString LanguageFamily(const QString& language) {
+QString LanguageFamily(const std::string& language) {
+  // fontconfig is started and ended with Qt's list of the system's faces; where Qt draws without
+  // it (the minimal platform of a start without a display) it lists none, and nothing is asked.
+  if (QFontDatabase::families().isEmpty()) return {};
   // fontconfig writes a language as RFC 3066 does: "pt-br".
-  const QByteArray code = language.toLower().replace('_', '-').toUtf8();
-  const auto* lang = reinterpret_cast<const FcChar8*>(code.constData());
+  std::string code = language;
+  std::transform(code.begin(), code.end(), code.begin(),
+                 [](unsigned char c) { return c == '_' ? '-' : static_cast<char>(std::tolower(c)); });
+  const auto* lang = reinterpret_cast<const FcChar8*>(code.c_str());
   const Pattern pattern(FcPatternCreate());
-  if (code.isEmpty() || !pattern) return {};
+  if (code.empty() || !pattern) return {};
   FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
   FcPatternAddString(pattern.get(), FC_LANG, lang);
   FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
@@ -49,7 +58,8 @@ QString LanguageFamily(const QString& language) {
   if (!face || FcPatternGetLangSet(face.get(), FC_LANG, 0, &covered) != FcResultMatch ||
       FcLangSetHasLang(covered, lang) == FcLangDifferentLang)
     return {};
-  return EnglishFamily(face.get());
+  const QString family = EnglishFamily(face.get());
+  return QFontDatabase::hasFamily(family) ? family : QString();
 }
 
 }  // namespace flashwright::window

@@ -4,6 +4,6 @@
 
 namespace flashwright::window {
 
-QString LanguageFamily(const QString& /*language*/) { return {}; }
+QString LanguageFamily(const std::string& /*language*/) { return {}; }
 
 }  // namespace flashwright::window

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFont>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -14,6 +16,7 @@
 
 #include "language/Catalogue.h"
 #include "language/Language.h"
+#include "window/LanguageFont.h"
 #include "window/PathText.h"
 
 namespace flashwright::window {
@@ -35,6 +38,22 @@ std::unique_ptr<QTranslator> Load(const QString& file, const QString& folder) {
   if (!translator->load(file, folder)) return nullptr;
   QCoreApplication::installTranslator(translator.get());
   return translator;
+}
+
+// The boxes and the file dialogs draw with the application's font, the desktop's: the letters
+// it lacks are drawn in the face the system gives the language spoken, as the window's are.
+void DrawLanguagesLetters(const std::string& language) {
+  if (qGuiApp == nullptr) return;
+  static const QFont desktop = QGuiApplication::font();
+  QFont font = desktop;
+  if (language != kSourceLanguage) {
+    const QString own = LanguageFamily(language);
+    if (QStringList families = desktop.families(); !own.isEmpty() && !families.contains(own)) {
+      families << own;
+      font.setFamilies(families);
+    }
+  }
+  if (font != QGuiApplication::font()) QGuiApplication::setFont(font);
 }
 
 }  // namespace
@@ -70,6 +89,7 @@ void SpeakLanguage(const std::string& language) {
   }
   // The core words the window's boxes and tooltips in the same language.
   SpeakCoreLanguage(language);
+  DrawLanguagesLetters(language);
   if (language == kSourceLanguage) {
     QLocale::setDefault(QLocale::system());
     return;

@@ -66,7 +66,7 @@ double DesktopScale() {
 // letters they lack the face the system gives the language spoken; `scale` times its own size.
 QFont WindowFont(double scale) {
   QStringList families{"DejaVu Sans Condensed", "DejaVu Sans"};
-  if (const QString spoken = QString::fromStdString(SpokenLanguage()); spoken != QLatin1String(kSourceLanguage))
+  if (const std::string spoken = SpokenLanguage(); spoken != kSourceLanguage)
     if (const QString own = LanguageFamily(spoken); !own.isEmpty() && !families.contains(own)) families << own;
   families << "Tahoma"
            << "Sans Serif";

@@ -1,6 +1,7 @@
 // The window in French, as a French desktop shows it: its own captions, titles and boxes from
 // its catalogue, Qt's dialogs in Qt's words, and every caption whole in the fixed layout.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTranslator>
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -218,18 +220,26 @@ TEST_P(EveryLanguageTest, TheLayoutHoldsEveryCaptionWholeInTheFacesThatDrawIt) {
 }
 
 // The letters the window's own face lacks are drawn in one face per language, the one the
-// system gives that language, whatever the desktop speaks: Japanese Han beside kana in one
-// Japanese face, not in the Korean one a fallback for the desktop's language would pick.
+// system gives that language, whatever the desktop speaks, in the window and in its boxes and
+// dialogs: Japanese Han beside kana in one Japanese face, not in the Korean one a fallback for
+// the desktop's language would pick.
 TEST_P(EveryLanguageTest, ALanguagesOwnLettersAreDrawnInOneFaceOfThatLanguage) {
-  const QString own = QFontInfo(form_->font()).family();
+  // Qt keeps the faces it found for a font's missing letters by its first family and size
+  // alone: at a size no other window draws at, each language's are looked up afresh, as in a
+  // program that speaks one language from its start.
+  const std::vector<std::string> languages = LanguagesFound();
+  const int size =
+      100 + static_cast<int>(std::find(languages.begin(), languages.end(), GetParam()) - languages.begin());
   QStringList others;
-  for (QWidget* control : Find("Label1")->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    const QString text = CaptionOf(control).text;
-    for (const QString& family : FacesOf(text, control->font()).families)
-      if (family != own && !others.contains(family)) others << family;
+  for (QFont font : {form_->font(), QApplication::font()}) {
+    font.setPixelSize(size);
+    const QString own = QFontInfo(font).family();
+    for (QWidget* control : Find("Label1")->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      for (const QString& family : FacesOf(CaptionOf(control).text, font).families)
+        if (family != own && !others.contains(family)) others << family;
   }
   EXPECT_LE(others.size(), 1) << others.join(", ").toStdString();
-  const QString chosen = LanguageFamily(QString::fromStdString(GetParam()));
+  const QString chosen = LanguageFamily(GetParam());
   if (!others.isEmpty() && !chosen.isEmpty()) {
     EXPECT_EQ(others.first(), chosen);
   }

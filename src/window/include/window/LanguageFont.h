@@ -2,6 +2,7 @@
 // The face a system draws a language's own letters in, as the user's font settings choose it
 // for that language: one implementation per platform, chosen by the build.
 #include <QString>
+#include <string>
 
 namespace flashwright::window {
 
@@ -10,6 +11,6 @@ namespace flashwright::window {
 /// drawn, and measured, in a Japanese face and not in whichever face the desktop's own
 /// language puts first. Empty where no face covers the language, and where the system's own
 /// fallback already follows the language the window speaks.
-[[nodiscard]] QString LanguageFamily(const QString& language);
+[[nodiscard]] QString LanguageFamily(const std::string& language);
 
 }  // namespace flashwright::window
