@@ -60,6 +60,15 @@ else
   wineserver --persistent
   wine cmd /c exit > /dev/null 2>&1 < /dev/null
   trap 'wineserver --kill; kill "$window_manager" 2>/dev/null; stop_virtual_display' EXIT
+  # Wine enters the system's faces into the prefix's font table at each start, Debian's CJK faces
+  # among them (the windows group of packages.sh installs them), but none under the names of the
+  # faces Windows has for Japanese and Korean, which Qt looks for first for a letter its own face
+  # lacks ("MS UI Gothic", then "Gulim"): without them Qt takes the first face of its list that has
+  # the letter, a Hong Kong Han beside a Korean kana. Debian has no Microsoft face; its own stand
+  # in for them, as Wine's font replacements, so the window under Wine draws as on Windows.
+  for replacement in "MS UI Gothic=Noto Sans CJK JP" "Gulim=Noto Sans CJK KR"; do
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${replacement%%=*}" /d "${replacement#*=}" /f > /dev/null 2>&1
+  done
   run_tests windows
   bash tests/crossbuild/same_bytes.sh build/src/cli/flashwright-cli build-windows/src/cli/flashwright-cli.exe
 fi
