@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <string_view>
 #include <utility>
 
 #include "language/Catalogue.h"
@@ -10,8 +11,22 @@
 
 namespace flashwright {
 
+namespace {
+
+// A slip in a catalogue (anything but one digit from 1 to 9) groups as English does.
+std::size_t MinimumGroupingDigits() {
+  // TRANSLATORS: how many digits the first group of a number needs before its thousands are
+  // grouped at all, as CLDR's minimumGroupingDigits gives it: "1" groups 1,000 (English,
+  // French), "2" leaves four digits alone and groups from 10,000 (Spanish: 4096, 32.768).
+  const std::string_view text = TrIn("minimum grouping digits", "1");
+  return text.size() == 1 && text[0] >= '1' && text[0] <= '9' ? static_cast<std::size_t>(text[0] - '0') : 1;
+}
+
+}  // namespace
+
 std::string Thousands(std::uint64_t value) {
   const std::string digits = std::to_string(value);
+  if (digits.size() < 3 + MinimumGroupingDigits()) return digits;
   std::string text;
   // French writes 40 960 (a narrow no-break space), English 40,960.
   const char* separator = TrIn("thousands separator", ",");

@@ -103,17 +103,23 @@ TEST_F(CatalogueTest, PluralsFollowTheRuleTheCatalogueGives) {
   EXPECT_EQ(PluralForm("nplurals=2; plural=" + std::string(5000, '!') + "n;", 1), -1);
 }
 
-TEST_F(CatalogueTest, FrenchSaysSizesAndFailuresItsOwnWay) {
+// Each language's own numbers: French groups with a narrow no-break space, Spanish with a
+// full stop and, as CLDR's es does, not at all in a number of four digits.
+TEST_F(CatalogueTest, LanguagesSaySizesAndFailuresTheirOwnWay) {
   const IoFailure missing(codes::FileNotFound, "/out/a.gxb", IoStep::Open);
   const struct {
     const char* language;
-    std::string one, two, many, failure, question;
+    std::string one, two, four, many, failure, question;
   } rows[] = {
-      {"en", "1 byte", "0 bytes", "32,768 bytes", "Could not open /out/a.gxb: the file does not exist (code 2).",
+      {"en", "1 byte", "0 bytes", "1,203 bytes", "32,768 bytes",
+       "Could not open /out/a.gxb: the file does not exist (code 2).",
        "Save firmware 2 of 3 (40,960 bytes at 0x0001F000)"},
-      {"fr", "1\u00a0octet", "0\u00a0octet", "32\u202f768\u00a0octets",
+      {"fr", "1\u00a0octet", "0\u00a0octet", "1\u202f203\u00a0octets", "32\u202f768\u00a0octets",
        "Impossible d'ouvrir /out/a.gxb\u00a0: le fichier n'existe pas (code 2).",
        "Enregistrer le firmware 2 sur 3 (40\u202f960\u00a0octets à 0x0001F000)"},
+      {"es", "1\u00a0byte", "0\u00a0bytes", "1203\u00a0bytes", "32.768\u00a0bytes",
+       "No se pudo abrir /out/a.gxb: el archivo no existe (código 2).",
+       "Guardar el firmware 2 de 3 (40.960\u00a0bytes en 0x0001F000)"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.language);
@@ -121,6 +127,7 @@ TEST_F(CatalogueTest, FrenchSaysSizesAndFailuresItsOwnWay) {
     EXPECT_EQ(SpokenLanguage(), row.language);
     EXPECT_EQ(ByteCount(1), row.one);
     EXPECT_EQ(ByteCount(0), row.two);
+    EXPECT_EQ(ByteCount(1203), row.four);
     EXPECT_EQ(ByteCount(32768), row.many);
     EXPECT_EQ(SummarizeFailure(missing), row.failure);
     FirmwareBlock block{};
@@ -128,6 +135,28 @@ TEST_F(CatalogueTest, FrenchSaysSizesAndFailuresItsOwnWay) {
     block.length = 40960;
     EXPECT_EQ(BlockQuestion(block, 2, 3), row.question);
   }
+}
+
+// How many digits a number needs before its thousands are grouped is the catalogue's to say;
+// one that says it wrongly groups as English does rather than never or oddly.
+TEST_F(CatalogueTest, NumbersAreGroupedFromTheDigitsTheCatalogueGives) {
+  const struct {
+    const char* minimum;
+    std::uint64_t value;
+    const char* written;
+  } rows[] = {
+      {"2", 999, "999"},           {"2", 1000, "1000"},   {"2", 9999, "9999"},      {"2", 10000, "10.000"},
+      {"2", 1234567, "1.234.567"}, {"3", 99999, "99999"}, {"3", 100000, "100.000"}, {"1", 1000, "1.000"},
+      {"0", 1000, "1.000"},        {"12", 1000, "1.000"}, {"x", 1000, "1.000"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.minimum) + " " + std::to_string(row.value));
+    SpeakCoreCatalogue("xx", MoCatalogue({{std::string("thousands separator\x04,"), "."},
+                                          {std::string("minimum grouping digits\x04") + "1", row.minimum}}));
+    EXPECT_EQ(Thousands(row.value), row.written);
+  }
+  SpeakCoreCatalogue("xx", MoCatalogue({{std::string("thousands separator\x04,"), "."}}));
+  EXPECT_EQ(Thousands(1000), "1.000") << "a catalogue that does not say groups as English does";
 }
 
 // Every language the build found a catalogue for is spoken; a code that has none (qaa, which

@@ -13,7 +13,7 @@
 
 namespace flashwright {
 
-/// "40960" -> "40,960".
+/// "40960" -> "40,960", as the language spoken groups digits (Spanish: "4096", "40.960").
 [[nodiscard]] std::string Thousands(std::uint64_t value);
 /// 0x1F000 -> "0x0001F000".
 [[nodiscard]] std::string Hex32(std::uint64_t value);
