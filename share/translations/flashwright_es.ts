@@ -23,7 +23,7 @@ Ensamblador de FW. Cada ARCHIVO va al campo que le corresponde: una imagen de
 firmware al Separador de FW, un gxb al Ensamblador de FW, un archivo de bios
 junto al último botón de bios, y cualquier otro archivo al Extractor
 multifirmware, que cuenta enseguida sus firmwares. Un archivo cuyo campo ya
-ocupó otro indicado antes se excluye, con una línea que lo dice; después de --,
+ocupó otro indicado antes se excluye, y una línea lo indica; después de --,
 cada argumento es un archivo.
 
   -h, --help     mostrar esta ayuda y salir
@@ -74,7 +74,7 @@ flashwright-cli hace cada operación sin ventana.
     </message>
     <message>
         <source>Type or choose the gxb to put in the image in the field under %1, then click %2 again.</source>
-        <translation>Escriba o elija el gxb que poner en la imagen en el campo bajo %1 y luego vuelva a pulsar %2.</translation>
+        <translation>En el campo bajo %1, escriba o elija el gxb que poner en la imagen y luego vuelva a pulsar %2.</translation>
     </message>
     <message>
         <source>A bios file is named beside the last bios button, but a built-in bios is checked. Check the last button to use that file; to use the built-in bios, empty the field, then check that bios again.</source>
