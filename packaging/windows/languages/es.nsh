@@ -10,7 +10,7 @@ LangString LicenceTitle ${LANG_SPANISH} "Licencia"
 LangString LicenceSubtitle ${LANG_SPANISH} "Lea la licencia de $(^NameDA)."
 ; The licence page: the line above the licence, and the one below it (the licence asks for
 ; no agreement, so the button below is Next).
-LangString LicenceTop ${LANG_SPANISH} "Las licencias de sus bibliotecas están en THIRD-PARTY.txt, instalado con él."
+LangString LicenceTop ${LANG_SPANISH} "Las licencias de las bibliotecas incluidas están en el archivo THIRD-PARTY.txt."
 LangString LicenceBottom ${LANG_SPANISH} "La licencia no pide ninguna aceptación. Pulse Siguiente para continuar."
 ; The components page: the one choice, unticked at first, below the program itself.
 LangString OnPath ${LANG_SPANISH} "Añadir la línea de comandos (flashwright-cli) a mi PATH"
