@@ -71,6 +71,10 @@ else
   done
   run_tests windows
   bash tests/crossbuild/same_bytes.sh build/src/cli/flashwright-cli build-windows/src/cli/flashwright-cli.exe
+  # The stand-ins serve Qt's window alone: Wine links Tahoma, the installer's face, to the faces
+  # named above, and a CJK face's taller lines there would measure the installer's pages as no
+  # Windows does.
+  wine reg delete 'HKCU\Software\Wine\Fonts\Replacements' /f > /dev/null 2>&1
 fi
 
 # README.txt, and LICENSE.txt, Flashwright's licence itself (the copyright and the terms of the
