@@ -25,7 +25,7 @@ std::size_t MinimumGroupingDigits() {
 }  // namespace
 
 std::string Thousands(std::uint64_t value) {
-  const std::string digits = std::to_string(value);
+  std::string digits = std::to_string(value);
   if (digits.size() < 3 + MinimumGroupingDigits()) return digits;
   std::string text;
   // French writes 40 960 (a narrow no-break space), English 40,960.
