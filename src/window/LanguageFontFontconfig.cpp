@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QFontDatabase>
+#include <QStringList>
 #include <algorithm>
 #include <cctype>
 #include <memory>
