@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTimer>
@@ -36,8 +35,8 @@
 #include "window/Identity.h"
 #include "window/LanguageFont.h"
 #include "window/PathText.h"
+#include "window/ScreenFit.h"
 #include "window/WarningSign.h"
-#include "window/WindowSystem.h"
 #include "window/WindowTexts.h"
 
 namespace flashwright::window {
@@ -46,8 +45,6 @@ namespace {
 
 constexpr int kClientWidth = 679, kClientHeight = 234;
 constexpr int kLabelHeight = 13;
-// The smallest text the form shrinks to on a small screen, in pixels high, before it scrolls.
-constexpr int kSmallestTextHeight = 9;
 
 struct Place {
   QWidget* control;
@@ -124,6 +121,10 @@ TForm1::TForm1(QWidget* parent)
   scroller_->viewport()->setBackgroundRole(QPalette::Window);
   surface_ = new QWidget;
   scroller_->setWidget(surface_);
+  fit_ = std::make_unique<ScreenFit>(*this, *surface_, [this] {
+    MarkBiosButtons();
+    PlaceControls();
+  });
   CreateControls();
   PlaceControls();
   // Where the desktop's text is larger, the window is the one a screen of as many more dots
@@ -136,14 +137,8 @@ TForm1::TForm1(QWidget* parent)
   }
   // Ctrl+Q closes the window, as in other desktop programs.
   new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this, this, &QWidget::close);
-  // The window stands at 200,178 unless that would put part of it off the screen, or lay it
-  // exactly on another window of the program's, from which it steps down and right as a
-  // desktop cascades; its frame is not known until the window manager has put one round it.
-  move(200, 178);
-  FitFrame();
-  const int step = 2 * QFontMetrics(font()).height();
-  PlaceAmongProgramWindows(*this,
-                           [&](const QList<QPoint>& taken) { return Cascade(frameGeometry(), taken, step, Room()); });
+  // The window stands at 200,178, on its screen and off the program's other windows.
+  fit_->StandAt({200, 178});
   // Whether MAME has ended is asked now and then while it runs: it tells the window nothing.
   emulatorWatch_ = new QTimer(this);
   emulatorWatch_->setInterval(200);
@@ -165,53 +160,13 @@ void TForm1::showEvent(QShowEvent* event) {
   setAttribute(Qt::WA_KeyboardFocusChange);
   // Where the system draws the frame itself (Windows), its size is known once the window is
   // made, now, and no window manager moves the window to tell it.
-  FitFrame();
+  fit_->FitFrame();
 }
 
 void TForm1::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   // A window manager frames the window once it is shown, and moves it doing so.
-  if (isVisible()) FitFrame();
-}
-
-QRect TForm1::Room() const {
-  const QScreen* where = screen();
-  if (where == nullptr) return {};
-  QRect available = where->availableGeometry();
-  // At a scale such as 150 % a logical pixel at an edge may lie half off the screen, and a
-  // frame thinner than one logical pixel counts as none.
-  if (devicePixelRatioF() != std::floor(devicePixelRatioF())) available.adjust(1, 1, -1, -1);
-  return available;
-}
-
-void TForm1::FitFrame() {
-  const QScreen* where = screen();
-  if (where == nullptr) return;
-  const QRect frame = frameGeometry(), client = geometry();
-  const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                         frame.bottom() - client.bottom());
-  if (margins == fittedFrame_) return;
-  fittedFrame_ = margins;
-  const QRect available = Room();
-  // The layout scales with its font: a smaller font lays the form out smaller, every caption
-  // whole, down to the smallest legible text.
-  const double floor = font().pointSizeF() * kSmallestTextHeight / QFontMetricsF(font()).height();
-  for (int round = 0; round < 8; ++round) {
-    const double shrink = ShrinkToFit(surface_->size(), margins, available.size());
-    if (shrink >= 1 || font().pointSizeF() <= floor) break;
-    QFont smaller = font();
-    smaller.setPointSizeF(std::max(font().pointSizeF() * shrink, floor));
-    setFont(smaller);
-    MarkBiosButtons();
-    PlaceControls();
-  }
-  // The margins a style draws round a caption do not shrink with the text, so on a small
-  // enough screen no font fits: the controls then scroll in a window that takes the room
-  // there is.
-  room_ = available.size().shrunkBy(margins);
-  FitRoom();
-  const QSize framed = size().grownBy(margins);
-  move(FitOnScreen(QRect(frameGeometry().topLeft(), framed), available));
+  if (isVisible()) fit_->FitFrame();
 }
 
 void TForm1::CreateControls() {
@@ -485,14 +440,7 @@ void TForm1::PlaceControls() {
   }
   PlaceCountSign();
   surface_->setFixedSize(scaled(kClientWidth), scaled(kClientHeight));
-  FitRoom();
-}
-
-void TForm1::FitRoom() {
-  const QSize controls = surface_->size();
-  // Controls that must scroll one way take the whole room, so that a scroll bar across the
-  // bottom takes nothing the other way could have shown.
-  setFixedSize(controls.width() <= room_.width() && controls.height() <= room_.height() ? controls : room_);
+  fit_->FitRoom();
 }
 
 std::array<TForm1::BrowseButton, 6> TForm1::BrowseButtons() const {

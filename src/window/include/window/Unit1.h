@@ -2,7 +2,6 @@
 // The main window: three panels side by side (splitter, extractor, linker). Each click
 // handler gathers the fields, calls one firmware operation, and shows what it returns.
 #include <QPoint>
-#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -30,6 +29,8 @@ class EmulatorWindow;
 }  // namespace flashwright::emulator
 
 namespace flashwright::window {
+
+class ScreenFit;
 
 /// A divider: a lowered line along the right edge of its strip.
 class TBevel : public QWidget {
@@ -129,16 +130,6 @@ class TForm1 : public QWidget {
   void CreateControls();
   bool MarkBiosButtons();
   void PlaceControls();
-  /// Lays the form out smaller, text included, until it fits on its screen with its frame,
-  /// and moves the frame onto the screen; the frame is what the window manager shows.
-  /// Where even the smallest legible text does not fit, the window takes the room there is
-  /// and its controls scroll.
-  void FitFrame();
-  /// The part of its screen the window's frame may take.
-  [[nodiscard]] QRect Room() const;
-  /// The window as large as its controls where they fit in the room it may take, else the
-  /// whole room, where they scroll.
-  void FitRoom();
   /// Counts the markers of the file named in Edit3; why it cannot be read, when it cannot.
   std::optional<flashwright::IoFailure> RefreshCount();
   /// Each bios radio button with the choice it stands for, in order.
@@ -217,8 +208,8 @@ class TForm1 : public QWidget {
   /// screen too small for them.
   QScrollArea* scroller_ = nullptr;
   QWidget* surface_ = nullptr;
-  QSize room_{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};  ///< the most the window may take of its screen
-  QMargins fittedFrame_{-1, -1, -1, -1};          ///< the frame the window was last fitted with
+  /// The window fitted to its screen, laid out smaller or its controls scrolling.
+  std::unique_ptr<ScreenFit> fit_;
   /// A warning sign beside the count when the file named above it cannot be read.
   QLabel* countSign_ = nullptr;
   /// How many buttons are disabled for their operation while keeping the focus.
