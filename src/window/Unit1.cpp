@@ -36,6 +36,7 @@
 #include "window/LanguageFont.h"
 #include "window/PathText.h"
 #include "window/ScreenFit.h"
+#include "window/StartFiles.h"
 #include "window/WarningSign.h"
 #include "window/WindowTexts.h"
 
@@ -759,9 +760,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       const std::optional<PathName> dropped = localFile(drop->mimeData());
       if (!dropped) return false;
       drop->acceptProposedAction();
-      ShowPath(field, *dropped);
-      if (field == Edit1) RadioButton5->setChecked(true);
-      if (field == Edit3) Guarded([this] { RefreshCount(); });
+      PutFile(field, *dropped);
       return true;
     }
     default:
@@ -769,38 +768,19 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
-TForm1::PathField TForm1::FieldFitting(const PathName& name) const {
-  FileKind kind = FileKind::Other;
-  try {
-    kind = ExamineFile(name.path).kind;
-  } catch (const IoFailure&) {
-    // A file that cannot be read goes to the extractor, whose count says why.
-  }
-  const auto fields = PathFields();
-  return *std::find_if(fields.begin(), fields.end(), [kind](const PathField& field) { return field.takes == kind; });
+void TForm1::PutFile(QLineEdit* edit, const PathName& name) {
+  ShowPath(edit, name);
+  if (edit == Edit1) RadioButton5->setChecked(true);
+  if (edit == Edit3) Guarded([this] { RefreshCount(); });
 }
-
-void TForm1::Put(const PathField& field, const PathName& name) {
-  ShowPath(field.edit, name);
-  if (field.edit == Edit1) RadioButton5->setChecked(true);
-  if (field.edit == Edit3) Guarded([this] { RefreshCount(); });
-}
-
-void TForm1::PlaceFile(const PathName& name) { Put(FieldFitting(name), name); }
 
 QStringList TForm1::PlaceFiles(const std::vector<PathName>& names) {
-  QStringList left;
-  std::vector<const QLineEdit*> taken;
-  for (const PathName& name : names) {
-    const PathField field = FieldFitting(name);
-    if (std::find(taken.begin(), taken.end(), field.edit) != taken.end()) {
-      left << texts::LeftOut(name.shown, FieldName(field), field.edit->text());
-      continue;
-    }
-    taken.push_back(field.edit);
-    Put(field, name);
-  }
-  return left;
+  std::vector<StartField> fields;
+  for (const PathField& field : PathFields())
+    if (field.takes)
+      fields.push_back({*field.takes, field.edit, FieldName(field),
+                        [this, edit = field.edit](const PathName& name) { PutFile(edit, name); }});
+  return PlaceStartFiles(names, fields);
 }
 
 QString TForm1::FieldTip(const QLineEdit* edit) const {

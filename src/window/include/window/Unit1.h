@@ -53,12 +53,10 @@ class TForm1 : public QWidget {
   /// The factor by which every position and size of the layout is scaled.
   double layoutScale() const { return scale_; }
 
-  /// Puts a file named on the command line into the field it fits: an image into the
-  /// splitter, a gxb into the linker, a bios file beside the last bios button (checking
-  /// it), any other file into the extractor, whose count it refreshes.
-  void PlaceFile(const PathName& name);
-  /// Puts each file into the field it fits, as PlaceFile does; a file whose field an earlier
-  /// one took is left out. A line for each file left out, saying why.
+  /// Puts each file named on the command line into the field it fits: an image into the
+  /// splitter, a gxb into the linker, a bios file beside the last bios button (checking it),
+  /// any other file into the extractor, whose count it refreshes; a file whose field an
+  /// earlier one took is left out. A line for each file left out, saying why.
   [[nodiscard]] QStringList PlaceFiles(const std::vector<PathName>& names);
 
   QLabel* Label1;
@@ -190,10 +188,9 @@ class TForm1 : public QWidget {
   [[nodiscard]] QString FieldOf(flashwright::FileRole role) const;
   /// What the file named in a field is, for its tooltip.
   [[nodiscard]] QString FieldTip(const QLineEdit* edit) const;
-  /// The field a file named at start fits, by what the file is.
-  [[nodiscard]] PathField FieldFitting(const PathName& name) const;
-  /// Puts a file named at start into its field.
-  void Put(const PathField& field, const PathName& name);
+  /// Puts a file into a path field, dropped there or named at start: the custom bios field
+  /// checks the custom bios; the extractor's counts its firmwares.
+  void PutFile(QLineEdit* edit, const PathName& name);
   /// Puts the warning sign of the count just right of the count.
   void PlaceCountSign();
   /// Shows a failed file step in the error box, with the sentence that says it below.
