@@ -127,6 +127,10 @@ TForm1::TForm1(QWidget* parent)
     PlaceControls();
   });
   CreateControls();
+  CreateDialogs();
+  ChainTabOrder();
+  GroupPanels();
+  NameControls();
   PlaceControls();
   // Where the desktop's text is larger, the window is the one a screen of as many more dots
   // per inch shows: its own layout scaled up with its text, or more where a caption asks it.
@@ -221,16 +225,6 @@ void TForm1::CreateControls() {
   Edit6 = edit("Edit6");
   Button3 = button("Button3", tr("Split firmware"), &TForm1::Button3Click);
   Button4 = button("Button4", tr("Make firmware"), &TForm1::Button4Click);
-  const auto dialog = [this](const char* name, QFileDialog::AcceptMode mode, const QString& fileType,
-                             const QString& initialName = {}, const QString& suffix = {}) {
-    return new FileDialog(this, {name, mode, {fileType, tr("All files (*.*)")}, initialName, suffix});
-  };
-  OpenDialog1 = dialog("OpenDialog1", QFileDialog::AcceptOpen, tr("Bios file (*.bin)"));
-  OpenDialog2 = dialog("OpenDialog2", QFileDialog::AcceptOpen, tr("Gxb file (*.gxb)"));
-  SaveDialog1 = dialog("SaveDialog1", QFileDialog::AcceptSave, tr("Gp32 firmware (*.bin)"));
-  OpenDialog3 = dialog("OpenDialog3", QFileDialog::AcceptOpen, tr("Firmware file (*.bin)"));
-  SaveDialog2 = dialog("SaveDialog2", QFileDialog::AcceptSave, tr("Bios file (*.bin)"), "bios.bin");
-  SaveDialog3 = dialog("SaveDialog3", QFileDialog::AcceptSave, tr("GXB file (*.gxb)"), "fw.gxb");
   Button5 = button("Button5", tr("Open"), &TForm1::Button5Click);
   Button6 = button("Button6", tr("Explore"), &TForm1::Button6Click);
   Button7 = button("Button7", tr("Explore"), &TForm1::Button7Click);
@@ -249,16 +243,33 @@ void TForm1::CreateControls() {
   Label12 = label("Label12", "Flashwright v2.0");
   Label13 = label("Label13", tr("by Flashwright"));
   Label14 = label("Label14", tr("Visit the author's web site for news"));
-  SaveDialog4 = dialog("SaveDialog4", QFileDialog::AcceptSave, tr("Gp32 executable (*.gxb)"), {}, "gxb");
 
   RadioButton1->setChecked(true);
   MarkBiosButtons();
+}
 
+void TForm1::CreateDialogs() {
+  const auto dialog = [this](const char* name, QFileDialog::AcceptMode mode, const QString& fileType,
+                             const QString& initialName = {}, const QString& suffix = {}) {
+    return new FileDialog(this, {name, mode, {fileType, tr("All files (*.*)")}, initialName, suffix});
+  };
+  OpenDialog1 = dialog("OpenDialog1", QFileDialog::AcceptOpen, tr("Bios file (*.bin)"));
+  OpenDialog2 = dialog("OpenDialog2", QFileDialog::AcceptOpen, tr("Gxb file (*.gxb)"));
+  SaveDialog1 = dialog("SaveDialog1", QFileDialog::AcceptSave, tr("Gp32 firmware (*.bin)"));
+  OpenDialog3 = dialog("OpenDialog3", QFileDialog::AcceptOpen, tr("Firmware file (*.bin)"));
+  SaveDialog2 = dialog("SaveDialog2", QFileDialog::AcceptSave, tr("Bios file (*.bin)"), "bios.bin");
+  SaveDialog3 = dialog("SaveDialog3", QFileDialog::AcceptSave, tr("GXB file (*.gxb)"), "fw.gxb");
+  SaveDialog4 = dialog("SaveDialog4", QFileDialog::AcceptSave, tr("Gp32 executable (*.gxb)"), {}, "gxb");
+}
+
+void TForm1::ChainTabOrder() {
   QWidget* const tabOrder[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, Edit1,   Button1,
                                Edit2,        Button2,      Edit4,        Edit5,        Edit6,        Button3, Button4,
                                Button5,      Button6,      Button7,      Button8,      Edit3,        Button9, Button10};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
 
+void TForm1::GroupPanels() {
   // Each panel, and the bios choice within its panel, is a grouping to a screen reader, named
   // by its caption; the controls stay the window's own, and the radio buttons one group.
   if (auto* accessible = dynamic_cast<AccessibleWindow*>(QAccessible::queryAccessibleInterface(this))) {
@@ -293,7 +304,9 @@ void TForm1::CreateControls() {
         bios, {{RadioButton1}, {RadioButton2}, {RadioButton3}, {RadioButton4}, {RadioButton5}, {Edit1}, {Button1}},
         linker);
   }
+}
 
+void TForm1::NameControls() {
   // A field is named by its caption, which a screen reader reads with it; the custom bios
   // field and its radio button, whose row has no caption, by what they choose.
   for (const PathField& field : PathFields()) {
@@ -301,7 +314,7 @@ void TForm1::CreateControls() {
     if (field.label != nullptr) field.label->setBuddy(field.edit);
   }
   RadioButton5->setAccessibleName(Text(BiosCaption(BiosChoice::CustomFile)));
-  // "Open" and "Explore" say which file they choose, by the title of the dialog they open.
+  // "Open" and "Explore" say which file they choose, by the title of the dialog they open,
   // and tell what they do; the extractor's, which counts too, tells the count instead.
   for (const BrowseButton& browse : BrowseButtons()) {
     browse.button->setAccessibleName(texts::BrowseName(browse.button->text(), tr(browse.title)));

@@ -125,7 +125,17 @@ class TForm1 : public QWidget {
   bool focusNextPrevChild(bool next) override;
 
  private:
+  /// Makes the form's controls, in its order, with their names, captions and handlers.
   void CreateControls();
+  /// Makes the seven file dialogs, each built on its first use.
+  void CreateDialogs();
+  /// The order in which Tab goes round the controls.
+  void ChainTabOrder();
+  /// Makes each panel, and the bios choice within its panel, a group to a screen reader.
+  void GroupPanels();
+  /// Names the fields, the custom bios button, the browse buttons and the count for a screen
+  /// reader, and ties each caption to its field.
+  void NameControls();
   bool MarkBiosButtons();
   void PlaceControls();
   /// Counts the markers of the file named in Edit3; why it cannot be read, when it cannot.
