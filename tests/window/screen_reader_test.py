@@ -4,14 +4,15 @@
     screen_reader_test.py PROGRAM [--orca]
 
 Starts PROGRAM (the window) with a multi-firmware file of two firmwares, reads its tree of
-controls and checks what a reader says of each; then works it by the keyboard alone, with keys
-sent as the X server's own: a Tab walk round the window, then each of the three jobs from start
-to end, its dialogs closed by Enter, by Esc and by their buttons, and its boxes read. It checks
-where the focus is after each step, and what the files hold at the end. Something listens to
-the bus all along, as a screen reader does; with --orca that is Orca itself, speaking through
-speech-dispatcher to an output that makes no sound, and every step also checks in Orca's own
-log that Orca said what the user must hear. Run on an X display beside a window manager, in a
-D-Bus session of its own started on that display (ctest does both).
+controls and checks what a reader says of each; then works it by the keyboard, with keys sent
+as the X server's own: a Tab walk round the window, then each of the three jobs from start to
+end, its dialogs closed by Enter, by Esc, by their buttons and by the window manager's close
+(one also by a double click on a file, the only mouse in the walk), and its boxes read. It
+checks where the focus is after each step, and what the files hold at the end. Something
+listens to the bus all along, as a screen reader does; with --orca that is Orca itself,
+speaking through speech-dispatcher to an output that makes no sound, and every step also
+checks in Orca's own log that Orca said what the user must hear. Run on an X display beside a
+window manager, in a D-Bus session of its own started on that display (ctest does both).
 Exits 0 when every check holds, 1 with one line for each that does not.
 """
 import os
@@ -133,7 +134,7 @@ def said(node):
     return "%s %r" % (node.getRoleName(), node.name) if node is not None else "nothing"
 
 
-TAB, BACKTAB, SPACE, RETURN, ESCAPE, DOWN = 0xFF09, 0xFE20, 0x20, 0xFF0D, 0xFF1B, 0xFF54
+TAB, BACKTAB, SPACE, RETURN, ESCAPE, DOWN, F4 = 0xFF09, 0xFE20, 0x20, 0xFF0D, 0xFF1B, 0xFF54, 0xFFC1
 CONTROL_MASK, ALT_MASK = 1 << 2, 1 << 3
 # What every screen reader listens to.
 SCREEN_READER_EVENTS = ["object:state-changed:focused", "object:state-changed:active", "object:state-changed:showing"]
@@ -163,6 +164,32 @@ def alt(letter):
 
 def select_all():
     with_modifier(CONTROL_MASK, ord("a"))
+
+
+def double_click(node):
+    """A double click in the middle of `node`, as the accessibility bus makes one for a user's
+    tool (Orca routes its own clicks through it): Qt's file list offers no action that opens an item."""
+    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(extents.x + extents.width // 2, extents.y + extents.height // 2, "b1d")
+
+
+def file_in_list(dialog, name):
+    """The entry `name` in the list of files of `dialog`."""
+    def below(node):
+        try:
+            children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+        except Exception:
+            return
+        for child in children:
+            if child is None:
+                continue
+            role = role_of(child)
+            if role in (pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TREE_ITEM) and child.name == name:
+                yield child
+            # The side bar's places and the combo boxes' entries are no files.
+            elif role not in (pyatspi.ROLE_LIST, pyatspi.ROLE_COMBO_BOX):
+                yield from below(child)
+    return next(below(dialog), None)
 
 
 class Orca:
@@ -313,13 +340,17 @@ def size_of(path):
 
 def browse(user, button, title, how, path=None):
     """Opens `button`'s file dialog with Space and closes it `how`: "enter" (a path typed, the
-    completion list up, and Enter), "escape", or a letter (a path typed and the dialog's own
-    button by that access key). The focus must be back on the button, and Orca must say so.
+    completion list up, and Enter), "escape", "close" (the window manager's close, Alt+F4),
+    "list" (Shift+Tab to the list of files, the first letter of the name `path` typed there,
+    and Enter), "double click" (on the file `path` in that list), or a letter (a path typed and the
+    dialog's own button by that access key). The focus must be back on the button, and Orca
+    must say so.
     Paths are typed from the dialog's folder, as a user names a file there; a whole path under
     a crowded folder such as /tmp floods a reader with the dialog's "Look in" list."""
     user.tab_to(button)
     user.act(lambda: press(SPACE))
-    if user.dialog("the dialog %r" % title) is None:
+    dialog = user.dialog("the dialog %r" % title)
+    if dialog is None:
         return
     user.hears(title + " dialog", "File name: text", what="when the dialog %r opened" % title)
     # Each of its labels belongs to a field, and none is read as the dialog's own text.
@@ -331,6 +362,24 @@ def browse(user, button, title, how, path=None):
         user.act(lambda: user.type_path_and_enter(path))
     elif how == "escape":
         user.act(lambda: press(ESCAPE))
+    elif how == "list":
+        # Back from the name field to the list, and the file found there by its first letter (no
+        # other name listed, a folder's neither, begins with it): one key, which no pause between
+        # keys can split into two searches.
+        user.act(lambda: press(BACKTAB))
+        wait_for("the focus in the list of the dialog %r" % title,
+                 lambda: role_of(focused(user.application)) == pyatspi.ROLE_TREE)
+        user.hears("Files tree", what="as the focus went to the list of the dialog %r" % title)
+        user.act(lambda: type_text(path[0]))
+        user.hears(path, what="as the first letter of %r was typed in the list of the dialog %r" % (path, title))
+        user.act(lambda: press(RETURN))
+    elif how == "close":
+        user.act(lambda: with_modifier(ALT_MASK, F4))
+    elif how == "double click":
+        item = wait_for("%r in the list of the dialog %r" % (path, title), lambda: file_in_list(dialog, path))
+        if item is None:
+            return
+        user.act(lambda: double_click(item))
     else:
         type_text(path)
         user.act(lambda: alt(how))
@@ -363,6 +412,7 @@ def main():
     write(os.path.join(folder, "fw.bin"), bytes(32768) + bytes(4) + bytes(range(256)) * 4 + bytes(524288 - 32772 - 1024))
     write(os.path.join(folder, "game.gxb"), bytes(range(256)) * 8)
     write(os.path.join(folder, "custom.bin"), bytes([0x5A]) * 32768)
+    write(os.path.join(folder, "spare.bin"), bytes([0xA5]) * 32768)
     os.mkdir(os.path.join(folder, "out"))
     # The program sees no bios files of the user's or the system's and keeps no settings;
     # the accessibility bus, started from this environment, keeps the system's data folders.
@@ -530,6 +580,14 @@ def main():
         user.hears("Custom bios file", what="as the last bios button was checked")
         check(focused(application).getState().contains(pyatspi.STATE_CHECKED),
               "the last bios button is not checked by the arrow keys")
+        # The custom bios file's own dialog: closed by the window manager's close, then a file
+        # chosen from its list by the keyboard, then another by a double click; each puts its
+        # whole path in the field.
+        browse(user, "Open: Custom bios file", "Custom bios file", "close")
+        for how, name in (("list", "spare.bin"), ("double click", "custom.bin")):
+            browse(user, "Open: Custom bios file", "Custom bios file", how, name)
+            check(text_of(application, "Custom bios file") == os.path.join(folder, name),
+                  "after the %s the custom bios field holds %r" % (how, text_of(application, "Custom bios file")))
         browse(user, "Open: Gxb file to link", "Gxb file to link", "o", "game.gxb")
         user.tab_to("Make firmware")
         user.act(lambda: press(SPACE))
@@ -544,6 +602,8 @@ def main():
         user.hears("Make firmware", what="as the focus came back after the link")
         check(size_of(os.path.join(folder, "out", "linked.bin")) == 524288,
               "the link wrote %s bytes" % size_of(os.path.join(folder, "out", "linked.bin")))
+        with open(os.path.join(folder, "out", "linked.bin"), "rb") as image:
+            check(image.read(32768) == bytes([0x5A]) * 32768, "the link did not take the custom bios file")
     finally:
         if window is not None:
             window.terminate()
