@@ -249,11 +249,13 @@ void FileDialog::Keep() const {
 }
 
 std::optional<QString> FileDialog::Run(const QString& title, NameOnOpening name, const QString& proposal,
-                                       const QString& near) {
+                                       const QString& near, const QString& told) {
   Recall();
   if (dialog_ == nullptr) dialog_ = Build();
   QFileDialog* dialog = dialog_;
   dialog->setWindowTitle(title);
+  // A screen reader reads a dialog's description after its title, there being no label tied to no field.
+  dialog->setAccessibleDescription(told);
   // The filter goes first: selecting one in a save dialog rewrites the suffix of the name
   // in the field ("pick.dat" would become "pick.bin"), and the remembered name must stay whole.
   dialog->selectNameFilter(QtFilter(filter_.isEmpty() ? settings_.filters.value(0) : filter_));

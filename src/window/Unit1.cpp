@@ -700,7 +700,11 @@ void TForm1::Button10Click() {
     try {
       // Enabled again before an error box is shown: the guard ends before the failure is caught.
       const DisabledWhileRunning extracting(Button10, holdingFocus_);
-      report = ExtractFirmwares(source, [&](const BlockAsk& ask) { return AskForBlock(source, ask, folder); });
+      // The count just made is said with the first question: a screen reader drops the
+      // notification of it among the many events of a file dialog that opens at once.
+      QString count = Label11->accessibleName();
+      report = ExtractFirmwares(
+          source, [&](const BlockAsk& ask) { return AskForBlock(source, ask, folder, std::exchange(count, {})); });
     } catch (const ExtractionFailure& failure) {
       // The failure first, then what was kept and what was never tried.
       ShowFailure(failure);
@@ -715,14 +719,15 @@ void TForm1::Button10Click() {
   });
 }
 
-std::optional<std::string> TForm1::AskForBlock(const std::string& source, const BlockAsk& ask, PathName& folder) {
+std::optional<std::string> TForm1::AskForBlock(const std::string& source, const BlockAsk& ask, PathName& folder,
+                                               const QString& told) {
   // An answer the extraction would not take is said, and the same block asked for again.
   if (ask.refused != nullptr) ShowOutcome(*ask.refused);
   // In the folder of the answer before, under the name the command line gives the block.
   const std::string name = BlockFileName(source, ask.block.number);
   const QString proposal = QDir(folder.shown).filePath(Text(name));
   const auto path = SaveDialog4->Run(Text(BlockQuestion(ask.block, ask.number, ask.offered)),
-                                     FileDialog::NameOnOpening::Proposed, proposal);
+                                     FileDialog::NameOnOpening::Proposed, proposal, {}, told);
   if (!path) return std::nullopt;
   const QFileInfo answer(*path);
   // The name proposed, kept as it was, is written by its own bytes, which its text may not give

@@ -538,8 +538,15 @@ def main():
         user.act(lambda: press(SPACE))
         # Each question proposes the folder of the answer before it.
         for how, name in (("enter", "out/one.gxb"), ("escape", None), ("s", "three.gxb")):
-            if user.dialog("the question for a block") is None:
+            question = user.dialog("the question for a block")
+            if question is None:
                 break
+            if name == "out/one.gxb":
+                # The count the extraction made, which changed from 0, is said with its first question.
+                check(question.description == "Number of firmwares detected: 3",
+                      "the first question for a block says %r" % question.description)
+                user.hears("Save firmware 1 of 3", "Number of firmwares detected: 3",
+                           what="when Extract firmwares counted and asked for the first block")
             user.name_field_of_dialog("the question for a block")
             select_all()
             if how == "enter":

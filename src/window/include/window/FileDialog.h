@@ -36,9 +36,10 @@ class FileDialog : public QObject {
   /// Runs the dialog with `title`, proposing the remembered path (or an empty name) and
   /// the remembered filter; the confirmed full path, or nothing when cancelled. While the
   /// dialog remembers no folder, it opens in the folder of `near` (a file the user chose for
-  /// the same job) where that folder exists, else in StartFolder().
+  /// the same job) where that folder exists, else in StartFolder(). `told` is what a screen
+  /// reader says with the dialog's title as it opens, and nothing where it is empty.
   std::optional<QString> Run(const QString& title, NameOnOpening name, const QString& proposal = {},
-                             const QString& near = {});
+                             const QString& near = {}, const QString& told = {});
 
   /// Where a dialog with nothing to go by opens: the working folder, unless it is the
   /// program's own or one the user may not write (a program started from its icon), where

@@ -173,8 +173,10 @@ class TForm1 : public QWidget {
   /// The error box of a failure's message (the core's text), with `informative` below it.
   void ShowErrorBox(const std::string& message, const QString& informative = {});
   /// Asks where to write one block, proposing the name the command line gives it in
-  /// `folder`, which then becomes the folder of the answer.
-  std::optional<std::string> AskForBlock(const std::string& source, const flashwright::BlockAsk& ask, PathName& folder);
+  /// `folder`, which then becomes the folder of the answer; a screen reader says `told` with
+  /// the question.
+  std::optional<std::string> AskForBlock(const std::string& source, const flashwright::BlockAsk& ask, PathName& folder,
+                                         const QString& told);
   /// Whether a file dialog's answer can be used; one whose name's bytes were lost is said in a
   /// box, and is no answer.
   bool Usable(const QString& answer);
