@@ -198,7 +198,7 @@ flashwright-cli erledigt jeden Vorgang ohne Fenster.
     </message>
     <message>
         <source>Could not use %1: a space follows its closing quote, so its quotes count as part of the name, and no Windows name can hold a quote (code %2).</source>
-        <translation>%1 konnte nicht verwendet werden: Nach dem schließenden Anführungszeichen folgt ein Leerzeichen, daher zählen die Anführungszeichen zum Namen, und kein Windows-Name darf ein Anführungszeichen enthalten (Code %2).</translation>
+        <translation>%1 konnte nicht verwendet werden: Auf das schließende Anführungszeichen folgt ein Leerzeichen, daher zählen die Anführungszeichen zum Namen, und Windows erlaubt in Namen keine Anführungszeichen (Code %2).</translation>
     </message>
 </context>
 <context>
