@@ -198,7 +198,7 @@ flashwright-cli hace cada operación sin ventana.
     </message>
     <message>
         <source>Could not use %1: a space follows its closing quote, so its quotes count as part of the name, and no Windows name can hold a quote (code %2).</source>
-        <translation>No se pudo usar %1: después de las comillas de cierre hay un espacio, así que las comillas cuentan como parte del nombre, y ningún nombre de Windows puede contener comillas (código %2).</translation>
+        <translation>No se pudo usar %1: después de las comillas de cierre hay un espacio, así que las comillas cuentan como parte del nombre, y Windows no permite comillas en los nombres (código %2).</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 ; The title bar of the installer's window.
 LangString Caption ${LANG_SPANISH} "Instalación de ${PRODUCT} ${VERSION}"
 ; The first page, below its title.
-LangString Welcome ${LANG_SPANISH} "Se instalará $(^NameDA), versión ${VERSION}, solo para usted, en una carpeta suya: no hacen falta derechos de administrador. Una versión anterior se reemplaza; sus ranuras de bios y su configuración se conservan.$\r$\n$\r$\nPulse Siguiente para continuar."
+LangString Welcome ${LANG_SPANISH} "Se instalará $(^NameDA), versión ${VERSION}, solo para usted, en una carpeta suya: no hacen falta derechos de administrador. Si hay una versión anterior, se reemplazará; sus ranuras de bios y su configuración se conservarán.$\r$\n$\r$\nPulse Siguiente para continuar."
 ; The licence page: its title, and the line below it, at the top of the window.
 LangString LicenceTitle ${LANG_SPANISH} "Licencia"
 LangString LicenceSubtitle ${LANG_SPANISH} "Lea la licencia de $(^NameDA)."
@@ -29,7 +29,7 @@ LangString PathFailed ${LANG_SPANISH} "No se pudo cambiar su PATH; añada $INSTD
 LangString PathNotCleaned ${LANG_SPANISH} "No se pudo cambiar su PATH; quite $INSTDIR\bin de él a mano"
 ; A box with the buttons Retry and Cancel, shown by the installer and the uninstaller before
 ; they change anything, while Flashwright runs from the folder $Busy.
-LangString CloseProgram ${LANG_SPANISH} "Flashwright se está ejecutando desde $Busy. Cierre su ventana, y cualquier flashwright-cli iniciado desde esa carpeta, y luego pulse Reintentar. Cancelar lo deja todo como está."
+LangString CloseProgram ${LANG_SPANISH} "Flashwright se está ejecutando desde $Busy. Cierre su ventana y cualquier flashwright-cli iniciado desde esa carpeta, y luego pulse Reintentar. Cancelar lo deja todo como está."
 ; A box with the buttons Yes and No, before the first page, when the version installed,
 ; $OldVersion, is newer than this one.
 LangString Downgrade ${LANG_SPANISH} "Está instalado $(^NameDA) $OldVersion, que es más reciente que esta versión, ${VERSION}. ¿Reemplazarlo por esta versión más antigua?"
