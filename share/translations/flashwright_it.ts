@@ -197,7 +197,7 @@ flashwright-cli esegue ogni operazione senza finestra.
     </message>
     <message>
         <source>Could not use %1: a space follows its closing quote, so its quotes count as part of the name, and no Windows name can hold a quote (code %2).</source>
-        <translation>Impossibile usare %1: dopo le virgolette di chiusura c&apos;è uno spazio, quindi le virgolette contano come parte del nome, e nessun nome di Windows può contenere virgolette (codice %2).</translation>
+        <translation>Impossibile usare %1: dopo le virgolette di chiusura c&apos;è uno spazio, quindi le virgolette contano come parte del nome, e Windows non ammette virgolette nei nomi (codice %2).</translation>
     </message>
 </context>
 <context>
