@@ -196,7 +196,7 @@ flashwright-cliは、すべての処理をウィンドウなしで行う。
     </message>
     <message>
         <source>Could not use %1: a space follows its closing quote, so its quotes count as part of the name, and no Windows name can hold a quote (code %2).</source>
-        <translation>%1を使用できませんでした：閉じ引用符の後にスペースがあるため、引用符が名前の一部として扱われますが、Windowsの名前には引用符を使用できません（コード%2）。</translation>
+        <translation>%1を使用できませんでした：閉じ引用符の後にスペースがあるため、引用符が名前の一部として扱われますが、Windowsでは名前に引用符を使用できません（コード%2）。</translation>
     </message>
 </context>
 <context>
