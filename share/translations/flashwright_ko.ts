@@ -196,7 +196,7 @@ flashwright-cli는 창 없이 모든 작업을 합니다.
     </message>
     <message>
         <source>Could not use %1: a space follows its closing quote, so its quotes count as part of the name, and no Windows name can hold a quote (code %2).</source>
-        <translation>%1 파일을 사용할 수 없습니다. 닫는 따옴표 뒤에 공백이 있어 따옴표가 이름의 일부로 취급되는데, Windows 이름에는 따옴표를 쓸 수 없습니다(코드 %2).</translation>
+        <translation>%1 파일을 사용할 수 없습니다. 닫는 따옴표 뒤에 공백이 있어 따옴표가 이름의 일부로 취급되는데, Windows는 이름에 따옴표를 허용하지 않습니다(코드 %2).</translation>
     </message>
 </context>
 <context>
