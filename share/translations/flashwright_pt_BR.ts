@@ -198,7 +198,7 @@ O flashwright-cli faz todas as operações sem janela.
     </message>
     <message>
         <source>Could not use %1: a space follows its closing quote, so its quotes count as part of the name, and no Windows name can hold a quote (code %2).</source>
-        <translation>Não foi possível usar %1: há um espaço depois das aspas de fechamento, então as aspas contam como parte do nome, e nenhum nome do Windows pode conter aspas (código %2).</translation>
+        <translation>Não foi possível usar %1: há um espaço depois das aspas de fechamento, então as aspas contam como parte do nome, e o Windows não permite aspas em nomes (código %2).</translation>
     </message>
 </context>
 <context>
