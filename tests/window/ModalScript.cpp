@@ -11,7 +11,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "KeyboardFocus.h"
+
 namespace flashwright::test {
+
+namespace {
+// How long the window manager may take to give a modal window the keyboard, on a loaded machine.
+constexpr qint64 kKeyboardWait = 5000;
+}  // namespace
 
 ModalScript::ModalScript(std::vector<Answer> answers) : answers_(std::move(answers)) {
   QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
@@ -23,6 +30,16 @@ ModalScript::~ModalScript() { timer_.stop(); }
 void ModalScript::Tick() {
   QWidget* modal = QApplication::activeModalWidget();
   if (modal == nullptr || !modal->isVisible()) return;
+  // A user answers a window once the keys typed go to it. One answered sooner may close while
+  // the window manager still gives the keyboard to the window behind it, which then gets it
+  // without Qt hearing of it: the focus would be lost only because the test was quicker than
+  // anyone. Where the window system gives no window the keyboard, it is answered all the same.
+  if (modal != waitedFor_) {
+    waitedFor_ = modal;
+    waited_.start();
+  }
+  if (!HasTheKeyboard(*modal) && waited_.elapsed() < kKeyboardWait) return;
+  waitedFor_ = nullptr;
   Shown shown;
   shown.title = modal->windowTitle();
   if (auto* top = modal->parentWidget() ? modal->parentWidget()->window() : nullptr)

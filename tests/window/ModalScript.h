@@ -1,6 +1,8 @@
 #pragma once
 // Answers the modal dialogs and boxes that the window opens, in the order they come,
 // and records what each one showed.
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -56,6 +58,8 @@ class ModalScript {
   std::size_t next_ = 0;
   std::vector<Shown> shown_;
   int unexpected_ = 0;
+  QPointer<QWidget> waitedFor_;  ///< the modal window waited for until it has the keyboard
+  QElapsedTimer waited_;
   QTimer timer_;
 };
 
