@@ -28,14 +28,14 @@ class FocusTest : public MameTest {
   }
   // The control with the focus once the window system has given the window back its
   // activation, which it says in an event of its own after a dialog closes.
-  QString FocusName() const {
+  std::string FocusName() const {
     QElapsedTimer waited;
     waited.start();
     const auto settled = [this] {
       return QApplication::focusWidget() != nullptr && QApplication::focusWidget()->window() == form_.get();
     };
     while (waited.elapsed() < 2000 && !settled()) QTest::qWait(5);
-    return QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->objectName() : QString("(none)");
+    return QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->objectName().toStdString() : "(none)";
   }
 };
 
@@ -189,6 +189,9 @@ TEST_F(FocusTest, TheFocusIsOnMakeFirmwareAfterTheOfferAndStaysWhenMameEnds) {
   Find("Edit2")->setFocus();
   Write("quit", {});
   ASSERT_TRUE(Within([&] { return !ProcessRuns(start.id); }));
+  // The window has handled the end once the run's folder is gone; the focus then has a
+  // moment to move, as it would where that end took it.
+  ASSERT_TRUE(Within([&] { return !std::filesystem::exists(FsPath(start.folder)); }));
   QTest::qWait(400);
   EXPECT_EQ(FocusName(), "Edit2");
 }
