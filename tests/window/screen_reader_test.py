@@ -62,14 +62,18 @@ def write(path, data):
 def wait_for(what, condition, seconds=10):
     """Polls `condition` until it gives something true, or `seconds` pass; returns its last value."""
     end = time.monotonic() + seconds
-    value = None
-    while time.monotonic() < end:
+    while True:
+        # Read once more at the end: on a loaded machine one reading of the tree over the bus
+        # may take most of the time allowed.
+        last = time.monotonic() >= end
         try:
             value = condition()
         except Exception:  # an object gone while it is read: read again
             value = None
         if value:
             return value
+        if last:
+            break
         time.sleep(0.05)
     check(False, "waited in vain for " + what)
     return value
@@ -305,10 +309,12 @@ class User:
         for _ in range(25):
             if focus_name(self.application) == name:
                 return True
-            # The last bios button and the field beside it share a name.
-            current = said(focused(self.application))
+            # The last bios button and the field beside it share a name. Tab is pressed from
+            # where the focus is, as a user presses it from the control just heard: between two
+            # controls the focus is on neither for a moment.
+            current = said(wait_for("the focus on a control before Tab", lambda: focused(self.application)))
             self.act(lambda: press(TAB))
-            wait_for("the focus to move on from %s" % current, lambda: said(focused(self.application)) != current, 3)
+            wait_for("the focus to move on from %s" % current, lambda: said(focused(self.application)) != current)
         return check(False, "Tab never reached %r" % name)
 
     def dialog(self, what):
