@@ -8,10 +8,14 @@ if command -v openbox >/dev/null; then
   env -u XDG_DATA_DIRS -u XDG_DATA_HOME -u XDG_CONFIG_HOME openbox >/dev/null 2>&1 &
   manager=$!
   trap 'kill $manager 2>/dev/null' EXIT
-  # The manager takes the screen before the program's window is mapped.
-  for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  # The manager takes the screen before the program's window is mapped; on a loaded machine
+  # it may take a while to start.
+  managing=""
+  for _ in $(seq 300); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && managing=yes && break
+    kill -0 $manager 2>/dev/null || break
     sleep 0.1
   done
+  [ -n "$managing" ] || echo "with_window_manager.sh: openbox did not take the screen" >&2
 fi
 "$@"
