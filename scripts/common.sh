@@ -64,25 +64,7 @@ run_tests() {
   env -u LC_ALL -u LC_MESSAGES LANG="$locale" LOCPATH="$folder" ctest --preset "$preset" -j"$jobs" "$@"
 }
 
-# start_virtual_display SIZE DPI: an Xvfb display of its own (SIZE as 1280x1024x24) for what
-# follows, named in DISPLAY; stop_virtual_display ends it.
-start_virtual_display() {
-  local ready
-  ready=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "$1" -dpi "$2" -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
-  virtual_display=$!
-  for _ in $(seq 100); do
-    [ -s "$ready" ] && break
-    sleep 0.1
-  done
-  [ -s "$ready" ] || { echo "Xvfb did not start" >&2; return 1; }
-  DISPLAY=":$(head -n 1 "$ready")"
-  export DISPLAY
-  rm -f "$ready"
-}
-stop_virtual_display() {
-  if [ -n "${virtual_display:-}" ]; then kill "$virtual_display" 2>/dev/null || true; fi
-}
+source scripts/virtual_display.sh
 
 # write_checksums: dist/SHA256SUMS, made afresh, for every file dist/ holds, in the form
 # `sha256sum -c` reads; each step that adds files to dist/ calls it last.
