@@ -5,9 +5,10 @@ set -u
 if command -v openbox >/dev/null; then
   # The window manager finds its theme and settings where the system keeps them, whatever
   # folders the tests set for the program.
-  env -u XDG_DATA_DIRS -u XDG_DATA_HOME -u XDG_CONFIG_HOME openbox >/dev/null 2>&1 &
+  said=$(mktemp)
+  env -u XDG_DATA_DIRS -u XDG_DATA_HOME -u XDG_CONFIG_HOME openbox >"$said" 2>&1 &
   manager=$!
-  trap 'kill $manager 2>/dev/null' EXIT
+  trap 'kill $manager 2>/dev/null; rm -f "$said"' EXIT
   # The manager takes the screen before the program's window is mapped; on a loaded machine
   # it may take a while to start.
   managing=""
@@ -16,6 +17,6 @@ if command -v openbox >/dev/null; then
     kill -0 $manager 2>/dev/null || break
     sleep 0.1
   done
-  [ -n "$managing" ] || echo "with_window_manager.sh: openbox did not take the screen" >&2
+  [ -n "$managing" ] || { echo "with_window_manager.sh: openbox did not take the screen $DISPLAY:" >&2; cat "$said" >&2; }
 fi
 "$@"
