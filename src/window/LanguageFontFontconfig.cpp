@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <memory>
 
 #include "window/LanguageFont.h"
@@ -35,12 +36,8 @@ QString EnglishFamily(FcPattern* face) {
   return first != nullptr ? Text(reinterpret_cast<const char*>(first)) : QString();
 }
 
-}  // namespace
-
-QString LanguageFamily(const std::string& language) {
-  // fontconfig is started and ended with Qt's list of the system's faces; where Qt draws without
-  // it (the minimal platform of a start without a display) it lists none, and nothing is asked.
-  if (QFontDatabase::families().isEmpty()) return {};
+// The face fontconfig gives `language`, of the faces Qt lists.
+QString AskFontconfig(const std::string& language) {
   // fontconfig writes a language as RFC 3066 does: "pt-br".
   std::string code = language;
   std::transform(code.begin(), code.end(), code.begin(),
@@ -61,6 +58,20 @@ QString LanguageFamily(const std::string& language) {
     return {};
   const QString family = EnglishFamily(face.get());
   return QFontDatabase::hasFamily(family) ? family : QString();
+}
+
+}  // namespace
+
+QString LanguageFamily(const std::string& language) {
+  // fontconfig is started and ended with Qt's list of the system's faces; where Qt draws without
+  // it (the minimal platform of a start without a display) it lists none, and nothing is asked.
+  if (QFontDatabase::families().isEmpty()) return {};
+  // The window's font and the application's ask at each start, and a match costs a walk over
+  // every face the system has: the answer is kept, since the faces do not change meanwhile.
+  static std::map<std::string, QString> answers;
+  const auto [answer, first] = answers.try_emplace(language);
+  if (first) answer->second = AskFontconfig(language);
+  return answer->second;
 }
 
 }  // namespace flashwright::window
