@@ -10,12 +10,15 @@ is written line by line, so that a test reads each line as soon as Orca has writ
 """
 import builtins
 import importlib.machinery
-import importlib.util
 import sys
+import types
 
+# The launcher is a script without a .py name, so it is loaded by its path into a module of
+# its own rather than imported.
 loader = importlib.machinery.SourceFileLoader("orca_launcher", "/usr/bin/orca")
-spec = importlib.util.spec_from_loader("orca_launcher", loader)
-launcher = importlib.util.module_from_spec(spec)
+launcher = types.ModuleType(loader.name)
+launcher.__file__ = loader.path
+launcher.__loader__ = loader
 loader.exec_module(launcher)
 launcher.otherOrcas = lambda: []
 launcher.setProcessName = lambda name: False
